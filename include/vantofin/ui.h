@@ -1,0 +1,51 @@
+#pragma once
+// How the library talks to the operator. Every message box, question, file and printer dialog
+// and report preview of the library goes through one UiService. The host decides which one is
+// in force: the windowed one shows real dialogs, the headless one prints each message as one
+// line and takes its answers from a script, so a run can be driven and checked from a shell.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QTextDocument;
+class QWidget;
+
+namespace vanto::ui {
+
+enum class MessageKind { Information, Warning, Error };
+
+struct FileDialogRequest {
+    QString title;
+    QString directory;
+    QString fileName;    // proposed name, may be empty
+    QStringList filters; // "Arquivos Retorno (*.ret *.txt *.dat)"
+    QString defaultSuffix;
+};
+
+class UiService {
+public:
+    virtual ~UiService() = default;
+
+    virtual void ShowMessage(MessageKind kind, const QString& text) = 0;
+    // A Yes/No question; true for Yes.
+    virtual bool AskYesNo(const QString& text) = 0;
+    // The chosen file, or nothing when the operator cancelled.
+    virtual std::optional<QString> OpenFile(const FileDialogRequest& request) = 0;
+    // The printer set-up dialog; false when cancelled.
+    virtual bool PrinterSetup() = 0;
+    // A finished report: previewed (and printable) in the windowed service, written as a PDF
+    // under the output folder and announced headless. `name` becomes the PDF's file name.
+    virtual void ShowReport(const QString& name, QTextDocument& report) = 0;
+    // Runs a screen modally; the headless service does not block.
+    virtual int ExecModal(QWidget& screen) = 0;
+    virtual bool IsHeadless() const = 0;
+};
+
+// The service in force: the one the host installed, or the library's own windowed one.
+UiService& Ui();
+// Installs the host's service for the whole process (library included); nullptr restores the
+// windowed one. The caller keeps ownership.
+void InstallUi(UiService* service);
+
+} // namespace vanto::ui

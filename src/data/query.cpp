@@ -1,0 +1,105 @@
+#include "data/query.h"
+
+#include "common/errors.h"
+#include "data/session.h"
+
+#include <QSqlError>
+
+namespace vanto::data {
+
+Query::Query(Session& session) : session_(session) {
+    session_.RegisterDataset(this);
+}
+
+Query::Query() : Query(Session::DataBase()) {}
+
+Query::~Query() {
+    session_.UnregisterDataset(this);
+}
+
+Query& Query::Add(const QString& line) {
+    lines_ << line;
+    return *this;
+}
+
+void Query::SetSql(const QString& text) {
+    Close();
+    lines_ = QStringList{text};
+    binds_.clear();
+}
+
+void Query::ClearSql() {
+    Close();
+    lines_.clear();
+    binds_.clear();
+}
+
+Query& Query::Bind(const QString& name, const QVariant& value) {
+    for (auto& bind : binds_) {
+        if (bind.first == name) {
+            bind.second = value;
+            return *this;
+        }
+    }
+    binds_.emplace_back(name, value);
+    return *this;
+}
+
+void Query::Run(bool forwardOnly) {
+    QSqlDatabase& db = session_.Connection();
+    const Dialect& dialect = session_.SqlDialect();
+    const QString sql = dialect.Translate(Sql());
+    query_ = QSqlQuery(db);
+    query_.setForwardOnly(forwardOnly);
+    if (!query_.prepare(sql)) {
+        throw Error(query_.lastError().text() + QLatin1Char('\n') + Sql());
+    }
+    for (const auto& [name, value] : binds_) {
+        query_.bindValue(QLatin1Char(':') + name, dialect.BindValue(value));
+    }
+    if (!query_.exec()) {
+        const QString message = query_.lastError().text() + QLatin1Char('\n') + Sql();
+        query_.finish();
+        throw Error(message);
+    }
+}
+
+void Query::Open() {
+    Run(false);
+}
+
+int Query::Exec() {
+    Run(true);
+    const int affected = query_.numRowsAffected();
+    query_.finish();
+    return affected;
+}
+
+void Query::Close() {
+    if (query_.isActive()) {
+        query_.finish();
+    }
+}
+
+bool Query::Next() {
+    return query_.next();
+}
+
+bool Query::OpenFirst() {
+    Open();
+    return query_.next();
+}
+
+QVariant Query::Value(const QString& column) const {
+    const int index = query_.record().indexOf(column);
+    if (index < 0) {
+        throw Error(QStringLiteral("Field '%1' not found in:\n%2").arg(column, Sql()));
+    }
+    return query_.value(index);
+}
+
+QVariant Query::Value(int index) const {
+    return query_.value(index);
+}
+
+} // namespace vanto::data

@@ -1,0 +1,59 @@
+#pragma once
+// A short-lived statement on the "Data_Base" session: SQL text added line by line, values bound
+// by name, fields read by column name. Errors carry the database's message and the statement.
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+namespace vanto::data {
+
+class Session;
+
+class Query {
+public:
+    explicit Query(Session& session);
+    Query();
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    Query& Add(const QString& line);
+    void SetSql(const QString& text);
+    void ClearSql();
+    QString Sql() const { return lines_.join(QLatin1Char('\n')); }
+
+    // Binds :name. The value is passed through the backend's conversion (dates as text...).
+    Query& Bind(const QString& name, const QVariant& value);
+
+    // Runs a statement that returns rows; the cursor stands before the first row.
+    void Open();
+    // Runs a statement that changes data; returns the number of rows it touched.
+    int Exec();
+    void Close();
+    bool IsActive() const { return query_.isActive(); }
+
+    bool Next();
+    // Opens the statement and moves to its first row; false when there is none.
+    bool OpenFirst();
+
+    // The field of the current row by column name (case-insensitive); throws for a column the
+    // statement does not return.
+    QVariant Value(const QString& column) const;
+    QVariant Value(int index) const;
+    QSqlRecord Record() const { return query_.record(); }
+    int RowsAffected() const { return query_.numRowsAffected(); }
+
+private:
+    void Run(bool forwardOnly);
+
+    Session& session_;
+    QSqlQuery query_;
+    QStringList lines_;
+    std::vector<std::pair<QString, QVariant>> binds_;
+};
+
+} // namespace vanto::data

@@ -1,0 +1,65 @@
+#pragma once
+// The library's one database alias, "Data_Base". `DBSync` binds it to the host's own
+// connection: a copy of the host's QSqlDatabase shares the very same driver and handle, so the
+// library works in the host's session and transaction. Without a host session it connects by
+// itself from the installation settings.
+
+#include "data/dialect.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <set>
+
+namespace vanto::data {
+
+class Query;
+
+class Session {
+public:
+    static constexpr const char* kAlias = "Data_Base";
+
+    // The library-wide alias every query names.
+    static Session& DataBase();
+
+    Session();
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Closes every open dataset of the library, then works on the host's connection.
+    void Attach(const QSqlDatabase& hostConnection);
+    // Closes the datasets and lets go of the connection (the host keeps its own).
+    void Detach();
+    bool IsAttached() const { return connection_.isValid(); }
+
+    // The connection, connecting by itself from the installation settings when nothing is
+    // attached yet.
+    QSqlDatabase& Connection();
+    const Dialect& SqlDialect();
+
+    // The connection's parameter list ("NAME=value" lines). `DBSync` replaces it whole with the
+    // host's.
+    const QStringList& Parameters() const { return parameters_; }
+    void SetParameters(const QStringList& lines) { parameters_ = lines; }
+    QString Parameter(const QString& name) const;
+
+    void CloseDatasets();
+    void RegisterDataset(Query* query) { datasets_.insert(query); }
+    void UnregisterDataset(Query* query) { datasets_.erase(query); }
+
+    // The parameter list the data module ships with; it applies only to its own connect.
+    static QStringList DeliveredParameters();
+
+private:
+    void ConnectBySettings();
+
+    QSqlDatabase connection_;
+    std::unique_ptr<Dialect> dialect_;
+    QStringList parameters_;
+    std::set<Query*> datasets_;
+    bool ownConnection_ = false;
+};
+
+} // namespace vanto::data

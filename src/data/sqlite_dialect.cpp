@@ -1,0 +1,137 @@
+#include "data/sqlite_dialect.h"
+
+#include "common/errors.h"
+#include "data/db_resources.h"
+#include "data/sqlite_functions.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <sqlite3.h>
+
+namespace vanto::data {
+
+namespace {
+
+sqlite3* HandleOf(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        throw Error(QStringLiteral("The database connection has no SQLite handle."));
+    }
+    sqlite3* result = *static_cast<sqlite3* const*>(handle.constData());
+    if (result == nullptr) {
+        throw Error(QStringLiteral("The database connection is not open."));
+    }
+    return result;
+}
+
+void Exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery query(db);
+    if (!query.prepare(sql)) {
+        throw Error(query.lastError().text() + QLatin1Char('\n') + sql);
+    }
+    for (const QVariant& value : values) {
+        query.addBindValue(value);
+    }
+    if (!query.exec()) {
+        throw Error(query.lastError().text() + QLatin1Char('\n') + sql);
+    }
+}
+
+} // namespace
+
+QVariant SqliteDialect::BindValue(const QVariant& value) const {
+    // Dates are stored as ISO text; one spelling for each kind keeps comparisons and ordering of
+    // stored text right.
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return value.isNull() ? QVariant(QMetaType(QMetaType::QString))
+                              : QVariant(value.toDate().toString(Qt::ISODate));
+    case QMetaType::QDateTime:
+        return value.isNull()
+                   ? QVariant(QMetaType(QMetaType::QString))
+                   : QVariant(value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    case QMetaType::Bool:
+        return value.isNull() ? value : QVariant(value.toBool() ? 1 : 0);
+    default:
+        return value;
+    }
+}
+
+QString SqliteDialect::ObjectName(const QString& owner, const QString& name) const {
+    // Session-private tables are TEMP tables of the same name, which SQLite finds first.
+    return QLatin1Char('"') + owner + QLatin1Char('.') + name.toUpper() + QLatin1Char('"');
+}
+
+QString SqliteDialect::FunctionName(const QString&, const QString&, const QString& function) const {
+    return function;
+}
+
+QString SqliteDialect::SequenceNextExpression(const QString& owner, const QString& name) const {
+    return QStringLiteral("NEXTVAL('%1.%2')").arg(owner, name.toUpper());
+}
+
+void SqliteDialect::PrepareConnection(QSqlDatabase& db) const {
+    Exec(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS \"VANTO.SESSION_STATE\" ("
+                            "NAME VARCHAR(64) PRIMARY KEY, VALUE VARCHAR(4000))"));
+    EnsureDbResources();
+    QFile session(QStringLiteral(":/db/sqlite/session.sql"));
+    if (session.open(QIODevice::ReadOnly)) {
+        ExecScript(db, QString::fromUtf8(session.readAll()));
+    }
+    RegisterSqliteFunctions(HandleOf(db));
+}
+
+void SqliteDialect::ExecScript(QSqlDatabase& db, const QString& script) const {
+    const QByteArray sql = Translate(script).toUtf8();
+    char* message = nullptr;
+    if (sqlite3_exec(HandleOf(db), sql.constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(message != nullptr ? message : "unknown error");
+        sqlite3_free(message);
+        throw Error(reason);
+    }
+}
+
+bool SqliteDialect::InTransaction(QSqlDatabase& db) const {
+    return sqlite3_get_autocommit(HandleOf(db)) == 0;
+}
+
+qint64 SqliteDialect::NextSequenceValue(QSqlDatabase& db, const QString& qualifiedName) const {
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT NEXTVAL(?)"));
+    query.addBindValue(qualifiedName.toUpper());
+    if (!query.exec() || !query.next()) {
+        throw Error(query.lastError().text());
+    }
+    return query.value(0).toLongLong();
+}
+
+void SqliteDialect::CallProcedure(QSqlDatabase& db, const QString& qualifiedName,
+                                  const QVariantList& arguments) const {
+    const QString name = qualifiedName.section(QLatin1Char('.'), -1).toUpper();
+    if (name == QLatin1String("SET_EMPRESA")) {
+        if (arguments.size() != 1) {
+            throw Error(QStringLiteral("SET_EMPRESA takes one argument."));
+        }
+        SetSessionState(db, QStringLiteral("EMPRESA"), arguments[0]);
+    } else if (name == QLatin1String("SET_NLS_PARAMETERS") ||
+               name == QLatin1String("GRAVA_INCONSISTENCIA") ||
+               name == QLatin1String("ZERA_INCONSISTENCIA")) {
+        // Dates and numbers cross this backend as ISO text and binds already, and the accounting
+        // inconsistencies are written by the process that finds them: nothing to do here.
+    } else {
+        throw Error(QStringLiteral("Unknown server procedure: %1").arg(qualifiedName));
+    }
+}
+
+void SetSessionState(QSqlDatabase& db, const QString& name, const QVariant& value) {
+    Exec(db,
+         QStringLiteral("INSERT OR REPLACE INTO temp.\"VANTO.SESSION_STATE\" (NAME, VALUE) "
+                        "VALUES (?, ?)"),
+         {name, value.isNull() ? QVariant(QMetaType(QMetaType::QString)) : value.toString()});
+}
+
+} // namespace vanto::data

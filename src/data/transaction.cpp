@@ -1,0 +1,52 @@
+#include "data/transaction.h"
+
+#include "data/query.h"
+#include "data/session.h"
+
+namespace vanto::data {
+
+namespace {
+constexpr const char* kSavepoint = "VANTO_UNIT_OF_WORK";
+}
+
+Transaction::Transaction(Session& session) : session_(session) {
+    savepoint_ = session_.SqlDialect().InTransaction(session_.Connection());
+    Run(savepoint_ ? QStringLiteral("SAVEPOINT %1").arg(QLatin1String(kSavepoint))
+                   : QStringLiteral("BEGIN"));
+}
+
+Transaction::Transaction() : Transaction(Session::DataBase()) {}
+
+Transaction::~Transaction() {
+    if (open_) {
+        try {
+            Rollback();
+        } catch (...) {
+            // Already unwinding: the error that brought us here is the one to report.
+        }
+    }
+}
+
+void Transaction::Commit() {
+    open_ = false;
+    Run(savepoint_ ? QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kSavepoint))
+                   : QStringLiteral("COMMIT"));
+}
+
+void Transaction::Rollback() {
+    open_ = false;
+    if (savepoint_) {
+        Run(QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
+        Run(QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
+    } else {
+        Run(QStringLiteral("ROLLBACK"));
+    }
+}
+
+void Transaction::Run(const QString& sql) {
+    Query query(session_);
+    query.SetSql(sql);
+    query.Exec();
+}
+
+} // namespace vanto::data

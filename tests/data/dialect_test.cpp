@@ -1,0 +1,57 @@
+// The SQLite dialect's name mapping: the one place where a statement written for the host's
+// schema becomes a statement SQLite runs.
+
+#include "data/sqlite_dialect.h"
+
+#include <QDateTime>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Case {
+    const char* sql;
+    const char* expected;
+};
+
+class SqliteTranslation : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SqliteTranslation, MapsQualifiedNamesOnly) {
+    const vanto::data::SqliteDialect dialect;
+    EXPECT_EQ(dialect.Translate(QString::fromUtf8(GetParam().sql)).toStdString(),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SqliteTranslation,
+    ::testing::Values(
+        Case{"SELECT * FROM VANTO_FIN.BANCO B", "SELECT * FROM \"VANTO_FIN.BANCO\" B"},
+        Case{"select * from vanto_fin.banco", "select * from \"VANTO_FIN.BANCO\""},
+        Case{"DELETE FROM VANTO.CLAUSULA_IN WHERE CHAVE = :Chave",
+             "DELETE FROM \"VANTO.CLAUSULA_IN\" WHERE CHAVE = :Chave"},
+        Case{"select VANTO.PKG_VANTO.Get_Empresa EMPRESA from dual",
+             "select Get_Empresa() EMPRESA from dual"},
+        Case{"select vanto.pkg_erro.mensagem_erro(:1) mensagem from dual",
+             "select mensagem_erro(:1) mensagem from dual"},
+        Case{"SELECT VANTO.permissao_empresa(E.CODIGO) FROM VANTO_FIS.EMPRESA E",
+             "SELECT permissao_empresa(E.CODIGO) FROM \"VANTO_FIS.EMPRESA\" E"},
+        Case{"SELECT VANTO_FIN.SQ_MOVIMENTO_BANCARIO.NEXTVAL SEQUENCIAL FROM DUAL",
+             "SELECT NEXTVAL('VANTO_FIN.SQ_MOVIMENTO_BANCARIO') SEQUENCIAL FROM DUAL"},
+        Case{"SELECT SYSDATE Data FROM DUAL", "SELECT SYSDATE() Data FROM DUAL"},
+        // Literals, quoted names, comments, parameters and column references stay as written.
+        Case{"SELECT 'VANTO_FIN.BANCO', \"VANTO_FIN.BANCO\" FROM DUAL",
+             "SELECT 'VANTO_FIN.BANCO', \"VANTO_FIN.BANCO\" FROM DUAL"},
+        Case{"SELECT /*PRG# 3756 VANTO_FIN.BANCO*/ V.NOME FROM X V -- VANTO.X\n",
+             "SELECT /*PRG# 3756 VANTO_FIN.BANCO*/ V.NOME FROM X V -- VANTO.X\n"},
+        Case{"UPDATE T SET A = :VANTO WHERE B = 'it''s VANTO.X'",
+             "UPDATE T SET A = :VANTO WHERE B = 'it''s VANTO.X'"},
+        Case{"SELECT P.SYSDATE, VANTOS.X FROM P", "SELECT P.SYSDATE, VANTOS.X FROM P"}));
+
+TEST(SqliteBind, DatesTravelAsIsoText) {
+    const vanto::data::SqliteDialect dialect;
+    EXPECT_EQ(dialect.BindValue(QDate(2026, 12, 5)).toString(), QStringLiteral("2026-12-05"));
+    EXPECT_EQ(dialect.BindValue(QDateTime(QDate(2026, 12, 5), QTime(7, 8, 9))).toString(),
+              QStringLiteral("2026-12-05 07:08:09"));
+    EXPECT_TRUE(dialect.BindValue(QVariant(QMetaType(QMetaType::QDate))).isNull());
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+// The library works in the host's own session: the same connection, so the same transaction.
+
+#include "common/errors.h"
+#include "data/query.h"
+#include "data/services.h"
+#include "data/session.h"
+#include "data/transaction.h"
+#include "test_database.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using vanto::data::Query;
+using vanto::data::Session;
+
+// A host connection on a file, so that a second connection can tell what was really committed.
+class HostSession : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        path_ = dir_.filePath(QStringLiteral("host.sqlite"));
+        host_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("host"));
+        host_.setDatabaseName(path_);
+        ASSERT_TRUE(host_.open());
+        HostExec(QStringLiteral("CREATE TABLE \"VANTO.NOTA\" (ID INTEGER, TEXTO VARCHAR(20))"));
+        Session::DataBase().Attach(host_);
+    }
+    void TearDown() override {
+        Session::DataBase().Detach();
+        host_.close();
+        host_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("host"));
+    }
+    void HostExec(const QString& sql) {
+        QSqlQuery query(host_);
+        ASSERT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
+    }
+    // Rows as another session sees them: only what was committed.
+    int CommittedRows() {
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(path_);
+        other.open();
+        int count = -1;
+        {
+            QSqlQuery query(other);
+            if (query.exec(QStringLiteral("SELECT COUNT(*) FROM \"VANTO.NOTA\"")) && query.next()) {
+                count = query.value(0).toInt();
+            }
+        }
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        return count;
+    }
+    int LibraryRows() {
+        Query query;
+        query.Add(QStringLiteral("SELECT COUNT(*) N FROM VANTO.NOTA"));
+        query.OpenFirst();
+        return query.Value(QStringLiteral("N")).toInt();
+    }
+
+    QTemporaryDir dir_;
+    QString path_;
+    QSqlDatabase host_;
+};
+
+TEST_F(HostSession, SeesTheHostsPendingRowsAndItsCommitCommitsThem) {
+    ASSERT_TRUE(host_.transaction());
+    HostExec(QStringLiteral("INSERT INTO \"VANTO.NOTA\" VALUES (1, 'pendente')"));
+    EXPECT_EQ(LibraryRows(), 1);
+    EXPECT_EQ(CommittedRows(), 0);
+
+    vanto::data::CommitWork();
+    EXPECT_EQ(CommittedRows(), 1);
+}
+
+TEST_F(HostSession, UnitOfWorkInsideTheHostsTransactionLeavesTheHostsWorkAlone) {
+    ASSERT_TRUE(host_.transaction());
+    HostExec(QStringLiteral("INSERT INTO \"VANTO.NOTA\" VALUES (1, 'do host')"));
+    {
+        vanto::data::Transaction work;
+        EXPECT_TRUE(work.UsesSavepoint());
+        Query insert;
+        insert.Add(QStringLiteral("INSERT INTO VANTO.NOTA VALUES (2, 'da biblioteca')"));
+        insert.Exec();
+        // Leaves the scope without a commit: rolled back.
+    }
+    EXPECT_EQ(LibraryRows(), 1);
+    {
+        vanto::data::Transaction work;
+        Query insert;
+        insert.Add(QStringLiteral("INSERT INTO VANTO.NOTA VALUES (3, 'da biblioteca')"));
+        insert.Exec();
+        work.Commit();
+    }
+    // The library's commit released its savepoint; the host's transaction is still its own.
+    EXPECT_EQ(LibraryRows(), 2);
+    EXPECT_EQ(CommittedRows(), 0);
+    ASSERT_TRUE(host_.rollback());
+    EXPECT_EQ(LibraryRows(), 0);
+}
+
+TEST_F(HostSession, UnitOfWorkOnItsOwnCommitsOrRollsBackWhole) {
+    try {
+        vanto::data::Transaction work;
+        EXPECT_FALSE(work.UsesSavepoint());
+        Query insert;
+        insert.Add(QStringLiteral("INSERT INTO VANTO.NOTA VALUES (1, 'x')"));
+        insert.Exec();
+        throw vanto::Error(QStringLiteral("falha no meio"));
+    } catch (const vanto::Error&) {
+    }
+    EXPECT_EQ(CommittedRows(), 0);
+    {
+        vanto::data::Transaction work;
+        Query insert;
+        insert.Add(QStringLiteral("INSERT INTO VANTO.NOTA VALUES (1, 'x')"));
+        insert.Exec();
+        work.Commit();
+    }
+    EXPECT_EQ(CommittedRows(), 1);
+}
+
+TEST_F(HostSession, AttachingAgainClosesTheLibrarysOpenDatasets) {
+    HostExec(QStringLiteral("INSERT INTO \"VANTO.NOTA\" VALUES (1, 'a')"));
+    Query open;
+    open.Add(QStringLiteral("SELECT * FROM VANTO.NOTA"));
+    open.Open();
+    ASSERT_TRUE(open.IsActive());
+    Session::DataBase().Attach(host_);
+    EXPECT_FALSE(open.IsActive());
+}
+
+TEST_F(HostSession, StatementErrorsNameTheStatement) {
+    Query broken;
+    broken.Add(QStringLiteral("SELECT /*PRG# 1234*/ NADA FROM VANTO.NOTA"));
+    try {
+        broken.Open();
+        FAIL() << "no error";
+    } catch (const vanto::Error& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("no such column")));
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("PRG# 1234")));
+    }
+}
+
+TEST(OwnConnect, WithoutHostOrSettingsSaysWhatIsMissing) {
+    qputenv("VANTO_SETTINGS", "/nonexistent/vantofin.ini");
+    Session session;
+    try {
+        session.Connection();
+        FAIL() << "connected without settings";
+    } catch (const vanto::Error& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("/nonexistent/vantofin.ini")));
+    }
+    qunsetenv("VANTO_SETTINGS");
+}
+
+} // namespace
