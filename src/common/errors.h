@@ -5,9 +5,14 @@
 #include <QString>
 #include <stdexcept>
 
+// Exceptions cross from the plug-in to the host: their type information must compare equal in
+// both binaries, which hidden visibility would prevent. The plug-in's version script still keeps
+// them out of its dynamic symbol table.
+#define VANTO_EXCEPTION_VISIBLE __attribute__((visibility("default")))
+
 namespace vanto {
 
-class Error : public std::runtime_error {
+class VANTO_EXCEPTION_VISIBLE Error : public std::runtime_error {
 public:
     explicit Error(const QString& message)
         : std::runtime_error(message.toStdString()), message_(message) {}
@@ -18,7 +23,7 @@ private:
 };
 
 // Ends the current action silently; the host and the screens let it pass without a dialog.
-class Abort : public std::exception {
+class VANTO_EXCEPTION_VISIBLE Abort : public std::exception {
 public:
     const char* what() const noexcept override { return "Operation aborted"; }
 };

@@ -5,6 +5,7 @@
 // dialect maps those names to what its backend holds. Values never pass through here: they are
 // always bound.
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,12 @@ public:
     // session-private scratch tables, the session state. Safe to run again on the same
     // connection.
     virtual void PrepareConnection(QSqlDatabase& db) const = 0;
+
+    // Records who the session's user is, for the server programs that check rights.
+    virtual void SetConnectedUser(QSqlDatabase& db, const QString& user) const = 0;
+    // Fixes the server clock (SQLite only: there the server is this machine); an invalid value
+    // releases it.
+    virtual void FixServerClock(QSqlDatabase& db, const QDateTime& now) const = 0;
 
     // Takes the database role the library's statements need, at the library's own connect.
     virtual void EnableRole(QSqlDatabase& db, const QString& role,

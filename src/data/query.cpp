@@ -3,9 +3,27 @@
 #include "common/errors.h"
 #include "data/session.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 
 namespace vanto::data {
+
+namespace {
+
+// Parameter names are matched without regard to case, as the statements of this library have
+// always been written; the driver wants the spelling of the text.
+QString PlaceholderSpelling(const QString& sql, const QString& name) {
+    static const QRegularExpression placeholder(QStringLiteral(":([A-Za-z0-9_]+)"));
+    for (auto it = placeholder.globalMatch(sql); it.hasNext();) {
+        const QString spelled = it.next().captured(1);
+        if (spelled.compare(name, Qt::CaseInsensitive) == 0) {
+            return spelled;
+        }
+    }
+    return name;
+}
+
+} // namespace
 
 Query::Query(Session& session) : session_(session) {
     session_.RegisterDataset(this);
@@ -55,7 +73,8 @@ void Query::Run(bool forwardOnly) {
         throw Error(query_.lastError().text() + QLatin1Char('\n') + Sql());
     }
     for (const auto& [name, value] : binds_) {
-        query_.bindValue(QLatin1Char(':') + name, dialect.BindValue(value));
+        query_.bindValue(QLatin1Char(':') + PlaceholderSpelling(sql, name),
+                         dialect.BindValue(value));
     }
     if (!query_.exec()) {
         const QString message = query_.lastError().text() + QLatin1Char('\n') + Sql();

@@ -2,6 +2,8 @@
 // A short-lived statement on the "Data_Base" session: SQL text added line by line, values bound
 // by name, fields read by column name. Errors carry the database's message and the statement.
 
+#include "data/session.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -11,13 +13,11 @@
 
 namespace vanto::data {
 
-class Session;
-
-class Query {
+class Query : public OpenDataset {
 public:
     explicit Query(Session& session);
     Query();
-    ~Query();
+    ~Query() override;
     Query(const Query&) = delete;
     Query& operator=(const Query&) = delete;
 
@@ -26,14 +26,15 @@ public:
     void ClearSql();
     QString Sql() const { return lines_.join(QLatin1Char('\n')); }
 
-    // Binds :name. The value is passed through the backend's conversion (dates as text...).
+    // Binds :name, whatever the case the text spells it in. The value is passed through the
+    // backend's conversion (dates as text...).
     Query& Bind(const QString& name, const QVariant& value);
 
     // Runs a statement that returns rows; the cursor stands before the first row.
     void Open();
     // Runs a statement that changes data; returns the number of rows it touched.
     int Exec();
-    void Close();
+    void Close() override;
     bool IsActive() const { return query_.isActive(); }
 
     bool Next();

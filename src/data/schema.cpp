@@ -4,7 +4,10 @@
 #include "data/db_resources.h"
 #include "data/dialect.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace vanto::data {
 
@@ -28,7 +31,33 @@ void CreateSchema(QSqlDatabase& db) {
 
 void LoadDemoData(QSqlDatabase& db, const QString& outputFolder) {
     RunScript(db, QStringLiteral("demo.sql"));
-    (void)outputFolder;
+    // The demo stores its folders relative to nothing in particular; here they become folders
+    // of the demo's own output folder, and they exist from the start.
+    const auto dialect = Dialect::For(db);
+    const QString base = QDir(outputFolder).absolutePath() + QLatin1Char('/');
+    QSqlQuery update(db);
+    update.prepare(dialect->Translate(
+        QStringLiteral("UPDATE VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                       "SET DIRETORIO_ARQUIVO_REMESSA = :base || DIRETORIO_ARQUIVO_REMESSA, "
+                       "DIRETORIO_ARQUIVO_RETORNO = :base || DIRETORIO_ARQUIVO_RETORNO")));
+    update.bindValue(QStringLiteral(":base"), base);
+    if (!update.exec()) {
+        throw Error(update.lastError().text());
+    }
+    QSqlQuery folders(db);
+    if (!folders.exec(dialect->Translate(
+            QStringLiteral("SELECT DIRETORIO_ARQUIVO_REMESSA, DIRETORIO_ARQUIVO_RETORNO "
+                           "FROM VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO")))) {
+        throw Error(folders.lastError().text());
+    }
+    while (folders.next()) {
+        for (int column = 0; column < 2; ++column) {
+            const QString folder = folders.value(column).toString();
+            if (!folder.isEmpty() && !QDir().mkpath(folder)) {
+                throw Error(QStringLiteral("Cannot create the folder %1").arg(folder));
+            }
+        }
+    }
 }
 
 } // namespace vanto::data

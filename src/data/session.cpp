@@ -55,8 +55,8 @@ QString Session::Parameter(const QString& name) const {
 }
 
 void Session::CloseDatasets() {
-    for (Query* query : datasets_) {
-        query->Close();
+    for (OpenDataset* dataset : datasets_) {
+        dataset->Close();
     }
 }
 

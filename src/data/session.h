@@ -14,7 +14,13 @@
 
 namespace vanto::data {
 
-class Query;
+// Anything of the library that keeps a statement open on the session: DBSync closes them all
+// before it attaches another connection.
+class OpenDataset {
+public:
+    virtual ~OpenDataset() = default;
+    virtual void Close() = 0;
+};
 
 class Session {
 public:
@@ -46,8 +52,8 @@ public:
     QString Parameter(const QString& name) const;
 
     void CloseDatasets();
-    void RegisterDataset(Query* query) { datasets_.insert(query); }
-    void UnregisterDataset(Query* query) { datasets_.erase(query); }
+    void RegisterDataset(OpenDataset* dataset) { datasets_.insert(dataset); }
+    void UnregisterDataset(OpenDataset* dataset) { datasets_.erase(dataset); }
 
     // The parameter list the data module ships with; it applies only to its own connect.
     static QStringList DeliveredParameters();
@@ -58,7 +64,7 @@ private:
     QSqlDatabase connection_;
     std::unique_ptr<Dialect> dialect_;
     QStringList parameters_;
-    std::set<Query*> datasets_;
+    std::set<OpenDataset*> datasets_;
     bool ownConnection_ = false;
 };
 

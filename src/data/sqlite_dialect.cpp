@@ -127,6 +127,16 @@ void SqliteDialect::CallProcedure(QSqlDatabase& db, const QString& qualifiedName
     }
 }
 
+void SqliteDialect::SetConnectedUser(QSqlDatabase& db, const QString& user) const {
+    SetSessionState(db, QStringLiteral("USER"), user);
+}
+
+void SqliteDialect::FixServerClock(QSqlDatabase& db, const QDateTime& now) const {
+    SetSessionState(db, QStringLiteral("SYSDATE"),
+                    now.isValid() ? QVariant(now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                                  : QVariant());
+}
+
 void SetSessionState(QSqlDatabase& db, const QString& name, const QVariant& value) {
     Exec(db,
          QStringLiteral("INSERT OR REPLACE INTO temp.\"VANTO.SESSION_STATE\" (NAME, VALUE) "

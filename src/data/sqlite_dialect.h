@@ -13,6 +13,8 @@ public:
     QString Name() const override { return QStringLiteral("sqlite"); }
     QVariant BindValue(const QVariant& value) const override;
     void PrepareConnection(QSqlDatabase& db) const override;
+    void SetConnectedUser(QSqlDatabase& db, const QString& user) const override;
+    void FixServerClock(QSqlDatabase& db, const QDateTime& now) const override;
     // SQLite has no roles: the file's permissions are the access control.
     void EnableRole(QSqlDatabase&, const QString&, const QString&) const override {}
     void ExecScript(QSqlDatabase& db, const QString& script) const override;

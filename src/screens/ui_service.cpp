@@ -1,0 +1,316 @@
+#include "screens/ui_service.h"
+
+#include "common/errors.h"
+#include "text/text.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
+
+namespace vanto::ui {
+
+namespace {
+
+// The host and the plug-in each carry their own copy of this code; the one QApplication they
+// share is where the installed service is found by both.
+constexpr const char* kServiceProperty = "vantofin.ui";
+
+QWidget* DialogParent() {
+    return QApplication::activeWindow();
+}
+
+// Ends a local event loop when the watched screen is hidden (closed).
+class HideWatcher : public QObject {
+public:
+    explicit HideWatcher(QEventLoop& loop) : loop_(loop) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) {
+            loop_.quit();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+} // namespace
+
+UiService& Ui() {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        const QVariant installed = app->property(kServiceProperty);
+        if (installed.isValid()) {
+            if (auto* service = static_cast<UiService*>(installed.value<void*>())) {
+                return *service;
+            }
+        }
+    }
+    static QtUi windowed;
+    return windowed;
+}
+
+void InstallUi(UiService* service) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) {
+        throw Error(QStringLiteral("The UI service needs the application object."));
+    }
+    app->setProperty(kServiceProperty,
+                     service != nullptr ? QVariant::fromValue<void*>(service) : QVariant());
+}
+
+QString OneLine(const QString& text) {
+    QString line = text;
+    line.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    line.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return line;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Windowed
+
+QtUi::QtUi() = default;
+QtUi::~QtUi() = default;
+
+void QtUi::ShowMessage(MessageKind kind, const QString& text) {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    if (kind == MessageKind::Warning) {
+        icon = QMessageBox::Warning;
+    } else if (kind == MessageKind::Error) {
+        icon = QMessageBox::Critical;
+    }
+    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    DialogParent());
+    box.exec();
+}
+
+bool QtUi::AskYesNo(const QString& text) {
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Yes | QMessageBox::No, DialogParent());
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<QString> QtUi::OpenFile(const FileDialogRequest& request) {
+    QFileDialog dialog(DialogParent(), request.title, request.directory);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (!request.filters.isEmpty()) {
+        dialog.setNameFilters(request.filters);
+    }
+    if (!request.defaultSuffix.isEmpty()) {
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    }
+    if (!request.fileName.isEmpty()) {
+        dialog.selectFile(request.fileName);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtUi::PrinterSetup() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    QPrintDialog dialog(printer_.get(), DialogParent());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtUi::ShowReport(const QString& name, QTextDocument& report) {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    printer_->setDocName(name);
+    QPrintPreviewDialog preview(printer_.get(), DialogParent());
+    preview.setWindowTitle(name);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&report](QPrinter* printer) { report.print(printer); });
+    preview.exec();
+}
+
+int QtUi::ExecModal(QWidget& screen) {
+    if (auto* dialog = qobject_cast<QDialog*>(&screen)) {
+        return dialog->exec();
+    }
+    // A plain screen runs in a local loop of its own until it is closed.
+    QPointer<QWidget> alive(&screen);
+    screen.setWindowModality(screen.parentWidget() != nullptr ? Qt::WindowModal
+                                                              : Qt::ApplicationModal);
+    QEventLoop loop;
+    HideWatcher watcher(loop);
+    screen.installEventFilter(&watcher);
+    QObject::connect(&screen, &QObject::destroyed, &loop, &QEventLoop::quit);
+    screen.show();
+    loop.exec(QEventLoop::DialogExec);
+    if (alive) {
+        alive->removeEventFilter(&watcher);
+    }
+    return QDialog::Rejected;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Headless
+
+HeadlessUi::HeadlessUi(QTextStream& out, QStringList answers, QString outputFolder)
+    : out_(out), answers_(std::move(answers)), outputFolder_(std::move(outputFolder)) {}
+
+void HeadlessUi::WriteLine(const QString& line) {
+    out_ << line << '\n';
+    out_.flush();
+}
+
+std::optional<QString> HeadlessUi::NextAnswer() {
+    if (next_ >= answers_.size()) {
+        return std::nullopt;
+    }
+    return answers_[next_++];
+}
+
+namespace {
+
+bool IsAnswer(const QString& answer, const char* word) {
+    return answer.trimmed().compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+Error UnfitAnswer(qsizetype number, const QString& answer, const QString& what) {
+    return Error(QStringLiteral("Scripted answer %1 (\"%2\") does not answer %3.")
+                     .arg(number)
+                     .arg(answer, what));
+}
+
+} // namespace
+
+void HeadlessUi::ShowMessage(MessageKind kind, const QString& text) {
+    const char* tag = "[information] ";
+    if (kind == MessageKind::Warning) {
+        tag = "[warning] ";
+    } else if (kind == MessageKind::Error) {
+        tag = "[error] ";
+    }
+    WriteLine(QLatin1String(tag) + OneLine(text));
+}
+
+bool HeadlessUi::AskYesNo(const QString& text) {
+    bool yes = false;
+    if (const auto answer = NextAnswer()) {
+        if (IsAnswer(*answer, "yes") || IsAnswer(*answer, "ok")) {
+            yes = true;
+        } else if (!IsAnswer(*answer, "no") && !IsAnswer(*answer, "cancel")) {
+            throw UnfitAnswer(next_, *answer, QStringLiteral("the question \"%1\"").arg(text));
+        }
+    }
+    WriteLine(QStringLiteral("[question] ") + OneLine(text) +
+              (yes ? QStringLiteral(" => Yes") : QStringLiteral(" => No")));
+    return yes;
+}
+
+std::optional<QString> HeadlessUi::OpenFile(const FileDialogRequest& request) {
+    std::optional<QString> chosen;
+    if (const auto answer = NextAnswer()) {
+        if (IsAnswer(*answer, "ok") || IsAnswer(*answer, "yes")) {
+            // Accepts the name the dialog proposes.
+            if (request.fileName.isEmpty()) {
+                throw UnfitAnswer(next_, *answer,
+                                  QStringLiteral("the file dialog \"%1\", which proposes no file")
+                                      .arg(request.title));
+            }
+            chosen = QDir(request.directory).filePath(request.fileName);
+        } else if (!IsAnswer(*answer, "cancel") && !IsAnswer(*answer, "no")) {
+            chosen = *answer;
+        }
+    }
+    WriteLine(QStringLiteral("[file] ") + OneLine(request.title) + QStringLiteral(" => ") +
+              (chosen ? OneLine(*chosen) : QStringLiteral("(cancelled)")));
+    return chosen;
+}
+
+bool HeadlessUi::PrinterSetup() {
+    bool accepted = false;
+    if (const auto answer = NextAnswer()) {
+        if (IsAnswer(*answer, "ok") || IsAnswer(*answer, "yes")) {
+            accepted = true;
+        } else if (!IsAnswer(*answer, "cancel") && !IsAnswer(*answer, "no")) {
+            throw UnfitAnswer(next_, *answer, QStringLiteral("the printer dialog"));
+        }
+    }
+    WriteLine(accepted ? QStringLiteral("[printer] => OK")
+                       : QStringLiteral("[printer] => (cancelled)"));
+    return accepted;
+}
+
+QString HeadlessUi::ReportFileName(const QString& reportName) {
+    const QString plain = text::StripAccents(reportName.trimmed());
+    QString name;
+    name.reserve(plain.size());
+    for (const QChar c : plain) {
+        const bool keep = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+                          (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                          (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-');
+        if (keep) {
+            name += c;
+        } else if (!name.endsWith(QLatin1Char('_'))) {
+            name += QLatin1Char('_');
+        }
+    }
+    while (name.endsWith(QLatin1Char('_'))) {
+        name.chop(1);
+    }
+    while (name.startsWith(QLatin1Char('_'))) {
+        name.remove(0, 1);
+    }
+    return name.isEmpty() ? QStringLiteral("report") : name;
+}
+
+void HeadlessUi::ShowReport(const QString& name, QTextDocument& report) {
+    const QDir base(outputFolder_.isEmpty() ? QDir::currentPath() : outputFolder_);
+    const QString folder = base.filePath(QStringLiteral("reports"));
+    if (!QDir().mkpath(folder)) {
+        throw Error(QStringLiteral("Cannot create the report folder %1").arg(folder));
+    }
+    // Every report of a run is kept: a second one of the same name gets a number.
+    const QString stem = ReportFileName(name);
+    QString path = QDir(folder).filePath(stem + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n) {
+        path = QDir(folder).filePath(QStringLiteral("%1-%2.pdf").arg(stem).arg(n));
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(name);
+    printer.setCreator(QStringLiteral("vantofin"));
+    printer.setOutputFileName(path);
+    report.print(&printer);
+    if (QFileInfo(path).size() <= 0) {
+        throw Error(QStringLiteral("The report \"%1\" could not be written to %2").arg(name, path));
+    }
+    WriteLine(QStringLiteral("[report] ") + OneLine(path));
+}
+
+int HeadlessUi::ExecModal(QWidget& screen) {
+    WriteLine(QStringLiteral("[screen] ") + OneLine(screen.windowTitle()));
+    QPointer<QWidget> alive(&screen);
+    screen.show();
+    QCoreApplication::processEvents();
+    if (alive) {
+        if (auto* dialog = qobject_cast<QDialog*>(alive.data())) {
+            dialog->reject();
+        } else {
+            alive->hide();
+        }
+    }
+    return QDialog::Rejected;
+}
+
+} // namespace vanto::ui
