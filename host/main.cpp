@@ -1,36 +1,35 @@
 // vanto-host: the stand-in for the ERP host. It owns the session, loads the plug-in and calls
-// its entry points by name, as the real host does.
+// its entry points by name, as the real host does; headless, it prints what the library says.
 
-#include "plugin_loader.h"
+#include "commands.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QTextStream>
-#include <exception>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <cstring>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("vanto-host"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Host for the electronic-payment library."));
-    parser.addHelpOption();
-    const QCommandLineOption libraryOption(
-        QStringLiteral("lib"), QStringLiteral("The plug-in to load."), QStringLiteral("FILE"));
-    parser.addOption(libraryOption);
-    parser.process(app);
-
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    vanto::host::PluginLoader plugin;
-    try {
-        plugin.Load(parser.isSet(libraryOption) ? parser.value(libraryOption)
-                                                : vanto::host::PluginLoader::DefaultPath());
-    } catch (const std::exception& e) {
-        err << QString::fromStdString(e.what()) << Qt::endl;
-        return 1;
+    // Only the window needs a screen; every other command runs headless.
+    bool gui = false;
+    for (int i = 1; i < argc; ++i) {
+        gui = gui || std::strcmp(argv[i], "gui") == 0;
     }
-    out << QStringLiteral("Library %1 loaded.").arg(plugin.Path()) << Qt::endl;
-    plugin.Unload();
-    return 0;
+    if (!gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // Headless runs on machines without a desktop session; a private runtime folder keeps Qt
+    // from complaining about the missing one on every run.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QByteArray runtime =
+            QDir::tempPath().toLocal8Bit() + "/vanto-host-runtime-" + QByteArray::number(getuid());
+        QDir().mkpath(QString::fromLocal8Bit(runtime));
+        QFile::setPermissions(QString::fromLocal8Bit(runtime), QFileDevice::ReadOwner |
+                                                                   QFileDevice::WriteOwner |
+                                                                   QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vanto-host"));
+    return vanto::host::RunCommandLine(QApplication::arguments());
 }

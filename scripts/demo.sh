@@ -5,6 +5,10 @@ host=$(realpath "$1")
 demo_dir=$2
 mkdir -p "$demo_dir"
 cd "$demo_dir"
+now="2026-12-15 09:30:00"
 
-echo "== Loading the library into the host"
-"$host"
+echo "== Creating the demo database"
+"$host" --db vanto.sqlite init-demo --force
+
+echo "== The host attaches the library to it"
+"$host" --db vanto.sqlite --now "$now" attach

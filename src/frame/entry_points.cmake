@@ -1,4 +1,6 @@
 # The entry points the host may call. Each one is exported under exactly this name and nothing
 # else of the library is: adding an entry point means adding its name here.
 set(VANTO_ENTRY_POINTS
+    DBSync
+    LibExit
 )

@@ -1,2 +1,33 @@
 // The plug-in's exported entry points. Each is a thin shell over the library code; the linker
-// version script keeps every other symbol of the library out of the dynamic table.
+// version script keeps every other symbol of the library out of the dynamic table. No entry
+// point catches: what a routine raises, the silent abort included, reaches the host.
+
+#include "frame/library.h"
+#include "vantofin/entry_points.h"
+
+#include <QApplication>
+
+namespace {
+
+// Start-up when the host loads the library. The library's objects are widgets, so they need
+// the host's application object; a host that loads us before creating it gets them at DBSync.
+__attribute__((constructor)) void OnLoad() {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+        vanto::frame::Library::Instance().Start();
+    }
+}
+
+} // namespace
+
+extern "C" {
+
+VANTOFIN_EXPORT void DBSync(void*, QSqlDatabase* hostConnection, void*) {
+    vanto::frame::Library::Instance().Sync(hostConnection != nullptr ? *hostConnection
+                                                                     : QSqlDatabase());
+}
+
+VANTOFIN_EXPORT void LibExit() {
+    vanto::frame::Library::Instance().Exit();
+}
+
+} // extern "C"

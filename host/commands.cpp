@@ -1,0 +1,214 @@
+#include "commands.h"
+
+#include "common/clock.h"
+#include "common/errors.h"
+#include "data/schema.h"
+#include "data/services.h"
+#include "data/session.h"
+#include "host_session.h"
+#include "main_window.h"
+#include "screens/ui_service.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTextStream>
+
+namespace vanto::host {
+
+namespace {
+
+QTextStream& Out() {
+    static QTextStream out(stdout);
+    return out;
+}
+
+QTextStream& Err() {
+    static QTextStream err(stderr);
+    return err;
+}
+
+int Fail(const QString& message) {
+    Err() << message << Qt::endl;
+    return 1;
+}
+
+int InitDemo(HostSession& session, bool force) {
+    const QString path = session.Options().databasePath;
+    if (QFileInfo::exists(path)) {
+        if (!force) {
+            return Fail(
+                QStringLiteral("%1 already exists; add --force to create it anew.").arg(path));
+        }
+        if (!QFile::remove(path)) {
+            return Fail(QStringLiteral("Cannot remove %1.").arg(path));
+        }
+    }
+    session.Open(true);
+    const QString folder = QFileInfo(path).absolutePath();
+    try {
+        data::CreateSchema(session.Db());
+        data::LoadDemoData(session.Db(), folder);
+    } catch (...) {
+        // A half-built demo database would only fail later and less clearly.
+        session.Close();
+        QFile::remove(path);
+        throw;
+    }
+    Out() << QStringLiteral("Demo database %1 created; its files go under %2.")
+                 .arg(QFileInfo(path).absoluteFilePath(), folder)
+          << Qt::endl;
+    return 0;
+}
+
+QString CellText(const QVariant& value) {
+    if (value.isNull()) {
+        return {};
+    }
+    QString text = value.toString();
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return text;
+}
+
+int Sql(HostSession& session, const QString& statement) {
+    session.Open();
+    data::Session& dataBase = data::Session::DataBase();
+    QSqlQuery query(session.Db());
+    if (!query.exec(dataBase.SqlDialect().Translate(statement))) {
+        return Fail(query.lastError().text());
+    }
+    if (query.isSelect()) {
+        const QSqlRecord record = query.record();
+        QStringList header;
+        for (int i = 0; i < record.count(); ++i) {
+            header << record.fieldName(i);
+        }
+        Out() << header.join(QLatin1Char('\t')) << '\n';
+        while (query.next()) {
+            QStringList cells;
+            for (int i = 0; i < record.count(); ++i) {
+                cells << CellText(query.value(i));
+            }
+            Out() << cells.join(QLatin1Char('\t')) << '\n';
+        }
+        Out().flush();
+    } else {
+        const int affected = query.numRowsAffected();
+        query.finish();
+        data::CommitWork();
+        Out() << QStringLiteral("%1 row(s) affected.").arg(affected) << Qt::endl;
+    }
+    return 0;
+}
+
+int Attach(HostSession& session) {
+    session.Open();
+    session.AttachLibrary();
+    Out() << QStringLiteral("Library %1 attached to %2 (company %3, language %4).")
+                 .arg(session.Plugin().Path(), session.Options().databasePath)
+                 .arg(data::CurrentCompany())
+                 .arg(session.Options().language)
+          << Qt::endl;
+    session.DetachLibrary();
+    return 0;
+}
+
+int Gui(HostSession& session) {
+    session.Open();
+    session.AttachLibrary();
+    MainWindow window(session);
+    window.show();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int RunCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Host for the electronic-payment library.\n\nCommands:\n"
+        "  init-demo [--force]   create the demo database and its folders\n"
+        "  attach                load the library and synchronise it with the database\n"
+        "  sql \"STATEMENT\"       run one statement on the host's session\n"
+        "  gui                   open the main window"));
+    parser.addHelpOption();
+    const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("Database file."),
+                                      QStringLiteral("FILE"), QStringLiteral("vanto.sqlite"));
+    const QCommandLineOption nowOption(QStringLiteral("now"),
+                                       QStringLiteral("Fixes the clock (\"YYYY-MM-DD HH:MM:SS\")."),
+                                       QStringLiteral("TIME"));
+    const QCommandLineOption answerOption(
+        QStringLiteral("answer"),
+        QStringLiteral("Answers the next question or dialog (yes, no, ok, cancel or a path)."),
+        QStringLiteral("A"));
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+                                            QStringLiteral("Screen language: 1 pt, 2 es, 3 en."),
+                                            QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption libraryOption(
+        QStringLiteral("lib"), QStringLiteral("The plug-in to load."), QStringLiteral("FILE"));
+    const QCommandLineOption forceOption(QStringLiteral("force"),
+                                         QStringLiteral("init-demo: replace an existing file."));
+    parser.addOptions(
+        {dbOption, nowOption, answerOption, languageOption, libraryOption, forceOption});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do."));
+    parser.process(arguments);
+
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty()) {
+        return Fail(parser.helpText());
+    }
+    const QString command = positional.front();
+
+    HostOptions options;
+    options.databasePath = parser.value(dbOption);
+    options.pluginPath = parser.value(libraryOption);
+    options.language = parser.value(languageOption).toInt();
+    if (parser.isSet(nowOption)) {
+        const QDateTime now =
+            QDateTime::fromString(parser.value(nowOption), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!now.isValid()) {
+            return Fail(QStringLiteral("--now wants \"YYYY-MM-DD HH:MM:SS\", not \"%1\".")
+                            .arg(parser.value(nowOption)));
+        }
+        Clock::Fix(now);
+        // With SQLite the database server is this machine: its clock is the same clock.
+        options.serverNow = now;
+    }
+
+    const QString outputFolder = QFileInfo(options.databasePath).absolutePath();
+    ui::HeadlessUi headless(Out(), parser.values(answerOption), outputFolder);
+    if (command != QLatin1String("gui")) {
+        ui::InstallUi(&headless);
+    }
+
+    HostSession session(options);
+    int result = 0;
+    try {
+        if (command == QLatin1String("init-demo")) {
+            result = InitDemo(session, parser.isSet(forceOption));
+        } else if (command == QLatin1String("sql") && positional.size() == 2) {
+            result = Sql(session, positional[1]);
+        } else if (command == QLatin1String("attach")) {
+            result = Attach(session);
+        } else if (command == QLatin1String("gui")) {
+            result = Gui(session);
+        } else {
+            result = Fail(QStringLiteral("Unknown command: %1\n\n%2")
+                              .arg(positional.join(QLatin1Char(' ')), parser.helpText()));
+        }
+    } catch (const Abort&) {
+        result = 3;
+    } catch (const std::exception& e) {
+        result = Fail(MessageOf(e));
+    }
+    ui::InstallUi(nullptr);
+    return result;
+}
+
+} // namespace vanto::host

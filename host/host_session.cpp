@@ -1,0 +1,110 @@
+#include "host_session.h"
+
+#include "common/errors.h"
+#include "data/dialect.h"
+#include "data/query.h"
+#include "data/session.h"
+#include "vantofin/entry_points.h"
+#include "vantofin/ui.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+
+namespace vanto::host {
+
+HostSession::HostSession(HostOptions options)
+    : options_(std::move(options)), connectionName_(QStringLiteral("vanto-host")) {}
+
+HostSession::~HostSession() {
+    try {
+        DetachLibrary();
+    } catch (...) {
+        // Tearing down: nothing left to tell.
+    }
+    Close();
+}
+
+void HostSession::Close() {
+    data::Session::DataBase().Detach();
+    if (db_.isValid()) {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+    }
+}
+
+void HostSession::Open(bool create) {
+    if (!create && !QFileInfo::exists(options_.databasePath)) {
+        throw Error(QStringLiteral("Database %1 not found (create it with init-demo).")
+                        .arg(options_.databasePath));
+    }
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    db_.setDatabaseName(options_.databasePath);
+    if (!db_.open()) {
+        throw Error(QStringLiteral("Cannot open database %1: %2")
+                        .arg(options_.databasePath, db_.lastError().text()));
+    }
+    const auto dialect = data::Dialect::For(db_);
+    dialect->PrepareConnection(db_);
+    dialect->SetConnectedUser(db_, options_.user);
+    if (options_.serverNow.isValid()) {
+        dialect->FixServerClock(db_, options_.serverNow);
+    }
+    dialect->CallProcedure(db_, QStringLiteral("VANTO.PKG_VANTO.SET_EMPRESA"), {options_.company});
+    // The host's own statements (the sql command, its screens) run through the same layer.
+    data::Session::DataBase().Attach(db_);
+}
+
+std::vector<std::pair<QString, QString>> HostSession::SessionParameters() const {
+    return {{QStringLiteral("LANGUAGE"), QString::number(options_.language)},
+            {QStringLiteral("DEFAULT COMPANY"), QString::number(options_.company)},
+            {QStringLiteral("USER NAME"), options_.user},
+            {QStringLiteral("SQLPASSTHRU MODE"), QStringLiteral("SHARED AUTOCOMMIT")}};
+}
+
+void HostSession::AttachLibrary() {
+    plugin_.Load(options_.pluginPath.isEmpty() ? PluginLoader::DefaultPath() : options_.pluginPath);
+    int order = 0;
+    for (const auto& [name, value] : SessionParameters()) {
+        data::Query handOver;
+        handOver.Add(QStringLiteral("INSERT INTO vanto.vanto_session (name, c_value, n_value) "
+                                    "VALUES (:name, :value, :ordem)"));
+        handOver.Bind(QStringLiteral("name"), QStringLiteral("*BDE*") + name);
+        handOver.Bind(QStringLiteral("value"), value);
+        handOver.Bind(QStringLiteral("ordem"), ++order);
+        handOver.Exec();
+    }
+    auto dbSync = reinterpret_cast<DBSyncEntry>(Entry(QStringLiteral("DBSync")));
+    dbSync(nullptr, &db_, nullptr);
+    synchronised_ = true;
+}
+
+void HostSession::DetachLibrary() {
+    if (synchronised_) {
+        synchronised_ = false;
+        reinterpret_cast<LibExitEntry>(Entry(QStringLiteral("LibExit")))();
+    }
+    plugin_.Unload();
+}
+
+void* HostSession::Entry(const QString& name) const {
+    void* entry = plugin_.Find(name);
+    if (entry == nullptr) {
+        throw Error(QStringLiteral("The library exports no entry point named \"%1\".").arg(name));
+    }
+    return entry;
+}
+
+int HostSession::CallSite(const std::function<void()>& call) {
+    try {
+        call();
+        return 0;
+    } catch (const Abort&) {
+        return 3;
+    } catch (const std::exception& e) {
+        ui::Ui().ShowMessage(ui::MessageKind::Error, MessageOf(e));
+        return 1;
+    }
+}
+
+} // namespace vanto::host

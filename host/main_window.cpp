@@ -1,0 +1,52 @@
+#include "main_window.h"
+
+#include "host_session.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+
+namespace vanto::host {
+
+MainWindow::MainWindow(HostSession& session, QWidget* parent)
+    : QMainWindow(parent), session_(session) {
+    setObjectName(QStringLiteral("MainWindow"));
+    setWindowTitle(QStringLiteral("Vanto - Contas a Pagar"));
+    resize(900, 600);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Arquivo"));
+    QAction* quit = file->addAction(QStringLiteral("&Sair"));
+    quit->setObjectName(QStringLiteral("actSair"));
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+
+    // The financial screens come with the features behind them; until then they stay visible
+    // but disabled, so the operator sees where they will be.
+    QMenu* finance = menuBar()->addMenu(QStringLiteral("&Financeiro"));
+    const struct {
+        const char* name;
+        const char* caption;
+    } entries[] = {{"actEnviarPagamento", "&Enviar Pagamento ao Banco"},
+                   {"actProcessarRetorno", "&Processar Arquivo Retorno"},
+                   {"actImpressaoCheque", "Impressão de &Cheques"},
+                   {"actBoletos", "Impressão de &Boletos"}};
+    for (const auto& entry : entries) {
+        QAction* action = finance->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(QString::fromLatin1(entry.name));
+        action->setEnabled(false);
+    }
+
+    auto* label = new QLabel(this);
+    label->setObjectName(QStringLiteral("lblSessao"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setText(QStringLiteral("Banco de dados: %1\nUsuário: %2 - Empresa: %3")
+                       .arg(session_.Options().databasePath, session_.Options().user)
+                       .arg(session_.Options().company));
+    setCentralWidget(label);
+    statusBar()->showMessage(
+        session_.Plugin().IsLoaded()
+            ? QStringLiteral("Biblioteca carregada: %1").arg(session_.Plugin().Path())
+            : QStringLiteral("Biblioteca não carregada"));
+}
+
+} // namespace vanto::host

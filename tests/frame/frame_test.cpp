@@ -1,0 +1,112 @@
+// The library's frame: session adoption, language, and the server-clock rule for modal screens.
+
+#include "common/clock.h"
+#include "data/session.h"
+#include "frame/library.h"
+#include "screens/language.h"
+#include "screens/ui_service.h"
+#include "test_database.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using vanto::frame::ClocksAgree;
+using vanto::testing::TestDatabase;
+
+TEST(RunScreenClock, ThreeHoursEitherWayIsTheLimit) {
+    const QDateTime local(QDate(2026, 12, 15), QTime(12, 0));
+    EXPECT_TRUE(ClocksAgree(local.addSecs(3 * 3600), local));
+    EXPECT_TRUE(ClocksAgree(local.addSecs(-3 * 3600), local));
+    EXPECT_FALSE(ClocksAgree(local.addSecs(3 * 3600 + 1), local));
+    EXPECT_FALSE(ClocksAgree(local.addSecs(-3 * 3600 - 1), local));
+}
+
+TEST(Language, ParameterSelectsOneTwoOrThree) {
+    const std::pair<const char*, int> cases[] = {{"1", 1}, {"2", 2},   {"3", 3}, {" 2 ", 2},
+                                                 {"", 1},  {"abc", 1}, {"4", 1}, {"0", 1}};
+    for (const auto& [value, language] : cases) {
+        EXPECT_EQ(vanto::frame::LanguageFromParameter(QString::fromLatin1(value)), language)
+            << value;
+    }
+}
+
+// Runs a screen with both clocks fixed and returns what the operator saw.
+class RunScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override { vanto::ui::InstallUi(&ui_); }
+    void TearDown() override {
+        vanto::ui::InstallUi(nullptr);
+        vanto::Clock::Fix(std::nullopt);
+    }
+    void SetClocks(const QDateTime& server, const QDateTime& local) {
+        db_.Exec(QStringLiteral("INSERT OR REPLACE INTO VANTO.SESSION_STATE (NAME, VALUE) "
+                                "VALUES ('SYSDATE', :now)"),
+                 {{QStringLiteral("now"), server}});
+        vanto::Clock::Fix(local);
+    }
+    std::unique_ptr<QDialog> Screen() {
+        auto screen = std::make_unique<QDialog>();
+        screen->setWindowTitle(QStringLiteral("Processar Arquivo Retorno"));
+        return screen;
+    }
+
+    TestDatabase db_;
+    QString output_;
+    QTextStream stream_{&output_};
+    vanto::ui::HeadlessUi ui_{stream_, {}, QString()};
+    const QDateTime local_{QDate(2026, 12, 15), QTime(12, 0)};
+};
+
+TEST_F(RunScreenTest, ModalShowsTheScreenAtExactlyThreeHours) {
+    SetClocks(local_.addSecs(3 * 3600), local_);
+    vanto::frame::RunScreen(Screen(), true);
+    stream_.flush();
+    EXPECT_TRUE(output_.contains(QStringLiteral("Processar Arquivo Retorno")))
+        << output_.toStdString();
+    EXPECT_FALSE(output_.contains(QStringLiteral("[warning]")));
+}
+
+TEST_F(RunScreenTest, ModalRefusesOneSecondMore) {
+    SetClocks(local_.addSecs(3 * 3600 + 1), local_);
+    vanto::frame::RunScreen(Screen(), true);
+    stream_.flush();
+    EXPECT_EQ(output_, QStringLiteral("[warning] Data/hora do servidor é muito diferente do "
+                                      "computador local.\n"));
+}
+
+TEST_F(RunScreenTest, NonModalIgnoresTheClocks) {
+    SetClocks(local_.addDays(5), local_);
+    auto screen = Screen();
+    QPointer<QDialog> shown = screen.get();
+    vanto::frame::RunScreen(std::move(screen), false);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_TRUE(shown->isVisible());
+    shown->close(); // deletes itself
+}
+
+TEST(DBSync, AdoptsTheHostsParametersAndLanguage) {
+    TestDatabase db;
+    db.Exec(QStringLiteral("INSERT INTO vanto.vanto_session (name, c_value, n_value) VALUES "
+                           "('*BDE*LANGUAGE', '2', 1), ('*BDE*DEFAULT COMPANY', '5', 2)"));
+    auto& library = vanto::frame::Library::Instance();
+    library.Sync(db.Db());
+    EXPECT_EQ(vanto::screens::Language(), 2);
+    EXPECT_EQ(vanto::data::Session::DataBase().Parameter(QStringLiteral("DEFAULT COMPANY")),
+              QStringLiteral("5"));
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM vanto.vanto_session")).toInt(), 0);
+    ASSERT_NE(library.ErrorDialog(), nullptr);
+
+    // No hand-over this time: the parameter list is the host's (empty) one, language 1.
+    library.Sync(db.Db());
+    EXPECT_EQ(vanto::screens::Language(), 1);
+
+    library.Exit();
+    EXPECT_EQ(library.ErrorDialog(), nullptr);
+    EXPECT_EQ(library.Lookup(), nullptr);
+    EXPECT_FALSE(vanto::data::Session::DataBase().IsAttached());
+}
+
+} // namespace
