@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake make g++ pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
-    libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+    libsqlite3-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
 )
 

@@ -123,6 +123,46 @@ void PermissaoEmpresa(sqlite3_context* context, int, sqlite3_value** argv) {
     }
 }
 
+// A title's open amount: what is still to pay, 0 once it is settled.
+void ValorAberto(sqlite3_context* context, int, sqlite3_value** argv) {
+    sqlite3* db = sqlite3_context_db_handle(context);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT VALOR_ABERTO FROM \"VANTO_FIN.V_TITULO_PAGAR_SALDO\" "
+                           "WHERE SEQUENCIAL_TITULO_PAGAR = ?",
+                           -1, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_result_error(context, sqlite3_errmsg(db), -1);
+        return;
+    }
+    sqlite3_bind_value(statement, 1, argv[0]);
+    const int step = sqlite3_step(statement);
+    if (step == SQLITE_ROW) {
+        sqlite3_result_value(context, sqlite3_column_value(statement, 0));
+    } else if (step == SQLITE_DONE) {
+        sqlite3_result_null(context);
+    } else {
+        sqlite3_result_error(context, sqlite3_errmsg(db), -1);
+    }
+    sqlite3_finalize(statement);
+}
+
+// The titles a cheque movement paid, as the receipt lists them: their numbers, in key order.
+void TitulosPagosCheque(sqlite3_context* context, int, sqlite3_value** argv) {
+    sqlite3* db = sqlite3_context_db_handle(context);
+    const Scalar titles = QueryScalar(
+        db,
+        "SELECT GROUP_CONCAT(NUMERO_TITULO, ', ') FROM (SELECT T.NUMERO_TITULO "
+        "FROM \"VANTO_FIN.PAGAMENTO_TITULO\" PT JOIN \"VANTO_FIN.TITULO_PAGAR\" T "
+        "ON T.SEQUENCIAL_TITULO_PAGAR = PT.SEQUENCIAL_TITULO_PAGAR "
+        "WHERE PT.SEQUENCIAL_MOVIMENTO_BANCARIO = ? ORDER BY T.SEQUENCIAL_TITULO_PAGAR)",
+        {ArgumentText(argv[0])});
+    if (!titles.ok) {
+        sqlite3_result_error(context, titles.error.c_str(), -1);
+    } else {
+        ResultText(context, titles.text.value_or(std::string()));
+    }
+}
+
 void ConnectedUser(sqlite3_context* context, int, sqlite3_value**) {
     const auto user = SessionState(sqlite3_context_db_handle(context), "USER");
     ResultText(context, user.value_or(std::string()));
@@ -144,6 +184,8 @@ void RegisterSqliteFunctions(sqlite3* db) {
     Register(db, "mensagem_erro", 1, MensagemErro, false);
     Register(db, "permissao_empresa", 1, PermissaoEmpresa, false);
     Register(db, "CONNECTED_USER", 0, ConnectedUser, false);
+    Register(db, "VALOR_ABERTO", 1, ValorAberto, false);
+    Register(db, "F_TITULOS_PAGOS_CHEQUE", 1, TitulosPagosCheque, false);
 }
 
 } // namespace vanto::data

@@ -2,11 +2,13 @@
 
 #include "common/errors.h"
 #include "data/query.h"
+#include "data/schema.h"
 #include "data/services.h"
 #include "data/session.h"
 #include "data/transaction.h"
 #include "test_database.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -156,6 +158,36 @@ TEST(OwnConnect, WithoutHostOrSettingsSaysWhatIsMissing) {
         FAIL() << "connected without settings";
     } catch (const vanto::Error& e) {
         EXPECT_TRUE(e.Message().contains(QStringLiteral("/nonexistent/vantofin.ini")));
+    }
+    qunsetenv("VANTO_SETTINGS");
+}
+
+TEST(OwnConnect, ConnectsFromTheSettingsAndTakesTheDefaultCompany) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("own.sqlite"));
+    {
+        QSqlDatabase create =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("create"));
+        create.setDatabaseName(path);
+        ASSERT_TRUE(create.open());
+        vanto::data::CreateSchema(create);
+        create.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("create"));
+    const QString settings = dir.filePath(QStringLiteral("vantofin.ini"));
+    {
+        QFile file(settings);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[database]\ndriver=QSQLITE\nname=" + path.toUtf8() + "\n");
+    }
+    qputenv("VANTO_SETTINGS", settings.toUtf8());
+    {
+        Session session;
+        session.SetParameters({QStringLiteral("DEFAULT COMPANY=7")});
+        Query company(session);
+        company.Add(QStringLiteral("select VANTO.PKG_VANTO.Get_Empresa EMPRESA from dual"));
+        ASSERT_TRUE(company.OpenFirst());
+        EXPECT_EQ(company.Value(QStringLiteral("EMPRESA")).toInt(), 7);
     }
     qunsetenv("VANTO_SETTINGS");
 }
