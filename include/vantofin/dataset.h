@@ -1,0 +1,37 @@
+#pragma once
+// A dataset the host hands to the library: a statement with named parameters and a current row.
+// The host's payment screens hold their queries as datasets; the library reopens some of them
+// (the item list of a remittance, the batches) with statements of its own.
+
+#include <QString>
+#include <QVariant>
+
+namespace vantofin {
+
+class Dataset {
+public:
+    virtual ~Dataset() = default;
+
+    // Replaces the statement; bound values are kept for the new text.
+    virtual void SetSql(const QString& text) = 0;
+    // Appends a line to the statement.
+    virtual void AddSql(const QString& line) = 0;
+    virtual QString Sql() const = 0;
+    virtual void Bind(const QString& name, const QVariant& value) = 0;
+
+    // Runs the statement and stands on its first row (Eof when it has none).
+    virtual void Open() = 0;
+    virtual void Close() = 0;
+    virtual bool IsOpen() const = 0;
+
+    virtual int RecordCount() const = 0;
+    virtual void First() = 0;
+    virtual void Next() = 0;
+    virtual bool Eof() const = 0;
+
+    // The current row's field by column name (case-insensitive); throws for an unknown column.
+    virtual QVariant Field(const QString& name) const = 0;
+    virtual bool HasField(const QString& name) const = 0;
+};
+
+} // namespace vantofin
