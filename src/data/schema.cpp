@@ -18,9 +18,21 @@ void RunScript(QSqlDatabase& db, const QString& fileName) {
     if (!file.open(QIODevice::ReadOnly)) {
         throw Error(QStringLiteral("Missing database script %1").arg(file.fileName()));
     }
+    // One transaction for the whole script: all or nothing, and one sync to disk instead of
+    // one per statement.
+    const bool ownTransaction = !dialect->InTransaction(db);
     try {
+        if (ownTransaction) {
+            dialect->ExecScript(db, QStringLiteral("BEGIN"));
+        }
         dialect->ExecScript(db, QString::fromUtf8(file.readAll()));
+        if (ownTransaction) {
+            dialect->ExecScript(db, QStringLiteral("COMMIT"));
+        }
     } catch (const Error& e) {
+        if (ownTransaction && dialect->InTransaction(db)) {
+            dialect->ExecScript(db, QStringLiteral("ROLLBACK"));
+        }
         throw Error(QStringLiteral("%1: %2").arg(file.fileName(), e.Message()));
     }
 }
