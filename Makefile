@@ -33,6 +33,7 @@ demo: build
 
 bench: build
 	$(BUILD_DIR)/bench/vanto-bench
+	$(BUILD_DIR)/bench/vanto-bench-remittance
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

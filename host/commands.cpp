@@ -8,6 +8,7 @@
 #include "host_session.h"
 #include "main_window.h"
 #include "screens/ui_service.h"
+#include "send_payment.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -119,6 +120,19 @@ int Attach(HostSession& session) {
     return 0;
 }
 
+int Send(HostSession& session, const QString& key) {
+    bool ok = false;
+    const qint64 payment = key.toLongLong(&ok);
+    if (!ok) {
+        return Fail(QStringLiteral("send wants a payment number, not \"%1\".").arg(key));
+    }
+    session.Open();
+    session.AttachLibrary();
+    const int result = SendPayment(session, payment);
+    session.DetachLibrary();
+    return result;
+}
+
 int Gui(HostSession& session) {
     session.Open();
     session.AttachLibrary();
@@ -136,6 +150,7 @@ int RunCommandLine(const QStringList& arguments) {
         "  init-demo [--force]   create the demo database and its folders\n"
         "  attach                load the library and synchronise it with the database\n"
         "  sql \"STATEMENT\"       run one statement on the host's session\n"
+        "  send N                send approved payment N to its bank\n"
         "  gui                   open the main window"));
     parser.addHelpOption();
     const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("Database file."),
@@ -194,6 +209,8 @@ int RunCommandLine(const QStringList& arguments) {
             result = InitDemo(session, parser.isSet(forceOption));
         } else if (command == QLatin1String("sql") && positional.size() == 2) {
             result = Sql(session, positional[1]);
+        } else if (command == QLatin1String("send") && positional.size() == 2) {
+            result = Send(session, positional[1]);
         } else if (command == QLatin1String("attach")) {
             result = Attach(session);
         } else if (command == QLatin1String("gui")) {

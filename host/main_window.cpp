@@ -1,6 +1,7 @@
 #include "main_window.h"
 
 #include "host_session.h"
+#include "payment_list.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,6 +36,12 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent)
         action->setObjectName(QString::fromLatin1(entry.name));
         action->setEnabled(false);
     }
+    QAction* send = findChild<QAction*>(QStringLiteral("actEnviarPagamento"));
+    send->setEnabled(true);
+    connect(send, &QAction::triggered, this, [this] {
+        PaymentList list(session_, this);
+        list.exec();
+    });
 
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("lblSessao"));

@@ -12,3 +12,8 @@ echo "== Creating the demo database"
 
 echo "== The host attaches the library to it"
 "$host" --db vanto.sqlite --now "$now" attach
+
+echo "== Sending the Bradesco payment (1) to its bank"
+"$host" --db vanto.sqlite --now "$now" send 1
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"
+ls -l remessa/bradesco/

@@ -21,6 +21,8 @@ struct FileDialogRequest {
     QString fileName;    // proposed name, may be empty
     QStringList filters; // "Arquivos Retorno (*.ret *.txt *.dat)"
     QString defaultSuffix;
+    // An existing file only (reading); off, the operator may also type a new name (writing).
+    bool mustExist = true;
 };
 
 class UiService {

@@ -3,4 +3,5 @@
 set(VANTO_ENTRY_POINTS
     DBSync
     LibExit
+    ex_gera_pagamento_eletronico_bradesco
 )

@@ -3,7 +3,9 @@
 // point catches: what a routine raises, the silent abort included, reaches the host.
 
 #include "frame/library.h"
+#include "remittance/layouts/bradesco.h"
 #include "vantofin/entry_points.h"
+#include "vantofin/remittance.h"
 
 #include <QApplication>
 
@@ -29,5 +31,16 @@ VANTOFIN_EXPORT void DBSync(void*, QSqlDatabase* hostConnection, void*) {
 VANTOFIN_EXPORT void LibExit() {
     vanto::frame::Library::Instance().Exit();
 }
+
+// A remittance generator: the shared run with one bank's layout.
+#define VANTO_REMITTANCE_ENTRY(name, LayoutClass)                                                  \
+    VANTOFIN_EXPORT void ex_gera_pagamento_eletronico_##name(                                      \
+        vantofin::TF_Enviar_Pagamento_Banco** list,                                                \
+        vantofin::TF_Enviar_Pagamento_Banco_Senha* confirmation) {                                 \
+        vanto::remittance::LayoutClass layout;                                                     \
+        vanto::remittance::RunRemittance(**list, *confirmation, layout);                           \
+    }
+
+VANTO_REMITTANCE_ENTRY(bradesco, BradescoLayout)
 
 } // extern "C"

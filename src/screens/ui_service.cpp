@@ -82,6 +82,15 @@ QString OneLine(const QString& text) {
 QtUi::QtUi() = default;
 QtUi::~QtUi() = default;
 
+// Messages break lines with a lone carriage return, as the system always wrote them; a message
+// box breaks only on line feeds.
+static QString ScreenText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
 void QtUi::ShowMessage(MessageKind kind, const QString& text) {
     QMessageBox::Icon icon = QMessageBox::Information;
     if (kind == MessageKind::Warning) {
@@ -89,21 +98,21 @@ void QtUi::ShowMessage(MessageKind kind, const QString& text) {
     } else if (kind == MessageKind::Error) {
         icon = QMessageBox::Critical;
     }
-    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok,
-                    DialogParent());
+    QMessageBox box(icon, QGuiApplication::applicationDisplayName(), ScreenText(text),
+                    QMessageBox::Ok, DialogParent());
     box.exec();
 }
 
 bool QtUi::AskYesNo(const QString& text) {
-    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::Yes | QMessageBox::No, DialogParent());
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
+                    ScreenText(text), QMessageBox::Yes | QMessageBox::No, DialogParent());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
 std::optional<QString> QtUi::OpenFile(const FileDialogRequest& request) {
     QFileDialog dialog(DialogParent(), request.title, request.directory);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (!request.filters.isEmpty()) {
         dialog.setNameFilters(request.filters);

@@ -27,6 +27,13 @@ if "$host" --db demo.sqlite sql "SELECT NADA FROM VANTO_FIN.BANCO" > out.txt 2> 
 fi
 grep -q "no such column" err.txt || fail "error not shown: $(cat err.txt)"
 
+"$host" --db demo.sqlite --now "2026-12-15 09:30:00" send 1 > out.txt || fail "send: $(cat out.txt)"
+grep -qx "\[information\] Arquivo $work/remessa/bradesco/PG151200.REM gerado !" out.txt || fail "send said: $(cat out.txt)"
+[ "$(wc -c < remessa/bradesco/PG151200.REM)" -gt 1000 ] || fail "no remittance file"
+"$host" --db demo.sqlite sql "SELECT SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1" | grep -q $'^E\tPG151200$' || fail "payment not recorded"
+"$host" --db demo.sqlite send 1 > out.txt && fail "sent a payment twice"
+grep -q "não está aprovado" out.txt || fail "second send said: $(cat out.txt)"
+
 "$host" --db nothing.sqlite attach > /dev/null 2> err.txt && fail "attached to a missing database"
 grep -q "not found" err.txt || fail "missing database: $(cat err.txt)"
 echo "command line: all checks passed"

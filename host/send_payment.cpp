@@ -1,0 +1,89 @@
+#include "send_payment.h"
+
+#include "common/errors.h"
+#include "data/query.h"
+#include "data/sql_dataset.h"
+#include "host_session.h"
+#include "remittance/host_statements.h"
+#include "vantofin/remittance.h"
+
+namespace vanto::host {
+
+namespace {
+
+// The approved payments the list screen shows ('A'), positioned on the one to send.
+void PositionOnPayment(vantofin::Dataset& payments, qint64 paymentKey) {
+    payments.Open();
+    for (payments.First(); !payments.Eof(); payments.Next()) {
+        if (payments.Field(QStringLiteral("SEQUENCIAL_PAGAMENTO")).toLongLong() == paymentKey) {
+            return;
+        }
+    }
+    throw Error(QStringLiteral("Pagamento %1 não está aprovado para envio.").arg(paymentKey));
+}
+
+QString GeneratorOf(const QVariant& bankCode) {
+    data::Query bank;
+    bank.Add(QStringLiteral("SELECT REMESSA_PAGAMENTO_ELETRONICO FROM VANTO_FIN.BANCO "
+                            "WHERE CODIGO_BANCO = :banco"));
+    bank.Bind(QStringLiteral("banco"), bankCode);
+    if (!bank.OpenFirst()) {
+        throw Error(QStringLiteral("Banco %1 não cadastrado.").arg(bankCode.toString()));
+    }
+    const QString name = bank.Value(QStringLiteral("REMESSA_PAGAMENTO_ELETRONICO")).toString();
+    if (name.trimmed().isEmpty()) {
+        throw Error(QStringLiteral("O banco %1 não tem rotina de remessa de pagamento "
+                                   "eletrônico cadastrada.")
+                        .arg(bankCode.toString()));
+    }
+    return name.trimmed();
+}
+
+} // namespace
+
+int SendPayment(HostSession& session, qint64 paymentKey) {
+    return HostSession::CallSite([&] {
+        data::SqlDataset payments;
+        payments.SetSql(remittance::PaymentListSql());
+        payments.Bind(QStringLiteral("situacao"), QStringLiteral("A"));
+        PositionOnPayment(payments, paymentKey);
+
+        data::SqlDataset parameters;
+        parameters.SetSql(remittance::ParameterSql());
+        parameters.Bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
+                        payments.Field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
+        parameters.Open();
+
+        data::SqlDataset items;
+        data::SqlDataset remittances;
+        remittances.SetSql(remittance::RemittanceSql());
+        data::SqlDataset batches;
+        batches.SetSql(remittance::BatchSql());
+        batches.Bind(QStringLiteral("SEQUENCIAL_PAGAMENTO"),
+                     payments.Field(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+
+        vantofin::TF_Enviar_Pagamento_Banco list;
+        list.Q_Pagamento = &payments;
+        list.Q_Parametro = &parameters;
+        list.Q_Arquivo = &items;
+        list.Q_Remessa = &remittances;
+        list.Q_Lote = &batches;
+        list.ItemQueryText = remittance::ItemQueryText();
+        vantofin::TF_Enviar_Pagamento_Banco* listVariable = &list;
+
+        vantofin::TF_Enviar_Pagamento_Banco_Senha confirmation;
+        confirmation.OpenDialog1.Filter = QStringLiteral("Arquivos Remessa (*.REM *.TXT)");
+
+        // Lines left in the inconsistency log by an earlier run would cancel this one; the host
+        // clears them before it sends, as it always has.
+        data::Query clearLog;
+        clearLog.Add(QStringLiteral("DELETE FROM VANTO_FIN.LOG_REMESSA_PAGFOR"));
+        clearLog.Exec();
+
+        const QString generator = GeneratorOf(payments.Field(QStringLiteral("CODIGO_BANCO")));
+        auto entry = reinterpret_cast<RemittanceEntry>(session.Entry(generator));
+        entry(&listVariable, &confirmation);
+    });
+}
+
+} // namespace vanto::host

@@ -1,0 +1,547 @@
+#include "remittance/layouts/bradesco.h"
+
+#include "common/errors.h"
+#include "remittance/fields.h"
+#include "remittance/record.h"
+#include "text/money.h"
+#include "text/text.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace vanto::remittance {
+
+using text::DigitsZeroPad15;
+using text::DigitsZeroPad8;
+using text::StripAccents;
+
+namespace bradesco {
+
+Decimal Decimal::Parse(const QString& text) {
+    const QString value = text.trimmed();
+    Decimal result;
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < value.size() && (value[i] == u'-' || value[i] == u'+')) {
+        negative = value[i] == u'-';
+        ++i;
+    }
+    bool point = false;
+    bool digits = false;
+    for (; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (c == u'.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < u'0' || c > u'9' ||
+            __builtin_mul_overflow(result.mantissa, qint64{10}, &result.mantissa) ||
+            __builtin_add_overflow(result.mantissa, qint64{c.unicode() - u'0'}, &result.mantissa)) {
+            throw Error(QStringLiteral("\"%1\" is not a decimal number").arg(text));
+        }
+        digits = true;
+        if (point) {
+            ++result.scale;
+        }
+    }
+    if (!digits) {
+        throw Error(QStringLiteral("\"%1\" is not a decimal number").arg(text));
+    }
+    if (negative) {
+        result.mantissa = -result.mantissa;
+    }
+    return result;
+}
+
+Decimal Decimal::FromVariant(const QVariant& value) {
+    if (value.isNull()) {
+        return {};
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return {value.toLongLong(), 0};
+    case QMetaType::Double: {
+        const double number = value.toDouble();
+        if (!std::isfinite(number)) {
+            throw Error(QStringLiteral("%1 is not a decimal number").arg(number));
+        }
+        // The shortest text that reads back as the same double: 2.675 stays 2.675.
+        return Parse(QString::number(number, 'f', QLocale::FloatingPointShortest));
+    }
+    default:
+        return Parse(value.toString());
+    }
+}
+
+namespace {
+
+// The decimal value mantissa / 10^scale as plain text ("-0.0150").
+QString DecimalText(qint64 mantissa, int scale) {
+    const bool negative = mantissa < 0;
+    const quint64 magnitude =
+        negative ? 0 - static_cast<quint64>(mantissa) : static_cast<quint64>(mantissa);
+    QString digits = QString::number(magnitude).rightJustified(scale + 1, u'0');
+    if (scale > 0) {
+        digits.insert(digits.size() - scale, u'.');
+    }
+    return negative ? QLatin1Char('-') + digits : digits;
+}
+
+// Every amount goes through the one money rule, on the exact decimal value.
+qint64 Cents(qint64 mantissa, int scale) {
+    return text::AmountToCents(QVariant(DecimalText(mantissa, scale)));
+}
+
+// gross × percent / 100, exactly, and only then rounded to cents.
+qint64 PercentOf(qint64 grossCents, const Decimal& percent) {
+    qint64 product = 0;
+    if (__builtin_mul_overflow(grossCents, percent.mantissa, &product)) {
+        throw Error(QStringLiteral("Discount of %1% on %2 cents is out of range")
+                        .arg(DecimalText(percent.mantissa, percent.scale))
+                        .arg(grossCents));
+    }
+    // cents / 100 gives currency units, the percentage / 100 the fraction: four more places.
+    return Cents(product, percent.scale + 4);
+}
+
+} // namespace
+
+Charges ComputeCharges(const ChargeInput& item, QDate paymentDate, QDate today) {
+    Charges result;
+    const bool slip = item.modality == u"31";
+    if (item.titleItem) {
+        if (item.expenses != 0) {
+            result.expensesPart = item.expenses;
+        }
+        if (item.daysLate > 0) {
+            if (result.expensesPart == 0) {
+                result.expensesPart = item.fine;
+                result.interestPart = item.lateInterest;
+            } else if (item.fine > 0) {
+                result.interestPart = item.fine;
+            } else if (item.dailyInterest > 0) {
+                result.interestPart = item.lateInterest;
+            }
+        }
+        if (item.rebate > 0) {
+            result.rebatePart = item.rebate;
+        }
+
+        const qint64 fixedDiscount = item.percentDiscount
+                                         ? PercentOf(item.gross, item.discount)
+                                         : Cents(item.discount.mantissa, item.discount.scale);
+        // A missing date counts as long past.
+        const bool fixedDiscountValid =
+            item.discountDate.isValid() && item.discountDate >= paymentDate;
+        const bool dailyDiscountApplies = item.originalDueDate.isValid() &&
+                                          item.originalDueDate >= paymentDate &&
+                                          item.dailyDiscount > 0;
+        const qint64 dailyDiscount =
+            dailyDiscountApplies ? item.dailyDiscount * today.daysTo(item.originalDueDate) : 0;
+
+        if (item.rebate > 0) {
+            result.discountPart =
+                fixedDiscountValid && item.discount.mantissa > 0 ? fixedDiscount : dailyDiscount;
+        } else {
+            if (fixedDiscountValid) {
+                result.rebatePart = fixedDiscount;
+            }
+            result.discountPart = dailyDiscount;
+        }
+
+        result.deductions = result.rebatePart + result.discountPart;
+        result.additions = result.expensesPart + result.interestPart;
+        // A slip without a face value is paid as it stands.
+        if (slip && item.documentValue == 0) {
+            result.deductions = 0;
+            result.additions = 0;
+        }
+    }
+
+    if (!item.titleItem) {
+        result.documentAmount = 0;
+    } else if (slip) {
+        result.documentAmount = item.documentValue;
+    } else {
+        result.documentAmount = item.gross - result.additions + result.deductions;
+    }
+    result.discountField = result.deductions > 0 ? result.deductions : 0;
+    result.additionField = result.deductions <= 0 && result.additions > 0 ? result.additions : 0;
+    return result;
+}
+
+} // namespace bradesco
+
+namespace {
+
+QString Text(const vantofin::Dataset& data, const char* name) {
+    return FieldText(data, QLatin1String(name));
+}
+
+bool Blank(const vantofin::Dataset& data, const char* name) {
+    return FieldBlank(data, QLatin1String(name));
+}
+
+QString Modality(const vantofin::Dataset& item) {
+    return Text(item, "MODALIDADE_PAGAMENTO").trimmed();
+}
+
+bool IsAnyOf(const QString& modality, std::initializer_list<const char16_t*> codes) {
+    for (const char16_t* code : codes) {
+        if (modality == QStringView(code)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsTransfer(const vantofin::Dataset& item) {
+    return Text(item, "TIPO").trimmed() == u"T";
+}
+
+bool FavouredBankIsBradesco(const vantofin::Dataset& item) {
+    return Text(item, "CODIGO_BANCO_FORNECEDOR").trimmed() == u"237";
+}
+
+// The first 10 characters of the title number once its first "-" and then its first "/" are
+// gone: the numeric reference the bank expects for invoices and duplicatas.
+QString TitleReference(const vantofin::Dataset& item) {
+    QString number = Text(item, "NUMERO_TITULO");
+    for (const QChar separator : {u'-', u'/'}) {
+        const qsizetype at = number.indexOf(separator);
+        if (at >= 0) {
+            number.remove(at, 1);
+        }
+    }
+    return number.left(10);
+}
+
+bool HasNumericTitleReference(const vantofin::Dataset& item) {
+    const QString documentType = Text(item, "TIPO_DOCUMENTO").trimmed();
+    return !IsTransfer(item) && Modality(item) == u"01" &&
+           (documentType == u"01" || documentType == u"03");
+}
+
+QString FieldCannotBeZero(const QString& field) {
+    return QStringLiteral("O campo \"%1\" não pode ser zero, para títulos com modalidade "
+                          "pagamento 31!")
+        .arg(field);
+}
+
+bradesco::ChargeInput ChargeInputOf(const vantofin::Dataset& item) {
+    bradesco::ChargeInput input;
+    input.titleItem = !IsTransfer(item);
+    input.modality = Modality(item);
+    input.gross = FieldCents(item, QStringLiteral("VALOR_BRUTO"));
+    input.documentValue = FieldCents(item, QStringLiteral("VALOR_DOCUMENTO"));
+    input.expenses = FieldCents(item, QStringLiteral("DESPESAS"));
+    input.fine = FieldCents(item, QStringLiteral("MULTA"));
+    input.dailyInterest = FieldCents(item, QStringLiteral("MORA_DIARIA"));
+    input.lateInterest = FieldCents(item, QStringLiteral("VALOR_MORA"));
+    input.daysLate = static_cast<int>(FieldNumber(item, QStringLiteral("DIAS_ATRASO")));
+    input.rebate = FieldCents(item, QStringLiteral("ABATIMENTO"));
+    input.discount = bradesco::Decimal::FromVariant(item.Field(QStringLiteral("DESCONTO")));
+    input.percentDiscount = Text(item, "TIPO_DESCONTO").trimmed() == u"P";
+    input.dailyDiscount = FieldCents(item, QStringLiteral("DESCONTO_DIARIO"));
+    input.discountDate = FieldDate(item, QStringLiteral("DATA_DESCONTO1"));
+    input.originalDueDate = FieldDate(item, QStringLiteral("DATA_VENCIMENTO_ORIGINAL"));
+    return input;
+}
+
+// Positions 2-95: who is paid. The modality record names the favoured party; without one the
+// supplier is paid, with its address.
+struct FavouredParty {
+    QString personType;
+    QString document;
+    QString name;
+    QString address;
+    QString postalCode;
+};
+
+FavouredParty FavouredPartyOf(const vantofin::Dataset& item) {
+    if (Text(item, "RAZAO_SOCIAL_FAVORECIDO").isEmpty()) {
+        const bool natural = Text(item, "TIPO_PESSOA").trimmed() == u"F";
+        return {natural ? QStringLiteral("1") : QStringLiteral("2"),
+                natural ? Text(item, "CPF_FORNECEDOR")
+                        : DigitsZeroPad15(Text(item, "CGC_FORNECEDOR")),
+                Text(item, "RAZAO_SOCIAL_FORNECEDOR"),
+                StripAccents(Text(item, "ENDERECO_FORNECEDOR")).left(40).toUpper(),
+                DigitsZeroPad8(Text(item, "CEP_FORNECEDOR")).left(8)};
+    }
+    const bool natural = Text(item, "TIPO_PESSOA_FAVORECIDO").trimmed() == u"F";
+    return {natural ? QStringLiteral("1") : QStringLiteral("2"),
+            natural ? Text(item, "CPF_FAVORECIDO") : DigitsZeroPad15(Text(item, "CNPJ_FAVORECIDO")),
+            Text(item, "RAZAO_SOCIAL_FAVORECIDO"), QString(), QStringLiteral("00000000")};
+}
+
+QString Header(RemittanceRun& run) {
+    const vantofin::Dataset& parameters = run.Parameters();
+    const QDateTime& now = run.Now();
+    RecordWriter record(QStringLiteral("Bradesco header"), 500);
+    record.Number(1, 1, QStringLiteral("0"))
+        .Number(2, 8, Text(parameters, "IDENTIFICACAO_EMPRESA"))
+        .Number(10, 1, QStringLiteral("2"))
+        .Number(11, 15, DigitsZeroPad15(Text(parameters, "CNPJ_EMPRESA")))
+        .Text(26, 40, StripAccents(Text(parameters, "RAZAO_SOCIAL_EMPRESA").left(40).toUpper()))
+        .Number(66, 2, QStringLiteral("20"))
+        .Number(68, 1, QStringLiteral("1"))
+        .Number(69, 5, Text(run.Payment(), "NUMERO_PAGAMENTO"))
+        .Number(74, 5, QStringLiteral("00000"))
+        .Number(79, 8, now.toString(QStringLiteral("yyyyMMdd")))
+        .Number(87, 6, now.toString(QStringLiteral("HHmmss")))
+        .Fill(93, 13, u' ')
+        .Number(106, 1, QStringLiteral("0"))
+        .Fill(107, 388, u' ')
+        .Number(495, 6, QStringLiteral("000001"));
+    return record.Record();
+}
+
+QString Detail(RemittanceRun& run, qint64 recordNumber) {
+    const vantofin::Dataset& item = run.Items();
+    const QString modality = Modality(item);
+    const bool transfer = IsTransfer(item);
+    const bool bradescoSlip = modality == u"31" && FavouredBankIsBradesco(item);
+    const bradesco::Charges charges = bradesco::ComputeCharges(
+        ChargeInputOf(item), FieldDate(run.Payment(), QStringLiteral("DATA_PAGAMENTO")),
+        run.Now().date());
+    const FavouredParty favoured = FavouredPartyOf(item);
+
+    RecordWriter record(QStringLiteral("Bradesco detail"), 500);
+    record.Number(1, 1, QStringLiteral("1"))
+        .Number(2, 1, favoured.personType)
+        .Number(3, 15, favoured.document)
+        .Text(18, 30, StripAccents(favoured.name.left(30).toUpper()))
+        .Text(48, 40, favoured.address)
+        .Number(88, 8, favoured.postalCode);
+
+    if (IsAnyOf(modality, {u"01", u"02", u"05"})) {
+        record.Number(96, 3, QStringLiteral("237"));
+    } else if (IsAnyOf(modality, {u"03", u"07", u"08", u"30", u"31"})) {
+        record.Number(96, 3, Text(item, "CODIGO_BANCO_FORNECEDOR"));
+    } else {
+        record.Omit(96, 3);
+    }
+
+    if (IsAnyOf(modality, {u"01", u"03", u"05", u"07", u"08"}) || bradescoSlip) {
+        record.Number(99, 5, Text(item, "CODIGO_AGENCIA_FORNECEDOR"))
+            .Text(104, 1, Text(item, "DIGITO_AGENCIA_FORNECEDOR"))
+            .Number(105, 13, Text(item, "CONTA_CORRENTE"))
+            .Text(118, 2, Text(item, "DIGITO_CONTA_CORRENTE").trimmed().left(2));
+    } else if (modality == u"02") {
+        record.Number(99, 5, Text(item, "CODIGO_AGENCIA_FORNECEDOR"))
+            .Number(104, 1, Text(item, "DIGITO_AGENCIA_FORNECEDOR"))
+            .Fill(105, 13, u'0')
+            .Fill(118, 2, u' ');
+    } else {
+        record.Fill(99, 5, u'0').Fill(104, 1, u' ').Fill(105, 13, u'0').Fill(118, 2, u' ');
+    }
+
+    // The key the bank echoes in its return.
+    record.Text(120, 16,
+                modality == u"30"
+                    ? Text(item, "CODIGO_RASTREAMENTO").trimmed()
+                    : (Text(item, "TIPO") + Text(item, "SEQUENCIAL_ITEM_PAGAMENTO")).trimmed());
+
+    if (bradescoSlip) {
+        record.Number(136, 3, Text(item, "CARTEIRA")).Number(139, 12, Text(item, "NOSSO_NUMERO"));
+    } else {
+        record.Fill(136, 3, u'0').Fill(139, 12, u'0');
+    }
+
+    const QString discountDate = Text(item, "DATA_DESCONTO");
+    record.Fill(151, 15, u' ')
+        .Number(166, 8, Text(item, "DATA_VENCIMENTO"))
+        .Number(174, 8, Text(item, "DATA_EMISSAO"))
+        .Number(182, 8,
+                !discountDate.isEmpty() || charges.deductions <= 0 ? discountDate
+                                                                   : Text(item, "DATA_VENCIMENTO"))
+        .Number(190, 1, QStringLiteral("0"));
+    if (modality == u"31") {
+        record.Number(191, 4, Text(item, "FATOR_VENCIMENTO"));
+    } else {
+        record.Fill(191, 4, u'0');
+    }
+    record.Number(195, 10, charges.documentAmount)
+        .Number(205, 15, FieldCents(item, QStringLiteral("VALOR_BRUTO")))
+        .Number(220, 15, charges.discountField)
+        .Number(235, 15, charges.additionField);
+
+    if (transfer) {
+        record.Number(250, 2, QStringLiteral("01"));
+    } else if (modality == u"01") {
+        record.Number(250, 2, Text(item, "TIPO_DOCUMENTO"));
+    } else {
+        record.Number(250, 2, QStringLiteral("04"));
+    }
+    if (HasNumericTitleReference(item)) {
+        record.Number(252, 10, StripAccents(TitleReference(item)));
+    } else {
+        record.Fill(252, 10, u'0');
+    }
+
+    record.Fill(262, 2, u' ')
+        .Number(264, 2, modality)
+        .Number(266, 8, Text(run.Payment(), "DATA_PAGAMENTO_ARQUIVO"))
+        .Fill(274, 3, u' ')
+        .Number(277, 2, QStringLiteral("01"))
+        .Fill(279, 10, u' ')
+        .Number(289, 1, modality == u"30" ? QStringLiteral("5") : QStringLiteral("0"))
+        .Number(290, 2, QStringLiteral("00"))
+        .Text(292, 4, Text(item, "HORA_CONSULTA_SALDO"))
+        .Fill(296, 76, u' ')
+        .Fill(372, 2, u' ');
+
+    // Complementary information.
+    if (IsAnyOf(modality, {u"01", u"05"})) {
+        record.Fill(374, 40, u' ');
+    } else if (modality == u"02") {
+        record.Text(374, 40, StripAccents(Text(item, "INSTRUCAO")).left(40).toUpper());
+    } else if (IsAnyOf(modality, {u"03", u"07", u"08"})) {
+        record.Text(374, 1, StripAccents(Text(item, "CAMPO_LIVRE").left(1)).toUpper())
+            .Fill(375, 6, u'0')
+            .Number(381, 2, Text(item, "FINALIDADE_DOC"))
+            .Number(383, 2, Text(item, "TIPO_CONTA_TITULO_PAGAR"))
+            .Fill(385, 29, u' ');
+    } else if (modality == u"31") {
+        record.Text(374, 25, Text(item, "CAMPO_LIVRE").left(25).toUpper())
+            .Text(399, 1, Text(item, "DIGITO_CODIGO_BARRA").left(1))
+            .Text(400, 1, Text(item, "CODIGO_INDICE").left(1))
+            .Fill(401, 13, u' ');
+    } else if (modality == u"30" && !FavouredBankIsBradesco(item)) {
+        record.Text(374, 25, StripAccents(Text(item, "CAMPO_LIVRE")).left(25).toUpper())
+            .Text(399, 1, Text(item, "DIGITO_CODIGO_BARRA").left(1))
+            .Text(400, 1, Text(item, "MOEDA").left(1))
+            .Text(401, 2, Text(item, "RECONHECIMENTO_DIVIDA"))
+            .Text(403, 4, Text(item, "CODIGO_MOTIVO_ALEGACAO"))
+            .Fill(407, 7, u' ');
+    } else if (modality == u"30") {
+        record.Fill(374, 40, u' ');
+    } else {
+        record.Omit(374, 40);
+    }
+
+    record.Number(414, 2, QStringLiteral("00"))
+        .Text(416, 35, StripAccents(Text(item, "NUMERO_TITULO")).trimmed())
+        .Fill(451, 22, u' ')
+        .Number(473, 5,
+                Text(item, "ORIGEM").trimmed() == u"L" ? QStringLiteral("00298")
+                                                       : QStringLiteral("00000"))
+        .Fill(478, 1, u' ')
+        .Number(479, 1,
+                IsAnyOf(modality, {u"01", u"05"}) ? Text(item, "TIPO_CONTA") : QStringLiteral("0"))
+        .Number(480, 7, Text(run.Parameters(), "CONTA_COMPLEMENTAR"))
+        .Fill(487, 8, u' ')
+        .Number(495, 6, recordNumber);
+
+    // A modality the layout does not know has neither a favoured bank nor complementary
+    // information: the record goes out 43 characters short and the file check rejects the file.
+    return record.Record();
+}
+
+QString Trailer(RemittanceRun& run) {
+    const RunTotals& totals = run.Totals();
+    RecordWriter record(QStringLiteral("Bradesco trailer"), 500);
+    record.Number(1, 1, QStringLiteral("9"))
+        .Number(2, 6, totals.detailCount + 2)
+        .Number(8, 17, totals.amountWrittenCents)
+        .Fill(25, 470, u' ')
+        .Number(495, 6, totals.detailCount + 2);
+    return record.Record();
+}
+
+} // namespace
+
+const RunVariant& BradescoLayout::Variant() const {
+    static const RunVariant variant{
+        .layout = QStringLiteral("bradesco"),
+        .programTag = 7326,
+        .emptiesLogFirst = false,
+        .documentCheck = DocumentCheck::WhenParameterIsOne,
+        .blankModality = BlankModalityCheck::AllItems,
+        .extension = QStringLiteral(".REM"),
+        .directoryRule = DirectoryRule::EmptyText,
+        .existingFile = ExistingFileRule::AskOnce,
+        .nothingWhenNoItems = true,
+        .generatedSuffix = QStringLiteral(" gerado !"),
+    };
+    return variant;
+}
+
+void BradescoLayout::Validate(RemittanceRun& run) {
+    const vantofin::Dataset& item = run.Items();
+    const QString modality = Modality(item);
+    const bool bradescoSlip = modality == u"31" && FavouredBankIsBradesco(item);
+    const bool branchBlank = Blank(item, "CODIGO_AGENCIA_FORNECEDOR");
+    const bool branchDigitBlank = Blank(item, "DIGITO_AGENCIA_FORNECEDOR");
+    const bool accountBlank = Blank(item, "CONTA_CORRENTE");
+    const bool accountDigitBlank = Blank(item, "DIGITO_CONTA_CORRENTE");
+    const QString checkBranchAndAccount =
+        QStringLiteral("Verifique a Agencia, dígito da Agência, Conta corrente e dígito da "
+                       "Conta_Corrente!");
+
+    if (IsAnyOf(modality, {u"03", u"07", u"08", u"31"}) && Blank(item, "CODIGO_BANCO_FORNECEDOR")) {
+        run.Log(QStringLiteral("Código banco fornecedor incorreto!"));
+    }
+    if (bradescoSlip && (branchBlank || branchDigitBlank || accountBlank || accountDigitBlank)) {
+        run.Log(checkBranchAndAccount);
+    }
+    if (modality == u"02" && (branchBlank || branchDigitBlank)) {
+        run.Log(QStringLiteral("Verifique a Agencia e dígito da Agência!"));
+    }
+    if (IsAnyOf(modality, {u"01", u"05"}) &&
+        (branchBlank || branchDigitBlank || accountBlank || accountDigitBlank)) {
+        run.Log(checkBranchAndAccount);
+    }
+    if (IsAnyOf(modality, {u"03", u"07", u"08"}) &&
+        (branchBlank || accountBlank || accountDigitBlank)) {
+        run.Log(QStringLiteral("Verifique a Agencia, Conta corrente e dígito da Conta_Corrente!"));
+    }
+    if (bradescoSlip) {
+        if (Blank(item, "CARTEIRA")) {
+            run.Log(FieldCannotBeZero(QStringLiteral("carteira")));
+        }
+        if (Blank(item, "NOSSO_NUMERO")) {
+            run.Log(FieldCannotBeZero(QStringLiteral("Nosso Número")));
+        }
+    }
+    if (HasNumericTitleReference(item)) {
+        bool number = false;
+        TitleReference(item).toLongLong(&number);
+        if (!number) {
+            run.Log(QStringLiteral("Para a modalidade de pagamento 01 e tipo de documento 01 ou "
+                                   "03, este número de título não é válido!"));
+        }
+    }
+    if (modality == u"31") {
+        // A Bradesco slip is known by its nosso número, any other by the barcode's free field.
+        const QString code =
+            Text(item, FavouredBankIsBradesco(item) ? "NOSSO_NUMERO" : "CAMPO_LIVRE");
+        if (code.trimmed().size() <= 4 || Blank(item, "DIGITO_CODIGO_BARRA") ||
+            Blank(item, "CODIGO_INDICE")) {
+            run.Log(QStringLiteral("A leitura do código de barras ou o preenchimento da linha "
+                                   "digitável não ficou correto!"));
+        }
+        if (Blank(item, "FATOR_VENCIMENTO")) {
+            run.Log(FieldCannotBeZero(QStringLiteral("Fator Vencimento")));
+        }
+    }
+}
+
+void BradescoLayout::Write(RemittanceRun& run) {
+    vantofin::Dataset& items = run.Items();
+    RunTotals& totals = run.Totals();
+    run.WriteRecord(Header(run));
+    for (items.First(); !items.Eof(); items.Next()) {
+        run.WriteRecord(Detail(run, totals.detailCount + 2));
+        totals.amountWrittenCents += FieldCents(items, QStringLiteral("VALOR_BRUTO"));
+        totals.detailCount += 1;
+    }
+    run.WriteRecord(Trailer(run));
+}
+
+} // namespace vanto::remittance

@@ -1,0 +1,84 @@
+#include "remittance/record.h"
+
+#include "common/errors.h"
+#include "text/text.h"
+
+namespace vanto::remittance {
+
+RecordWriter::RecordWriter(QString recordName, int length)
+    : recordName_(std::move(recordName)), length_(length) {
+    text_.reserve(length);
+}
+
+void RecordWriter::Expect(int first, int width) {
+    if (first != next_ || width <= 0) {
+        throw Error(QStringLiteral("Record %1: field at %2 (width %3) declared where position %4 "
+                                   "was expected")
+                        .arg(recordName_)
+                        .arg(first)
+                        .arg(width)
+                        .arg(next_));
+    }
+    next_ = first + width;
+}
+
+RecordWriter& RecordWriter::Number(int first, int width, const QString& value) {
+    Expect(first, width);
+    text_ += text::ZeroPadLeft(value, width);
+    return *this;
+}
+
+RecordWriter& RecordWriter::Number(int first, int width, qint64 value) {
+    if (value < 0) {
+        throw Error(QStringLiteral("Record %1: negative value %2 for the numeric field at %3")
+                        .arg(recordName_)
+                        .arg(value)
+                        .arg(first));
+    }
+    return Number(first, width, QString::number(value));
+}
+
+RecordWriter& RecordWriter::Text(int first, int width, const QString& value) {
+    Expect(first, width);
+    text_ += text::SpacePadRight(value, width);
+    return *this;
+}
+
+RecordWriter& RecordWriter::Put(const FieldSpec& field, const QString& value) {
+    return field.pad == Pad::Zeros ? Number(field.first, field.width, value)
+                                   : Text(field.first, field.width, value);
+}
+
+RecordWriter& RecordWriter::Fill(int first, int width, QChar c) {
+    Expect(first, width);
+    text_ += QString(width, c);
+    return *this;
+}
+
+RecordWriter& RecordWriter::Omit(int first, int width) {
+    Expect(first, width);
+    return *this;
+}
+
+QString RecordWriter::Record() const {
+    if (next_ != length_ + 1) {
+        throw Error(QStringLiteral("Record %1: fields end at position %2 of %3")
+                        .arg(recordName_)
+                        .arg(next_ - 1)
+                        .arg(length_));
+    }
+    return text_;
+}
+
+QString Take(QStringView line, int first, int width) {
+    if (first < 1 || first > line.size()) {
+        return {};
+    }
+    return line.mid(first - 1, width).toString();
+}
+
+QString Take(QStringView line, const FieldSpec& field) {
+    return Take(line, field.first, field.width);
+}
+
+} // namespace vanto::remittance

@@ -1,0 +1,452 @@
+#include "remittance/run.h"
+
+#include "common/clock.h"
+#include "common/errors.h"
+#include "data/query.h"
+#include "data/services.h"
+#include "data/transaction.h"
+#include "remittance/bank_file.h"
+#include "remittance/check_file.h"
+#include "remittance/fields.h"
+#include "remittance/log_report.h"
+#include "text/text.h"
+#include "vantofin/ui.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace vanto::remittance {
+
+namespace {
+
+using ui::MessageKind;
+using ui::Ui;
+
+QString TagOf(int programTag) {
+    return QStringLiteral("/*PRG #%1*/").arg(programTag);
+}
+
+// The settings row holds numbers, but a text "1" means the same.
+bool ParameterIsOne(const QVariant& value) {
+    if (value.isNull()) {
+        return false;
+    }
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && number == 1.0;
+}
+
+// The log's keys are written as reals; a missing one counts as 0, as for transfer items.
+QVariant AsReal(const QVariant& value) {
+    return value.isNull() ? 0.0 : value.toDouble();
+}
+
+// Directories are stored with or without their trailing separator.
+QString JoinPath(const QString& directory, const QString& fileName) {
+    if (directory.endsWith(QLatin1Char('/'))) {
+        return directory + fileName;
+    }
+    return directory + QLatin1Char('/') + fileName;
+}
+
+// The operator's own path with its file name in upper case, as the banks' software expects it.
+// The directory is left as it is: paths are case-sensitive here.
+QString UpperFileName(const QString& path) {
+    const QFileInfo info(path);
+    return JoinPath(info.path(), info.fileName().toUpper());
+}
+
+template <typename T>
+void Require(const T* member, const char* name) {
+    if (member == nullptr) {
+        throw Error(QStringLiteral("The payment-list screen was handed over without %1.")
+                        .arg(QLatin1String(name)));
+    }
+}
+
+} // namespace
+
+RemittanceRun::RemittanceRun(vantofin::TF_Enviar_Pagamento_Banco& list,
+                             vantofin::TF_Enviar_Pagamento_Banco_Senha& confirmation,
+                             Layout& layout)
+    : list_(list), confirmation_(confirmation), layout_(layout), now_(Clock::Now()) {
+    Require(list_.Q_Pagamento, "Q_Pagamento");
+    Require(list_.Q_Parametro, "Q_Parametro");
+    Require(list_.Q_Arquivo, "Q_Arquivo");
+    Require(list_.Q_Remessa, "Q_Remessa");
+    Require(list_.Q_Lote, "Q_Lote");
+}
+
+RemittanceRun::~RemittanceRun() = default;
+
+QString RemittanceRun::Tag() const {
+    return TagOf(Variant().programTag);
+}
+
+void RemittanceRun::Execute() {
+    if (!Payment().IsOpen() || Payment().Eof()) {
+        throw Error(QStringLiteral("No payment is selected: Q_Pagamento has no current row."));
+    }
+    now_ = Clock::Now();
+    LoadItems();
+    ValidateItems();
+    LogGate();
+    if (Variant().nothingWhenNoItems && Items().RecordCount() == 0) {
+        return;
+    }
+    ChooseFile();
+
+    // From here on a file exists under a name the bank accepts. Unless it is complete, checked
+    // and recorded as sent, it is set aside under ".ERRO", so that it is neither taken to the
+    // bank nor mistaken for the payment's remittance.
+    try {
+        WriteFile();
+        CloseFile();
+    } catch (const Abort&) {
+        MirrorTotals();
+        SetAside();
+        throw;
+    } catch (const std::exception& e) {
+        MirrorTotals();
+        const bool setAside = SetAside();
+        throw Error(QStringLiteral("Erro ao gravar o arquivo %1:\n%2\n").arg(path_, MessageOf(e)) +
+                    (setAside
+                         ? QStringLiteral("O arquivo foi renomeado para %1.ERRO e o "
+                                          "pagamento não foi marcado como enviado.")
+                               .arg(path_)
+                         : QStringLiteral("O arquivo está incompleto: não o envie ao "
+                                          "banco. O pagamento não foi marcado como enviado.")));
+    }
+    MirrorTotals();
+
+    try {
+        CheckFile();
+    } catch (const std::exception&) {
+        SetAside(); // a file nobody could check is not to be sent either
+        throw;
+    }
+    if (fileCheckFailed_) {
+        if (!SetAside()) {
+            throw Error(QStringLiteral("O arquivo %1 não passou na verificação e não pôde ser "
+                                       "renomeado para %1.ERRO: não o envie ao banco.")
+                            .arg(path_));
+        }
+        return;
+    }
+
+    try {
+        Record();
+    } catch (const std::exception& e) {
+        const bool setAside = SetAside();
+        throw Error(QStringLiteral("O pagamento não pôde ser marcado como enviado:\n%1\n")
+                        .arg(MessageOf(e)) +
+                    (setAside ? QStringLiteral("O arquivo foi renomeado para %1.ERRO.").arg(path_)
+                              : QStringLiteral("Não envie o arquivo %1 ao banco.").arg(path_)));
+    }
+    Ui().ShowMessage(MessageKind::Information,
+                     QStringLiteral("Arquivo ") + path_ + Variant().generatedSuffix);
+}
+
+void RemittanceRun::OpenItems(const QStringList& filterLines) {
+    if (list_.ItemQueryText.trimmed().isEmpty()) {
+        throw Error(QStringLiteral("The payment-list screen has no item statement "
+                                   "(ItemQueryText)."));
+    }
+    Items().Close();
+    Items().SetSql(list_.ItemQueryText);
+    for (const QString& line : filterLines) {
+        Items().AddSql(line);
+    }
+    Items().Bind(QStringLiteral("SEQUENCIAL_PAGAMENTO"),
+                 Payment().Field(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+    Items().Bind(QStringLiteral("DATA_PAGAMENTO"),
+                 FieldDate(Payment(), QStringLiteral("DATA_PAGAMENTO")));
+    Items().Open();
+}
+
+void RemittanceRun::Log(const QString& message) {
+    LogRemittanceInconsistency(message, Items().Field(QStringLiteral("CODIGO_FORNECEDOR")),
+                               Items().Field(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")),
+                               Variant().programTag);
+}
+
+void RemittanceRun::WriteRecord(const QString& record) {
+    if (!file_ || !file_->isOpen()) {
+        throw Error(QStringLiteral("A record was written while no remittance file was open."));
+    }
+    QByteArray bytes = EncodeWindows1252(record);
+    bytes += "\r\n";
+    if (file_->write(bytes) != bytes.size()) {
+        throw Error(file_->errorString());
+    }
+}
+
+// 1. The payment's items, and for some layouts an empty log to start from.
+void RemittanceRun::LoadItems() {
+    if (Variant().emptiesLogFirst) {
+        data::Query clear;
+        clear.Add(QStringLiteral("DELETE ") + Tag() +
+                  QStringLiteral(" FROM VANTO_FIN.LOG_REMESSA_PAGFOR"));
+        clear.Exec();
+    }
+    OpenItems();
+}
+
+// 2. Every finding is logged and the pass goes on, so that the report lists them all at once.
+void RemittanceRun::ValidateItems() {
+    const RunVariant& variant = Variant();
+    const bool checkDocuments =
+        variant.documentCheck == DocumentCheck::WhenParameterIsOne &&
+        ParameterIsOne(data::ReadSystemParameter(QStringLiteral("validar_cnpj_cpf")));
+
+    for (Items().First(); !Items().Eof(); Items().Next()) {
+        const bool titleItem = FieldText(Items(), QStringLiteral("TIPO")) == QLatin1String("D");
+        if (titleItem) {
+            data::Query settled;
+            settled.Add(QStringLiteral("SELECT ") + Tag() +
+                        QStringLiteral(" sequencial_titulo_pagar, codigo_fornecedor from "
+                                       "vanto_fin.Titulo_Pagar "));
+            settled.Add(QStringLiteral("  where sequencial_titulo_pagar = :sequencial"));
+            settled.Add(QStringLiteral("    and data_baixa is not null"));
+            settled.Bind(QStringLiteral("sequencial"),
+                         Items().Field(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")));
+            if (settled.OpenFirst()) {
+                const QVariant supplier = settled.Value(QStringLiteral("codigo_fornecedor"));
+                const QVariant title = settled.Value(QStringLiteral("sequencial_titulo_pagar"));
+                settled.Close();
+                LogRemittanceInconsistency(QStringLiteral("Título já está liquidado!"), supplier,
+                                           title, variant.programTag);
+            }
+        }
+        if (titleItem && checkDocuments) {
+            data::Query person;
+            person.Add(QStringLiteral("select ") + Tag() +
+                       QStringLiteral(" tipo_pessoa from vanto_mat.fornecedor"));
+            person.Add(QStringLiteral(" where codigo_fornecedor = :codigo"));
+            person.Bind(QStringLiteral("codigo"),
+                        Items().Field(QStringLiteral("CODIGO_FORNECEDOR")));
+            const QString type =
+                person.OpenFirst() ? person.Value(0).toString().trimmed() : QString();
+            person.Close();
+            const QString document = FieldText(Items(), QStringLiteral("CGC_FORNECEDOR"));
+            if (type == QLatin1String("F")) {
+                confirmation_.CheckCPF1.SetText(document);
+                if (!confirmation_.CheckCPF1.Valid()) {
+                    Log(QStringLiteral("CPF ") + document + QStringLiteral(" está inválido!"));
+                }
+            } else {
+                confirmation_.CheckCGC1.SetText(document);
+                if (!confirmation_.CheckCGC1.Valid()) {
+                    Log(QStringLiteral("CNPJ ") + document + QStringLiteral(" está inválido!"));
+                }
+            }
+        }
+        const bool modalityChecked =
+            variant.blankModality == BlankModalityCheck::AllItems ||
+            (variant.blankModality == BlankModalityCheck::TitleItemsOnly && titleItem);
+        if (modalityChecked && FieldBlank(Items(), QStringLiteral("MODALIDADE_PAGAMENTO"))) {
+            Log(QStringLiteral("Modalidade de pagamento inválida ou não preenchida!"));
+        }
+        layout_.Validate(*this);
+    }
+}
+
+// 3. Any line in the log, of this run or left by an earlier one, stops the file.
+void RemittanceRun::LogGate() {
+    data::Query log;
+    log.Add(QStringLiteral("SELECT ") + Tag() +
+            QStringLiteral(" * FROM VANTO_FIN.LOG_REMESSA_PAGFOR"));
+    const bool logged = log.OpenFirst();
+    log.Close();
+    if (!logged) {
+        return;
+    }
+    {
+        TF_Relatorio_Log_Remessa_Pagfor report;
+        report.QRLabel2 = QStringLiteral("Empresa: ") +
+                          FieldText(Payment(), QStringLiteral("RAZAO_SOCIAL_EMPRESA"));
+        report.QRLabel3 = QStringLiteral("Data Pagamento: ") +
+                          FieldDate(Payment(), QStringLiteral("DATA_PAGAMENTO"))
+                              .toString(QStringLiteral("dd/MM/yyyy"));
+        report.QRLabel11 = QStringLiteral("Número Pagamento: ") +
+                           FieldText(Payment(), QStringLiteral("SEQUENCIAL_PAGAMENTO"));
+        report.Reopen();
+        try {
+            report.Preview();
+        } catch (const std::exception&) {
+            // The run is cancelled all the same, and the log rows stay to be looked at again.
+        }
+    }
+    Ui().ShowMessage(MessageKind::Information, QStringLiteral("Envio do arquivo cancelado !"));
+    throw Abort();
+}
+
+// 4. The day's next file name in the account's directory; an existing file is never replaced
+// unless the operator picks it in the dialog.
+void RemittanceRun::ChooseFile() {
+    const RunVariant& variant = Variant();
+    vantofin::Dataset& sequence = *list_.Q_Remessa;
+    sequence.Close();
+    sequence.Bind(QStringLiteral("data"), FieldDate(Payment(), QStringLiteral("DATA_PAGAMENTO")));
+    sequence.Open();
+    fileName_ = QStringLiteral("PG") + now_.date().toString(QStringLiteral("ddMM")) +
+                text::ZeroPadLeft(FieldText(sequence, QStringLiteral("REMESSA")), 2);
+
+    const QString directory =
+        Parameters().IsOpen() && !Parameters().Eof()
+            ? FieldText(Parameters(), QStringLiteral("DIRETORIO_ARQUIVO_REMESSA"))
+            : QString();
+    const bool missing = variant.directoryRule == DirectoryRule::EmptyText
+                             ? directory.isEmpty()
+                             : directory.trimmed().isEmpty();
+    if (missing) {
+        Ui().ShowMessage(
+            MessageKind::Error,
+            QStringLiteral("É necessário parametrizar o diretório do arquivo de remessa!"));
+        throw Abort();
+    }
+    path_ = JoinPath(directory, (fileName_ + variant.extension).toUpper());
+
+    if (QFileInfo::exists(path_)) {
+        vantofin::OpenDialog& dialog = confirmation_.OpenDialog1;
+        do {
+            Ui().ShowMessage(MessageKind::Warning,
+                             QStringLiteral("O arquivo ") + path_ +
+                                 QStringLiteral(" já existe no diretório! Por favor, digite "
+                                                "outro nome!"));
+            dialog.FileName = path_;
+            ui::FileDialogRequest request;
+            request.title = QStringLiteral("Arquivo de remessa");
+            request.directory = QFileInfo(path_).path();
+            request.fileName = path_;
+            if (!dialog.Filter.isEmpty()) {
+                request.filters = QStringList{dialog.Filter};
+            }
+            request.defaultSuffix = dialog.DefaultExt;
+            request.mustExist = false;
+            const std::optional<QString> chosen = Ui().OpenFile(request);
+            if (!chosen) {
+                throw Abort();
+            }
+            dialog.FileName = *chosen;
+            path_ = UpperFileName(*chosen);
+            fileName_ = QFileInfo(path_).completeBaseName();
+        } while (variant.existingFile == ExistingFileRule::AskUntilFree &&
+                 QFileInfo::exists(path_));
+    }
+
+    file_ = std::make_unique<QFile>(path_);
+    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        const QString reason = file_->errorString();
+        file_.reset();
+        throw Error(QStringLiteral("Não foi possível criar o arquivo de remessa %1: %2")
+                        .arg(path_, reason));
+    }
+}
+
+// 5. The layout writes; the run only sets the usual starting totals.
+void RemittanceRun::WriteFile() {
+    totals_ = RunTotals{};
+    Items().First();
+    if (!Items().Eof()) {
+        totals_.amountExpectedCents = FieldCents(Items(), QStringLiteral("VALOR_TOTAL"));
+    }
+    layout_.Write(*this);
+}
+
+void RemittanceRun::CloseFile() {
+    if (!file_->flush()) {
+        throw Error(file_->errorString());
+    }
+    file_->close();
+    if (file_->error() != QFileDevice::NoError) {
+        throw Error(file_->errorString());
+    }
+    file_.reset();
+}
+
+// 6.
+void RemittanceRun::CheckFile() {
+    const RemittanceFileKey key{
+        static_cast<int>(FieldNumber(Payment(), QStringLiteral("CODIGO_BANCO"))),
+        FieldText(Payment(), QStringLiteral("LEIAUTE_PAGFOR"))};
+    fileCheckFailed_ = !CheckRemittanceFile(path_, key, totals_);
+}
+
+// 7. The account's counter, the file name and the sent state: all three or none.
+void RemittanceRun::Record() {
+    data::Transaction unit;
+
+    data::Query counter;
+    counter.Add(QStringLiteral("UPDATE ") + Tag() +
+                QStringLiteral(" VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "));
+    counter.Add(QStringLiteral("   SET SEQUENCIAL_PAGA_ELETRONICO = "
+                               "COALESCE(SEQUENCIAL_PAGA_ELETRONICO,0) + 1 "));
+    counter.Add(QStringLiteral(" WHERE SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL"));
+    counter.Bind(QStringLiteral("SEQUENCIAL"),
+                 Payment().Field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
+    counter.Exec();
+
+    const QVariant payment = Payment().Field(QStringLiteral("SEQUENCIAL_PAGAMENTO"));
+    data::Query name;
+    name.Add(QStringLiteral("UPDATE ") + Tag() +
+             QStringLiteral(" VANTO_FIN.PAGAMENTO_ELETRONICO "));
+    name.Add(QStringLiteral("   SET NOME_ARQUIVO = :nome_arquivo_puro "));
+    name.Add(QStringLiteral("WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento "));
+    name.Bind(QStringLiteral("nome_arquivo_puro"), fileName_);
+    name.Bind(QStringLiteral("sequencial_pagamento"), payment);
+    name.Exec();
+
+    data::Query sent;
+    sent.Add(QStringLiteral("UPDATE ") + Tag() +
+             QStringLiteral(" VANTO_FIN.PAGAMENTO_ELETRONICO "));
+    sent.Add(QStringLiteral("   SET SITUACAO = 'E' "));
+    sent.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
+    sent.Bind(QStringLiteral("sequencial_pagamento"), payment);
+    sent.Exec();
+
+    unit.Commit();
+}
+
+bool RemittanceRun::SetAside() {
+    if (file_) {
+        file_->close();
+        file_.reset();
+    }
+    const QFileInfo info(path_);
+    if (path_.isEmpty() || (!info.exists() && !info.isSymLink())) {
+        return true;
+    }
+    const QString target = path_ + QStringLiteral(".ERRO");
+    QFile::remove(target);
+    return QFile::rename(path_, target);
+}
+
+void RemittanceRun::MirrorTotals() {
+    confirmation_.AmountWritten = static_cast<double>(totals_.amountWrittenCents) / 100.0;
+    confirmation_.AmountExpected = static_cast<double>(totals_.amountExpectedCents) / 100.0;
+    confirmation_.RecordCount = static_cast<double>(totals_.recordCount);
+    confirmation_.ControlRecordCount = static_cast<double>(totals_.controlRecordCount);
+}
+
+void RunRemittance(vantofin::TF_Enviar_Pagamento_Banco& list,
+                   vantofin::TF_Enviar_Pagamento_Banco_Senha& confirmation, Layout& layout) {
+    RemittanceRun run(list, confirmation, layout);
+    run.Execute();
+}
+
+void LogRemittanceInconsistency(const QString& message, const QVariant& supplierCode,
+                                const QVariant& titleKey, int programTag) {
+    data::Query insert;
+    insert.Add(QStringLiteral("INSERT ") + TagOf(programTag) +
+               QStringLiteral(" INTO VANTO_FIN.LOG_REMESSA_PAGFOR(SEQUENCIAL_TITULO_PAGAR, "
+                              "CODIGO_FORNECEDOR, OBSERVACAO) "));
+    insert.Add(QStringLiteral(" VALUES (:SEQUENCIAL, :CODIGO, :MENSAGEM)"));
+    insert.Bind(QStringLiteral("SEQUENCIAL"), AsReal(titleKey));
+    insert.Bind(QStringLiteral("CODIGO"), AsReal(supplierCode));
+    insert.Bind(QStringLiteral("MENSAGEM"), message);
+    insert.Exec();
+    data::CommitWork();
+}
+
+} // namespace vanto::remittance
