@@ -1,5 +1,6 @@
 #include "commands.h"
 
+#include "bank_simulator.h"
 #include "common/clock.h"
 #include "common/errors.h"
 #include "data/schema.h"
@@ -7,6 +8,7 @@
 #include "data/session.h"
 #include "host_session.h"
 #include "main_window.h"
+#include "return_command.h"
 #include "screens/ui_service.h"
 #include "send_payment.h"
 
@@ -133,6 +135,33 @@ int Send(HostSession& session, const QString& key) {
     return result;
 }
 
+int Return(HostSession& session, const QStringList& positional, bool process) {
+    if (positional.size() != 3) {
+        return Fail(QStringLiteral("return wants BANK FILE."));
+    }
+    session.Open();
+    session.AttachLibrary();
+    const int result = RunReturnCommand(session, positional[1], positional[2], process, Out());
+    session.DetachLibrary();
+    return result;
+}
+
+int BankReturn(const QStringList& positional, const QString& output, const QStringList& rejects,
+               bool schedule) {
+    if (positional.size() != 2 || output.isEmpty()) {
+        return Fail(QStringLiteral("bank-return wants REMITTANCE_FILE -o RETURN_FILE."));
+    }
+    BankReturnOptions options;
+    options.schedule = schedule;
+    for (const QString& reject : rejects) {
+        options.rejections.insert(reject.section(QLatin1Char(':'), 0, 0),
+                                  reject.section(QLatin1Char(':'), 1));
+    }
+    WriteBankReturn(positional[1], output, options);
+    Out() << QStringLiteral("Return %1 written.").arg(output) << Qt::endl;
+    return 0;
+}
+
 int Gui(HostSession& session) {
     session.Open();
     session.AttachLibrary();
@@ -151,6 +180,10 @@ int RunCommandLine(const QStringList& arguments) {
         "  attach                load the library and synchronise it with the database\n"
         "  sql \"STATEMENT\"       run one statement on the host's session\n"
         "  send N                send approved payment N to its bank\n"
+        "  return BANK FILE [--process]\n"
+        "                        load a return file on the return screen (and settle it)\n"
+        "  bank-return REMITTANCE -o RETURN [--reject KEY[:CODE]]... [--schedule]\n"
+        "                        write the return the bank would send (demo and tests)\n"
         "  gui                   open the main window"));
     parser.addHelpOption();
     const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("Database file."),
@@ -169,8 +202,19 @@ int RunCommandLine(const QStringList& arguments) {
         QStringLiteral("lib"), QStringLiteral("The plug-in to load."), QStringLiteral("FILE"));
     const QCommandLineOption forceOption(QStringLiteral("force"),
                                          QStringLiteral("init-demo: replace an existing file."));
-    parser.addOptions(
-        {dbOption, nowOption, answerOption, languageOption, libraryOption, forceOption});
+    const QCommandLineOption processOption(QStringLiteral("process"),
+                                           QStringLiteral("return: press \"Processa Retorno\"."));
+    const QCommandLineOption outputOption(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("bank-return: the return file."), QStringLiteral("FILE"));
+    const QCommandLineOption rejectOption(
+        QStringLiteral("reject"),
+        QStringLiteral("bank-return: reject this item key, with an occurrence code."),
+        QStringLiteral("KEY[:CODE]"));
+    const QCommandLineOption scheduleOption(
+        QStringLiteral("schedule"), QStringLiteral("bank-return: a scheduling confirmation."));
+    parser.addOptions({dbOption, nowOption, answerOption, languageOption, libraryOption,
+                       forceOption, processOption, outputOption, rejectOption, scheduleOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do."));
     parser.process(arguments);
 
@@ -211,6 +255,11 @@ int RunCommandLine(const QStringList& arguments) {
             result = Sql(session, positional[1]);
         } else if (command == QLatin1String("send") && positional.size() == 2) {
             result = Send(session, positional[1]);
+        } else if (command == QLatin1String("return")) {
+            result = Return(session, positional, parser.isSet(processOption));
+        } else if (command == QLatin1String("bank-return")) {
+            result = BankReturn(positional, parser.value(outputOption), parser.values(rejectOption),
+                                parser.isSet(scheduleOption));
         } else if (command == QLatin1String("attach")) {
             result = Attach(session);
         } else if (command == QLatin1String("gui")) {

@@ -119,4 +119,126 @@
         <translation>Description</translation>
     </message>
 </context>
+<context>
+    <name>vanto::returns::TF_Processar_Retorno_Form</name>
+    <message>
+        <source>Processar Arquivo Retorno</source>
+        <translation>Process Return File</translation>
+    </message>
+    <message>
+        <source>Banco:</source>
+        <translation>Bank:</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>&amp;Executar</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>Chave Pagamento Eletrônico:</source>
+        <translation>Electronic Payment Key:</translation>
+    </message>
+    <message>
+        <source>Data Pagamento:</source>
+        <translation>Payment Date:</translation>
+    </message>
+    <message>
+        <source>Valor Total:</source>
+        <translation>Total Amount:</translation>
+    </message>
+    <message>
+        <source>&amp;Processa Retorno</source>
+        <translation>&amp;Process Return</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar Títulos</source>
+        <translation>&amp;Cancel Titles</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::returns::ReturnGrid</name>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Chave Título</source>
+        <translation>Title Key</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Nome Fornecedor</source>
+        <translation>Supplier Name</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Digit</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Current Account</translation>
+    </message>
+    <message>
+        <source>Campo Total</source>
+        <translation>Full Account</translation>
+    </message>
+    <message>
+        <source>Nr. Pagamento</source>
+        <translation>Payment No.</translation>
+    </message>
+    <message>
+        <source>Valor Documento</source>
+        <translation>Document Amount</translation>
+    </message>
+    <message>
+        <source>Valor Pagamento</source>
+        <translation>Amount Paid</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Document Type</translation>
+    </message>
+    <message>
+        <source>Forma Pagamento</source>
+        <translation>Payment Method</translation>
+    </message>
+    <message>
+        <source>Data Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+</context>
 </TS>

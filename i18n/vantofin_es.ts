@@ -119,4 +119,126 @@
         <translation>Descripción</translation>
     </message>
 </context>
+<context>
+    <name>vanto::returns::TF_Processar_Retorno_Form</name>
+    <message>
+        <source>Processar Arquivo Retorno</source>
+        <translation>Procesar Archivo de Retorno</translation>
+    </message>
+    <message>
+        <source>Banco:</source>
+        <translation>Banco:</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Executar</source>
+        <translation>&amp;Ejecutar</translation>
+    </message>
+    <message>
+        <source>Chave Pagamento Eletrônico:</source>
+        <translation>Clave Pago Electrónico:</translation>
+    </message>
+    <message>
+        <source>Data Pagamento:</source>
+        <translation>Fecha de Pago:</translation>
+    </message>
+    <message>
+        <source>Valor Total:</source>
+        <translation>Valor Total:</translation>
+    </message>
+    <message>
+        <source>&amp;Processa Retorno</source>
+        <translation>&amp;Procesar Retorno</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Visualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar Títulos</source>
+        <translation>&amp;Cancelar Títulos</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::returns::ReturnGrid</name>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Chave Título</source>
+        <translation>Clave Título</translation>
+    </message>
+    <message>
+        <source>CPF/CNPJ</source>
+        <translation>CPF/CNPJ</translation>
+    </message>
+    <message>
+        <source>Nome Fornecedor</source>
+        <translation>Nombre Proveedor</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>Dígito</source>
+        <translation>Dígito</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Campo Total</source>
+        <translation>Campo Total</translation>
+    </message>
+    <message>
+        <source>Nr. Pagamento</source>
+        <translation>Nro. Pago</translation>
+    </message>
+    <message>
+        <source>Valor Documento</source>
+        <translation>Valor Documento</translation>
+    </message>
+    <message>
+        <source>Valor Pagamento</source>
+        <translation>Valor Pago</translation>
+    </message>
+    <message>
+        <source>Tipo Documento</source>
+        <translation>Tipo Documento</translation>
+    </message>
+    <message>
+        <source>Forma Pagamento</source>
+        <translation>Forma de Pago</translation>
+    </message>
+    <message>
+        <source>Data Vencimento</source>
+        <translation>Fecha Vencimiento</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha de Pago</translation>
+    </message>
+</context>
 </TS>

@@ -17,3 +17,15 @@ echo "== Sending the Bradesco payment (1) to its bank"
 "$host" --db vanto.sqlite --now "$now" send 1
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"
 ls -l remessa/bradesco/
+
+echo "== The bank answers: every payment paid, except title item 103 (rejected)"
+"$host" bank-return remessa/bradesco/PG151200.REM -o retorno/bradesco/RT151200.RET --reject D103
+
+echo "== Processing the return on the return screen and settling it"
+"$host" --db vanto.sqlite --now "2026-12-16 10:00:00" --answer yes return 237 retorno/bradesco/RT151200.RET --process
+
+echo "== What was settled"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1 ORDER BY 1"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P'"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA FROM VANTO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO IN (SELECT SEQUENCIAL_MOVIMENTO_BANCARIO FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P')"

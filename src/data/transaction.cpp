@@ -28,9 +28,10 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
-    open_ = false;
+    // Still open until the commit went through: a failed commit is rolled back on the way out.
     Run(savepoint_ ? QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kSavepoint))
                    : QStringLiteral("COMMIT"));
+    open_ = false;
 }
 
 void Transaction::Rollback() {

@@ -4,4 +4,6 @@ set(VANTO_ENTRY_POINTS
     DBSync
     LibExit
     ex_gera_pagamento_eletronico_bradesco
+    ex_processar_retorno
+    ex_processar_retorno_bradesco
 )

@@ -4,6 +4,9 @@
 
 #include "frame/library.h"
 #include "remittance/layouts/bradesco.h"
+#include "returns/readers/bradesco.h"
+#include "returns/return_form.h"
+#include "returns/return_screen.h"
 #include "vantofin/entry_points.h"
 #include "vantofin/remittance.h"
 
@@ -42,5 +45,18 @@ VANTOFIN_EXPORT void LibExit() {
     }
 
 VANTO_REMITTANCE_ENTRY(bradesco, BradescoLayout)
+
+VANTOFIN_EXPORT void ex_processar_retorno(void*, bool modal) {
+    vanto::returns::ShowReturnScreen(modal);
+}
+
+// A return reader: fills the return screen's grid from the file the operator chose.
+#define VANTO_RETURN_READER(name, function)                                                        \
+    VANTOFIN_EXPORT void ex_processar_retorno_##name(                                              \
+        vanto::returns::TF_Processar_Retorno** screen) {                                           \
+        vanto::returns::function(**screen);                                                        \
+    }
+
+VANTO_RETURN_READER(bradesco, ReadBradescoReturn)
 
 } // extern "C"

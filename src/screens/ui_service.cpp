@@ -137,11 +137,18 @@ bool QtUi::PrinterSetup() {
     return dialog.exec() == QDialog::Accepted;
 }
 
+// A report asks for landscape paper through its "landscape" property; the page has to be set on
+// the printer, or Qt squeezes the document onto portrait.
+static QPageLayout::Orientation PageOrientationOf(const QTextDocument& report) {
+    return report.property("landscape").toBool() ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
 void QtUi::ShowReport(const QString& name, QTextDocument& report) {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
     printer_->setDocName(name);
+    printer_->setPageOrientation(PageOrientationOf(report));
     QPrintPreviewDialog preview(printer_.get(), DialogParent());
     preview.setWindowTitle(name);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
@@ -297,6 +304,7 @@ void HeadlessUi::ShowReport(const QString& name, QTextDocument& report) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(PageOrientationOf(report));
     printer.setDocName(name);
     printer.setCreator(QStringLiteral("vantofin"));
     printer.setOutputFileName(path);

@@ -34,6 +34,34 @@ grep -qx "\[information\] Arquivo $work/remessa/bradesco/PG151200.REM gerado !" 
 "$host" --db demo.sqlite send 1 > out.txt && fail "sent a payment twice"
 grep -q "não está aprovado" out.txt || fail "second send said: $(cat out.txt)"
 
+# The bank answers; item 103 rejected. Loading alone settles nothing.
+"$host" bank-return remessa/bradesco/PG151200.REM -o retorno.ret --reject D103 > /dev/null || fail "bank-return"
+"$host" --db demo.sqlite --now "2026-12-16 10:00:00" return 237 retorno.ret > out.txt || fail "return: $(cat out.txt)"
+[ "$(grep -c '^{"ID":' out.txt)" -eq 9 ] || fail "grid rows: $(cat out.txt)"
+grep -q '"NUMERO_PAGAMENTO":"103".*"SITUACAO":"REJEITADO"\|"SITUACAO":"REJEITADO".*"NUMERO_PAGAMENTO":"103"' out.txt || fail "rejection not shown"
+grep -qx "Label7: 1" out.txt || fail "batch label: $(cat out.txt)"
+"$host" --db demo.sqlite sql "SELECT COUNT(*) N FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND DATA = '2026-12-16'" | grep -qx 0 || fail "loading settled something"
+
+# Settling, answered No: everything rolled back.
+"$host" --db demo.sqlite --now "2026-12-16 10:00:00" --answer no return 237 retorno.ret --process > out.txt || fail "process (no)"
+grep -q "Deseja confirmar o processamento desses movimentos? => No" out.txt || fail "no final question: $(cat out.txt)"
+"$host" --db demo.sqlite sql "SELECT SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1" | grep -qx E || fail "No did not roll back"
+
+# Answered Yes: committed, item 103 rejected, the batch returned with rejections.
+"$host" --db demo.sqlite --now "2026-12-16 10:00:00" --answer yes return 237 retorno.ret --process > out.txt || fail "process (yes)"
+"$host" --db demo.sqlite sql "SELECT SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1" | grep -qx R || fail "batch not R"
+"$host" --db demo.sqlite sql "SELECT RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_ITEM_PAGAMENTO = 103" | grep -qx R || fail "item 103 not R"
+"$host" --db demo.sqlite sql "SELECT RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_ITEM_PAGAMENTO = 101" | grep -qx O || fail "item 101 not O"
+"$host" --db demo.sqlite sql "SELECT COUNT(*) N FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND DATA = '2026-12-16'" | grep -qx 1 || fail "no movement"
+
+# The same file again finds nothing left to settle.
+"$host" --db demo.sqlite --now "2026-12-16 10:00:00" return 237 retorno.ret > out.txt || true
+grep -q '"NUMERO_PAGAMENTO":"101"' out.txt && fail "a settled item came back"
+
+# A remittance given as a return is refused.
+"$host" --db demo.sqlite --now "2026-12-16 10:00:00" return 237 remessa/bradesco/PG151200.REM > out.txt && fail "remittance accepted as return"
+grep -q "Não pode ser processado no Retorno um arquivo de Remessa" out.txt || fail "remittance message: $(cat out.txt)"
+
 "$host" --db nothing.sqlite attach > /dev/null 2> err.txt && fail "attached to a missing database"
 grep -q "not found" err.txt || fail "missing database: $(cat err.txt)"
 echo "command line: all checks passed"

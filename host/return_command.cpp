@@ -1,0 +1,157 @@
+#include "return_command.h"
+
+#include "common/errors.h"
+#include "host_session.h"
+#include "vantofin/entry_points.h"
+#include "vantofin/ui.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QWidget>
+
+namespace vanto::host {
+
+namespace {
+
+QWidget* FindScreen() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("TF_Processar_Retorno")) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+template <typename Widget>
+Widget* Child(QWidget& screen, const char* name) {
+    auto* widget = screen.findChild<Widget*>(QLatin1String(name));
+    if (widget == nullptr) {
+        throw Error(QStringLiteral("The return screen has no %1.").arg(QLatin1String(name)));
+    }
+    return widget;
+}
+
+QString JsonString(const QString& text) {
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
+            quoted += QLatin1Char('\\');
+            quoted += c;
+        } else if (c == QLatin1Char('\n')) {
+            quoted += QLatin1String("\\n");
+        } else if (c == QLatin1Char('\r')) {
+            quoted += QLatin1String("\\r");
+        } else if (c == QLatin1Char('\t')) {
+            quoted += QLatin1String("\\t");
+        } else if (c.unicode() < 0x20) {
+            quoted += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + QLatin1Char('"');
+}
+
+// Numbers stay numbers (amounts, the grid's only fractional values, with their two decimals),
+// dates are ISO text and a missing value is null.
+QString JsonValue(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) {
+        return QStringLiteral("null");
+    }
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'f', 2);
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return value.toString();
+    case QMetaType::QDate:
+        return JsonString(value.toDate().toString(Qt::ISODate));
+    default:
+        return JsonString(value.toString());
+    }
+}
+
+void PrintRows(const QAbstractItemModel& grid, QTextStream& out) {
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        QStringList fields;
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            const QString name = grid.headerData(column, Qt::Horizontal, Qt::UserRole).toString();
+            fields << JsonString(name) + QLatin1Char(':') +
+                          JsonValue(grid.data(grid.index(row, column), Qt::EditRole));
+        }
+        out << QLatin1Char('{') << fields.join(QLatin1Char(',')) << QLatin1Char('}') << '\n';
+    }
+}
+
+} // namespace
+
+int RunReturnCommand(HostSession& session, const QString& bank, const QString& file, bool process,
+                     QTextStream& out) {
+    // Headless the modal run would not wait for anything: the screen is opened non-modally and
+    // operated here, control by control.
+    const int opened = HostSession::CallSite([&session] {
+        auto entry =
+            reinterpret_cast<ScreenEntry>(session.Entry(QStringLiteral("ex_processar_retorno")));
+        entry(nullptr, false);
+    });
+    if (opened != 0) {
+        return opened;
+    }
+    QCoreApplication::processEvents();
+    QPointer<QWidget> screen = FindScreen();
+    if (screen.isNull()) {
+        ui::Ui().ShowMessage(ui::MessageKind::Error,
+                             QStringLiteral("The return screen did not open."));
+        return 1;
+    }
+
+    int result = 0;
+    try {
+        auto* edtBanco = Child<QLineEdit>(*screen, "edtBanco");
+        edtBanco->setText(bank);
+        Q_EMIT edtBanco->editingFinished();
+        Child<QLineEdit>(*screen, "Edit2")->setText(file);
+        Child<QPushButton>(*screen, "b_executar")->click();
+
+        const QAbstractItemModel* grid = Child<QTableView>(*screen, "DBGrid1")->model();
+        PrintRows(*grid, out);
+        for (const char* label : {"Label7", "Label5", "Label6", "Label8"}) {
+            out << label << ": " << Child<QLabel>(*screen, label)->text() << '\n';
+        }
+        out.flush();
+        if (grid->rowCount() == 0 && !screen->property("loadCompleted").toBool()) {
+            result = 1;
+        }
+
+        if (process) {
+            auto* processa = Child<QPushButton>(*screen, "b_processa");
+            if (processa->isEnabled()) {
+                processa->click();
+            } else {
+                out << "b_processa: disabled" << Qt::endl;
+            }
+        }
+    } catch (const std::exception& e) {
+        ui::Ui().ShowMessage(ui::MessageKind::Error, MessageOf(e));
+        result = 1;
+    }
+
+    // The operator closes the screen: its question, if any, is asked and printed; headless it
+    // goes whatever the answer, before the library is unloaded.
+    if (!screen.isNull()) {
+        screen->close();
+    }
+    delete screen.data();
+    out.flush();
+    return result;
+}
+
+} // namespace vanto::host

@@ -1,0 +1,191 @@
+#include "returns/readers/bradesco.h"
+
+#include "common/errors.h"
+#include "returns/readers/reader.h"
+#include "returns/return_screen.h"
+#include "vantofin/ui.h"
+
+#include <array>
+
+namespace vanto::returns {
+
+namespace {
+
+constexpr int kProgramTag = 7327;
+constexpr int kLineLength = 500;
+
+// Header, as the bank returns it.
+constexpr FieldSpec kHeaderRecordType{1, 1, Pad::Zeros, "tipo de registro"};
+constexpr FieldSpec kOrigin{68, 1, Pad::Zeros, "código de origem"};
+// "0" in a remittance; anything else in the bank's return.
+constexpr FieldSpec kProcessingType{106, 1, Pad::Zeros, "tipo de processamento"};
+
+// Payment line.
+constexpr FieldSpec kDocument{3, 15, Pad::Zeros, "CNPJ/CPF do favorecido"};
+constexpr FieldSpec kName{18, 30, Pad::Spaces, "nome do favorecido"};
+constexpr FieldSpec kBank{96, 3, Pad::Zeros, "banco do favorecido"};
+constexpr FieldSpec kBranch{99, 5, Pad::Zeros, "agência do favorecido"};
+constexpr FieldSpec kBranchDigit{104, 1, Pad::Spaces, "dígito da agência"};
+constexpr FieldSpec kAccount{105, 13, Pad::Zeros, "conta corrente do favorecido"};
+constexpr FieldSpec kAccountDigit{118, 2, Pad::Spaces, "dígito da conta corrente"};
+// The item identifier the remittance wrote: the type marker and the item's key, or the
+// tracking code of a modality 30 slip.
+constexpr FieldSpec kMarker{120, 1, Pad::Spaces, "tipo do item"};
+constexpr FieldSpec kLongKey{120, 16, Pad::Spaces, "número do pagamento"};
+constexpr FieldSpec kShortKey{121, 15, Pad::Spaces, "número do pagamento"};
+constexpr FieldSpec kDueDate{166, 8, Pad::Zeros, "data de vencimento"};
+constexpr FieldSpec kDocumentAmount{195, 10, Pad::Zeros, "valor do documento"};
+constexpr FieldSpec kPaymentAmount{205, 15, Pad::Zeros, "valor do pagamento"};
+constexpr FieldSpec kDocumentType{250, 2, Pad::Zeros, "tipo de documento"};
+constexpr FieldSpec kModality{264, 2, Pad::Zeros, "modalidade de pagamento"};
+constexpr FieldSpec kPaymentDate{266, 8, Pad::Zeros, "data efetiva do pagamento"};
+constexpr std::array<FieldSpec, 5> kOccurrences{{
+    {279, 2, Pad::Spaces, "ocorrência 1"},
+    {281, 2, Pad::Spaces, "ocorrência 2"},
+    {283, 2, Pad::Spaces, "ocorrência 3"},
+    {285, 2, Pad::Spaces, "ocorrência 4"},
+    {287, 2, Pad::Spaces, "ocorrência 5"},
+}};
+constexpr FieldSpec kTitleNumber{416, 35, Pad::Spaces, "número do documento"};
+
+const QString& Layout() {
+    static const QString layout = QStringLiteral("retorno Bradesco de 500 posições");
+    return layout;
+}
+
+class BradescoReader final : public ReturnReader {
+public:
+    using ReturnReader::ReturnReader;
+
+private:
+    bool SchedulingConfirmation() const { return Screen().codigo_origem == 1; }
+
+    void CheckHeader(const std::vector<ReturnLine>& header) override {
+        const ReturnLine& line = header.front();
+        line.RequireLength(kLineLength, Layout());
+        const QString recordType = line.Raw(kHeaderRecordType);
+        if (recordType != u"0") {
+            line.Fail(QStringLiteral("o header de um %1 começa com \"0\", e esta linha começa "
+                                     "com \"%2\"")
+                          .arg(Layout(), recordType));
+        }
+        if (line.Raw(kProcessingType) == u"0") {
+            ui::Ui().ShowMessage(
+                ui::MessageKind::Warning,
+                QStringLiteral(
+                    "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"));
+            throw Abort();
+        }
+        TF_Processar_Retorno& screen = Screen();
+        screen.codigo_origem = static_cast<int>(line.Integer(kOrigin));
+        screen.Label8 = SchedulingConfirmation() ? QStringLiteral("Confirmação de Agendamento")
+                                                 : QStringLiteral("Confirmação de Pagamentos");
+    }
+
+    void CheckTrailer(const ReturnLine& last) override {
+        if (last.Raw(kHeaderRecordType) != u"9") {
+            last.Fail(QStringLiteral("a última linha de um %1 é o trailer, que começa com \"9\": "
+                                     "o arquivo está incompleto")
+                          .arg(Layout()));
+        }
+    }
+
+    void ReadColumns(const ReturnLine& line, ReturnRow& row) override {
+        line.RequireLength(kLineLength, Layout());
+        row.CGC = line.Trimmed(kDocument);
+        row.FORNECEDOR = line.Trimmed(kName);
+        row.BANCO = line.OptionalInteger(kBank);
+        row.AGENCIA = line.Trimmed(kBranch);
+        row.DIGITO_AGENCIA = line.Trimmed(kBranchDigit);
+        row.CONTA_CORRENTE = line.OptionalInteger(kAccount);
+        row.DIGITO_CONTA_CORRENTE = line.Trimmed(kAccountDigit);
+        row.VALOR_DOCUMENTO = line.Cents(kDocumentAmount);
+        row.VALOR_PAGAMENTO = line.Cents(kPaymentAmount);
+        row.TIPO_DOCUMENTO = line.OptionalInteger(kDocumentType);
+        row.FORMA_PAGAMENTO = line.OptionalInteger(kModality);
+        row.IR1 = line.Trimmed(kOccurrences[0]);
+        row.IR2 = line.Trimmed(kOccurrences[1]);
+        row.IR3 = line.Trimmed(kOccurrences[2]);
+        row.IR4 = line.Trimmed(kOccurrences[3]);
+        row.IR5 = line.Trimmed(kOccurrences[4]);
+        row.NUMERO_TITULO = line.Trimmed(kTitleNumber);
+        row.DATA_VENCIMENTO = line.OptionalDate(kDueDate, DateOrder::YYYYMMDD);
+    }
+
+    void Judge(const ReturnLine& line, ReturnRow& row) override {
+        // Without an effective date the bank said nothing about the payment: the row stays
+        // without a situation and the settlement takes it as rejected.
+        if (line.Raw(kPaymentDate) == u"00000000") {
+            return;
+        }
+        // "HF" answers for the payment itself even in a scheduling confirmation.
+        const bool paymentRule =
+            !SchedulingConfirmation() || row.HasOccurrence(QStringLiteral("HF"));
+        const bool ok = paymentRule ? row.HasOccurrence(QStringLiteral("BW")) ||
+                                          row.HasOccurrence(QStringLiteral("HF"))
+                                    : row.HasOccurrence(QStringLiteral("BD")) ||
+                                          row.HasOccurrence(QStringLiteral("HA"));
+        row.SITUACAO = ok ? QStringLiteral("OK") : QStringLiteral("REJEITADO");
+        if (ok) {
+            row.DATA_PAGAMENTO = line.Date(kPaymentDate, DateOrder::YYYYMMDD);
+        }
+    }
+
+    std::optional<ItemIdentity> Identify(const ReturnLine& line) override {
+        const QString marker = line.Raw(kMarker);
+        const QString shortKey = line.Trimmed(kShortKey);
+        const QString longKey = line.Trimmed(kLongKey);
+        const bool typed = marker == u"D" || marker == u"T";
+        const QString key = typed ? shortKey : longKey;
+        const QString type = typed ? marker : QStringLiteral("X");
+
+        if (marker == u"T") {
+            const std::optional<qint64> number = KeyNumber(key);
+            if (!number || !FindOpenTransferItem(kProgramTag, *number)) {
+                return std::nullopt;
+            }
+            return ItemIdentity{key, type, std::nullopt};
+        }
+        if (line.Raw(kModality) != u"30") {
+            const std::optional<qint64> number = KeyNumber(key);
+            if (!number) {
+                return std::nullopt;
+            }
+            const std::optional<qint64> modalityRow = FindOpenPaymentItem(kProgramTag, *number);
+            if (!modalityRow) {
+                return std::nullopt;
+            }
+            return ItemIdentity{key, type, modalityRow};
+        }
+        // A modality 30 slip is known by its tracking code, whatever its item's state; the item
+        // behind it may be missing.
+        const std::optional<qint64> modalityRow = FindModalityByTrackingCode(kProgramTag, key);
+        if (!modalityRow) {
+            return std::nullopt;
+        }
+        const std::optional<qint64> item = Screen().LocalizaPagamento(*modalityRow);
+        return ItemIdentity{item ? QString::number(*item) : QStringLiteral("0"), type, modalityRow};
+    }
+
+    bool ProcessEnabled(const std::vector<ReturnRow>& rows) const override {
+        // A scheduling confirmation in which everything was scheduled leaves nothing to settle;
+        // under it, every rejected row is a scheduling rejection.
+        if (!SchedulingConfirmation()) {
+            return true;
+        }
+        for (const ReturnRow& row : rows) {
+            if (row.SITUACAO == u"REJEITADO") {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void ReadBradescoReturn(TF_Processar_Retorno& screen) {
+    BradescoReader(screen).Run();
+}
+
+} // namespace vanto::returns

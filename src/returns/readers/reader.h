@@ -1,0 +1,150 @@
+#pragma once
+// What every bank's return reader shares. A reader derives from ReturnReader and states only what
+// its bank's layout decides: how the header is checked, how a payment line's columns and
+// situation are read, how the remitted item is identified, and when the file leaves something to
+// process. The base runs the steps in their fixed order:
+//
+//   1. empty the grid (the process button goes off with it);
+//   2. read the file (Windows-1252, lines ended by CR LF or LF) and count its lines;
+//   3. check the header line(s);
+//   4. for every line between the header and the trailer, with its index (0 for the first):
+//      read its columns and situation, identify its item, and keep a row numbered index + 1
+//      when the item is identified; an unidentified line keeps no row but uses up its index;
+//   5. post the kept rows and apply the end rule to the process button.
+//
+// A line the reader does not understand (too short, letters in an amount, an invalid date where
+// one is required, a header of another layout) stops the whole load with a message naming the
+// file, the line and the field. Rows are posted only after the last payment line was read, so
+// such a file leaves the grid empty and nothing of it can be settled.
+//
+// A new reader is one unit: a class derived from ReturnReader, a function that runs it, and its
+// line in the plug-in's exports.
+
+#include "remittance/record.h"
+#include "returns/return_grid.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace vanto::returns {
+
+class TF_Processar_Retorno;
+
+using remittance::FieldSpec;
+using remittance::Pad;
+
+enum class DateOrder { YYYYMMDD, DDMMYYYY };
+
+// The lines of a return file as the bank wrote them, decoded from Windows-1252 (one character
+// per byte, so positions stay byte positions), CR LF or LF line ends removed. Blank lines after
+// the last record are not lines of the file. Throws vanto::Error when the file cannot be read.
+QStringList ReadReturnFileLines(const QString& path);
+
+// One line of a return file: its number in the file (1 for the first), its text, and field reads
+// that stop the load with a message naming the file, the line and the field. Fields are given by
+// the layout's (first position, width) declarations; `FieldSpec::name` names them to the operator.
+class ReturnLine {
+public:
+    ReturnLine(QString path, int number, QString text);
+
+    int Number() const { return number_; }
+    const QString& Text() const { return text_; }
+
+    // The positions as written (shorter where the line ends early) and trimmed of blanks.
+    QString Raw(const FieldSpec& field) const;
+    QString Trimmed(const FieldSpec& field) const;
+
+    // A whole number of digits; leading and trailing blanks are allowed. Fails on anything else,
+    // a blank field included.
+    qint64 Integer(const FieldSpec& field) const;
+    // As Integer, but a blank field gives nothing.
+    std::optional<qint64> OptionalInteger(const FieldSpec& field) const;
+    // An amount written as digits whose last `decimals` are the fraction ("0001234567" with two
+    // decimals is 12345.67), in cents, rounded half away from zero when there are more than two
+    // decimals. Fails on anything but digits.
+    qint64 Cents(const FieldSpec& field, int decimals = 2) const;
+    // A date; null when the field is all zeros or not a valid date.
+    QDate OptionalDate(const FieldSpec& field, DateOrder order) const;
+    // A date that must be valid.
+    QDate Date(const FieldSpec& field, DateOrder order) const;
+
+    // Fails unless the line has exactly `length` characters; `layout` names the layout
+    // ("retorno Bradesco de 500 posições").
+    void RequireLength(int length, const QString& layout) const;
+
+    // Stops the load: "Arquivo de retorno PATH, linha N: WHAT. Nenhum pagamento do arquivo foi
+    // carregado."
+    [[noreturn]] void Fail(const QString& what) const;
+    // "o campo NAME (posições FIRST-LAST)", for a reader's own messages about a field.
+    static QString FieldName(const FieldSpec& field);
+
+private:
+    QString path_;
+    int number_;
+    QString text_;
+};
+
+// The remitted item behind a payment line.
+struct ItemIdentity {
+    QString key;                       // NUMERO_PAGAMENTO
+    QString type;                      // TIPO: "T", "D" or "X"
+    std::optional<qint64> modalityRow; // ID_TITULO_PAGAR_MODALIDADE
+};
+
+class ReturnReader {
+public:
+    explicit ReturnReader(TF_Processar_Retorno& screen);
+    virtual ~ReturnReader();
+    ReturnReader(const ReturnReader&) = delete;
+    ReturnReader& operator=(const ReturnReader&) = delete;
+
+    // Loads the file named in the screen's Edit2 into its grid. Throws vanto::Abort after a
+    // warning the reader showed, vanto::Error for a file it cannot read or understand.
+    void Run();
+
+protected:
+    TF_Processar_Retorno& Screen() { return screen_; }
+    const TF_Processar_Retorno& Screen() const { return screen_; }
+
+    // How many lines the header and the trailer take.
+    virtual int HeaderLines() const { return 1; }
+    virtual int TrailerLines() const { return 1; }
+
+    // Checks the header (as many lines as HeaderLines()) and sets the screen's codigo_origem and
+    // Label8. Fails for a header of another layout; may warn and throw vanto::Abort.
+    virtual void CheckHeader(const std::vector<ReturnLine>& header) = 0;
+    // Checks the last line is the layout's trailer: a file cut short would otherwise lose its
+    // last payment line silently, taken for the trailer. The default accepts any line.
+    virtual void CheckTrailer(const ReturnLine& last) { (void)last; }
+    // The columns the file gives (everything but ID, SITUACAO, DATA_PAGAMENTO, the item's key,
+    // TIPO, ID_TITULO_PAGAR_MODALIDADE and CAMPO_TOTAL). Runs for every payment line, identified
+    // or not, so that a line that is not understood stops the load wherever it stands.
+    virtual void ReadColumns(const ReturnLine& line, ReturnRow& row) = 0;
+    // SITUACAO and DATA_PAGAMENTO, after ReadColumns.
+    virtual void Judge(const ReturnLine& line, ReturnRow& row) = 0;
+    // The remitted item, if the database knows it and it is still open; nothing skips the line.
+    virtual std::optional<ItemIdentity> Identify(const ReturnLine& line) = 0;
+    // The display column; by default BANCO/AGENCIA-DIGITO_AGENCIA/CONTA_CORRENTE-
+    // DIGITO_CONTA_CORRENTE, the numbers without their leading zeros.
+    virtual QString CampoTotal(const ReturnRow& row) const;
+    // Whether the loaded rows leave something for the process button.
+    virtual bool ProcessEnabled(const std::vector<ReturnRow>& rows) const = 0;
+
+private:
+    TF_Processar_Retorno& screen_;
+};
+
+// The item lookups readers identify by. `programTag` is the reader's own program tag. A key that
+// is not a whole number never names an item.
+std::optional<qint64> KeyNumber(const QString& key);
+// An open (not settled) payment item by SEQUENCIAL_ITEM_PAGAMENTO: its modality row.
+std::optional<qint64> FindOpenPaymentItem(int programTag, qint64 key);
+// Whether an open transfer item ID_ITEM_PAGAMENTO_TRANSF exists.
+bool FindOpenTransferItem(int programTag, qint64 key);
+// The modality row of a payable title by its tracking code, settled or not.
+std::optional<qint64> FindModalityByTrackingCode(int programTag, const QString& code);
+
+} // namespace vanto::returns

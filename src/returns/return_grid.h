@@ -1,0 +1,86 @@
+#pragma once
+// The return grid: one row per payment line of a return file whose item is still open, filled by
+// the bank's reader and settled on the operator's confirmation. It lives in memory only; nothing
+// is written back from it.
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <vector>
+
+namespace vanto::returns {
+
+struct ReturnRow {
+    qint64 ID = 0;
+    QString SITUACAO; // "OK", "REJEITADO" or empty when the reader could not tell
+    QString CGC;
+    QString FORNECEDOR;
+    std::optional<qint64> BANCO;
+    QString AGENCIA;
+    QString DIGITO_AGENCIA;
+    std::optional<qint64> CONTA_CORRENTE;
+    QString DIGITO_CONTA_CORRENTE;
+    QString CAMPO_TOTAL;
+    QString NUMERO_PAGAMENTO;              // the remitted item's key; "0" when not identified
+    std::optional<qint64> VALOR_DOCUMENTO; // cents
+    std::optional<qint64> VALOR_PAGAMENTO; // cents
+    std::optional<qint64> TIPO_DOCUMENTO;
+    std::optional<qint64> FORMA_PAGAMENTO;
+    QDate DATA_VENCIMENTO; // null when absent or invalid
+    QDate DATA_PAGAMENTO;  // null for rejected rows
+    QString IR1, IR2, IR3, IR4, IR5;
+    QString NUMERO_TITULO;
+    QString TIPO; // "T" transfer item, "D" document item, "X" identified without a marker
+    qint64 CODIGO_BANCO = 0;
+    std::optional<qint64> ID_TITULO_PAGAR_MODALIDADE;
+    qint64 PROCESSAR = 0;
+    qint64 AGENDAMENTO = 0;
+
+    // The five occurrence codes, in file order.
+    QStringList Occurrences() const { return {IR1, IR2, IR3, IR4, IR5}; }
+    bool HasOccurrence(const QString& code) const { return Occurrences().contains(code); }
+};
+
+// The grid's columns, by their field names, in the screen's order.
+const QStringList& ReturnColumns();
+
+class ReturnGrid : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit ReturnGrid(QObject* parent = nullptr);
+
+    // The bank code the screen stamps on every inserted row.
+    void SetTypedBank(qint64 bank) { typedBank_ = bank; }
+
+    void Clear();
+    // A new row with CODIGO_BANCO = the typed bank and AGENDAMENTO = 0; the reader fills it and
+    // posts it with Post(). Text columns are cut to their widths when posted (26, CAMPO_TOTAL 51,
+    // TIPO 1).
+    ReturnRow NewRow() const;
+    void Post(ReturnRow row);
+
+    const std::vector<ReturnRow>& Rows() const { return rows_; }
+    bool IsEmpty() const { return rows_.empty(); }
+    int Count() const { return static_cast<int>(rows_.size()); }
+    const ReturnRow& Row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
+
+    // A column's value as the grid shows it ("##,###,##0.00" for amounts, dd/MM/yyyy dates).
+    QString DisplayText(int row, const QString& column) const;
+    // A column's value as data (numbers as numbers, dates as dates, missing values invalid).
+    QVariant Value(int row, const QString& column) const;
+
+    // QAbstractTableModel. The horizontal header gives the caption (DisplayRole) and the field
+    // name (Qt::UserRole); rows whose SITUACAO is not "OK" are red (ForegroundRole).
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    std::vector<ReturnRow> rows_;
+    qint64 typedBank_ = 0;
+};
+
+} // namespace vanto::returns

@@ -1,0 +1,756 @@
+#include "returns/settlement.h"
+
+#include "common/errors.h"
+#include "data/query.h"
+#include "data/services.h"
+#include "data/transaction.h"
+#include "returns/return_screen.h"
+#include "returns/settlement_detail.h"
+#include "text/money.h"
+#include "vantofin/ui.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cmath>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace vanto::returns {
+
+// ---------------------------------------------------------------------------------------------
+// Arithmetic
+// ---------------------------------------------------------------------------------------------
+
+namespace detail {
+
+namespace {
+
+qint64 Multiply(qint64 a, qint64 b) {
+    qint64 product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) {
+        throw Error(QStringLiteral("Valor fora do limite: %1 x %2").arg(a).arg(b));
+    }
+    return product;
+}
+
+// numerator / denominator rounded half away from zero; denominator > 0.
+qint64 DivideRounded(qint64 numerator, qint64 denominator) {
+    const qint64 quotient = numerator / denominator;
+    const qint64 remainder = numerator % denominator;
+    const qint64 twice = remainder < 0 ? -2 * remainder : 2 * remainder;
+    if (twice >= denominator) {
+        return numerator < 0 ? quotient - 1 : quotient + 1;
+    }
+    return quotient;
+}
+
+} // namespace
+
+TitleAmounts ComputeTitleAmounts(const TitleCharges& title, const QDate& paymentDate) {
+    TitleAmounts p;
+    p.valorLiquido = title.valor;
+
+    // An account check that fails leaves the amounts half built: the caller must stop.
+    const auto accountSet = [&p](qint64 account, MissingAccount kind) {
+        if (account > 0) {
+            return true;
+        }
+        p.missing = kind;
+        return false;
+    };
+
+    if (title.despesas != 0) {
+        p.acrescimo1 = title.despesas;
+        if (p.acrescimo1 > 0) {
+            p.contaAcrescimo1 = title.contaDespesa;
+            if (!accountSet(p.contaAcrescimo1, MissingAccount::Despesa)) {
+                return p;
+            }
+        }
+    }
+
+    if (title.diasAtraso > 0) {
+        if (p.acrescimo1 != 0) {
+            // The expenses hold the first slot: the fine, or else the mora, goes to the second.
+            if (title.multa > 0) {
+                p.acrescimo2 = title.multa;
+                p.contaAcrescimo2 = title.contaMulta;
+                if (!accountSet(p.contaAcrescimo2, MissingAccount::Multa)) {
+                    return p;
+                }
+            } else if (title.moraDiaria > 0) {
+                p.acrescimo2 = title.valorMora;
+                if (p.acrescimo2 > 0) {
+                    p.contaAcrescimo2 = title.contaMora;
+                    if (!accountSet(p.contaAcrescimo2, MissingAccount::Mora)) {
+                        return p;
+                    }
+                }
+            }
+        } else {
+            p.acrescimo1 = title.multa;
+            if (p.acrescimo1 > 0) {
+                p.contaAcrescimo1 = title.contaMulta;
+                if (!accountSet(p.contaAcrescimo1, MissingAccount::Multa)) {
+                    return p;
+                }
+            }
+            p.acrescimo2 = title.valorMora;
+            if (p.acrescimo2 > 0) {
+                p.contaAcrescimo2 = title.contaMora;
+                if (!accountSet(p.contaAcrescimo2, MissingAccount::Mora)) {
+                    return p;
+                }
+            }
+        }
+    }
+
+    // Interest and the slip fee join the second slot under the fine's account.
+    for (const qint64 extra : {title.valorJuros, title.taxaBoleto}) {
+        if (extra > 0) {
+            p.acrescimo2 += extra;
+            if (p.acrescimo2 > 0) {
+                p.contaAcrescimo2 = title.contaMulta;
+                if (!accountSet(p.contaAcrescimo2, MissingAccount::Multa)) {
+                    return p;
+                }
+            }
+        }
+    }
+
+    // A null date is earlier than any payment date.
+    if (title.dataDesconto.isValid() && title.dataDesconto >= paymentDate) {
+        // Ten-thousandths of a currency unit, or of a percent of the title's value.
+        p.desconto1 = title.tipoDesconto.trimmed() == u"P"
+                          ? DivideRounded(Multiply(title.valor, title.desconto), 1'000'000)
+                          : DivideRounded(title.desconto, 100);
+        if (p.desconto1 > 0) {
+            p.contaDesconto1 = title.contaDesconto;
+        }
+    }
+    if (title.dataVencimentoOriginal.isValid() && title.dataVencimentoOriginal >= paymentDate &&
+        title.descontoDiario > 0) {
+        p.contaDesconto2 = title.contaDesconto;
+        p.desconto2 =
+            Multiply(title.descontoDiario, paymentDate.daysTo(title.dataVencimentoOriginal));
+    }
+
+    p.valorBruto = p.valorLiquido - p.acrescimo1 - p.acrescimo2 + p.desconto1 + p.desconto2;
+    return p;
+}
+
+QString MissingAccountMessage(MissingAccount account) {
+    switch (account) {
+    case MissingAccount::Despesa:
+        return QStringLiteral("Não Esta parametrizada a Conta Contábil de Despesa no Cadastro de "
+                              "Empresa para a Empresa : ");
+    case MissingAccount::Multa:
+        return QStringLiteral("Não Esta parametrizada a Conta Contábil de Multa no Cadastro de "
+                              "Empresa para a Empresa : ");
+    case MissingAccount::Mora:
+        return QStringLiteral("Não Esta parametrizada a Conta Contábil de Mora no Cadastro de "
+                              "Empresa para a Empresa : ");
+    }
+    return {};
+}
+
+qint64 ScaledDecimal(const QVariant& value, int places, const QString& what) {
+    if (value.isNull()) {
+        return 0;
+    }
+    QString text;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (!std::isfinite(number)) {
+            throw Error(QStringLiteral("%1: valor inválido").arg(what));
+        }
+        text = QString::number(number, 'f', QLocale::FloatingPointShortest);
+        break;
+    }
+    default:
+        text = value.toString().trimmed();
+        break;
+    }
+    static const QRegularExpression decimal(QStringLiteral("^([+-]?)(\\d*)(?:\\.(\\d*))?$"));
+    const QRegularExpressionMatch match = decimal.match(text);
+    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty())) {
+        throw Error(QStringLiteral("%1: \"%2\" não é um número").arg(what, text));
+    }
+    const QString fraction = match.captured(3);
+    const QString digits = match.captured(2) + fraction.left(places).leftJustified(places, u'0');
+    qint64 scaled = 0;
+    for (const QChar digit : digits) {
+        if (__builtin_mul_overflow(scaled, qint64{10}, &scaled) ||
+            __builtin_add_overflow(scaled, qint64{digit.digitValue()}, &scaled)) {
+            throw Error(QStringLiteral("%1: \"%2\" fora do limite").arg(what, text));
+        }
+    }
+    if (fraction.size() > places && fraction.at(places).digitValue() >= 5) {
+        ++scaled;
+    }
+    return match.captured(1) == u"-" ? -scaled : scaled;
+}
+
+QString CentsText(qint64 cents) {
+    const quint64 magnitude =
+        cents < 0 ? quint64{0} - static_cast<quint64>(cents) : static_cast<quint64>(cents);
+    return (cents < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) +
+           QLatin1Char('.') + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace detail
+
+// ---------------------------------------------------------------------------------------------
+// The run
+// ---------------------------------------------------------------------------------------------
+
+namespace {
+
+using data::Query;
+using ui::MessageKind;
+using ui::Ui;
+
+const QString kCr = QStringLiteral("\r");
+
+QString DateText(const QDate& date) {
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString KeyText(const QVariant& value) {
+    return value.isNull() ? QString() : QString::number(value.toLongLong());
+}
+
+qint64 Cents(const Query& query, const QString& column) {
+    return text::AmountToCents(query.Value(column));
+}
+
+// The database's own words, without the statement our errors append to them.
+QString DatabaseText(const std::exception& error) {
+    return MessageOf(error).section(QLatin1Char('\n'), 0, 0);
+}
+
+QString PostingErrorMessage(const QString& numero, const QString& chave) {
+    return QStringLiteral("Erro ao lançar o Pagamento Eletrônico referente ao título numero: \"") +
+           numero + QStringLiteral("\" e Chave: \"") + chave + QStringLiteral("\"!");
+}
+
+[[noreturn]] void Stop(MessageKind kind, const QString& text) {
+    Ui().ShowMessage(kind, text);
+    throw Abort();
+}
+
+// The title a row step read last, for the messages that name it.
+struct TitleName {
+    QString numero;
+    QString chave;
+};
+
+enum class RowEnd { Accepted, Rejected, EmissionFault };
+
+struct RowResult {
+    RowEnd end = RowEnd::Accepted;
+    // A title settled by the row: the amount it adds to the movement and its payment date.
+    std::optional<qint64> settledCents;
+    QDate paymentDate;
+    // The emission-date fault.
+    QString faultTitle;
+    QDate faultEmission;
+
+    static RowResult Rejected() {
+        RowResult result;
+        result.end = RowEnd::Rejected;
+        return result;
+    }
+    static RowResult Settled(qint64 cents, const QDate& paymentDate) {
+        RowResult result;
+        result.settledCents = cents;
+        result.paymentDate = paymentDate;
+        return result;
+    }
+    static RowResult EmissionFault(const QString& title, const QDate& emission) {
+        RowResult result;
+        result.end = RowEnd::EmissionFault;
+        result.faultTitle = title;
+        result.faultEmission = emission;
+        return result;
+    }
+};
+
+class Settlement {
+public:
+    explicit Settlement(TF_Processar_Retorno& screen)
+        : screen_(screen), typedBank_(screen.edtBanco.trimmed()) {}
+
+    void Run() {
+        CheckBatches(BatchesOfKeyList());
+        screen_.b_processa = false;
+        OpenPayment();
+        ReadParameters();
+
+        data::Transaction unit;
+        try {
+            movementKey_ =
+                data::NextSequenceValue(QStringLiteral("VANTO_FIN.SQ_MOVIMENTO_BANCARIO"));
+            SettleRows();
+            BookMovement();
+            MarkBatches();
+        } catch (const std::exception&) {
+            // Nothing of a run that could not reach its end is kept: the batches would otherwise
+            // read as finished with their items unsettled.
+            try {
+                unit.Rollback();
+            } catch (const std::exception&) {
+                // The error that brought us here is the one the operator must read.
+            }
+            screen_.b_processa = true;
+            throw;
+        }
+
+        if (Keep()) {
+            unit.Commit();
+            screen_.b_processa = false;
+        } else {
+            unit.Rollback();
+            screen_.b_processa = true;
+        }
+    }
+
+private:
+    // --- Before anything is written ----------------------------------------------------------
+
+    std::vector<qint64> BatchesOfKeyList() const {
+        Query query;
+        query.Add(
+            QStringLiteral("SELECT NUMERO FROM VANTO.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY NUMERO"));
+        query.Open();
+        std::vector<qint64> batches;
+        while (query.Next()) {
+            batches.push_back(query.Value(QStringLiteral("NUMERO")).toLongLong());
+        }
+        return batches;
+    }
+
+    bool IsTypedBank(const QVariant& bank) const {
+        bool ok = false;
+        const qint64 typed = typedBank_.toLongLong(&ok);
+        return ok && !bank.isNull() && bank.toLongLong() == typed;
+    }
+
+    QVariant TypedBankValue() const {
+        bool ok = false;
+        const qint64 typed = typedBank_.toLongLong(&ok);
+        return ok ? QVariant(typed) : QVariant(typedBank_);
+    }
+
+    void CheckBatches(const std::vector<qint64>& batches) const {
+        std::set<qint64> accounts;
+        QStringList names;
+        for (const qint64 batch : batches) {
+            const QString name = QLatin1Char('"') + QString::number(batch) + QLatin1Char('"');
+            Query query;
+            query.Add(QStringLiteral("SELECT /*PRG# 3756*/ P.SEQUENCIAL_CONTA_CORRENTE, "
+                                     "P.SITUACAO, P.DATA_PAGAMENTO, A.CODIGO_BANCO "));
+            query.Add(QStringLiteral("  FROM VANTO_FIN.PAGAMENTO_ELETRONICO P, "
+                                     "VANTO_FIN.CONTA_CORRENTE C, VANTO_FIN.AGENCIA A "));
+            query.Add(QStringLiteral(" WHERE P.SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO "));
+            query.Add(QStringLiteral("   AND P.SEQUENCIAL_CONTA_CORRENTE = "
+                                     "C.SEQUENCIAL_CONTA_CORRENTE "));
+            query.Add(QStringLiteral("   AND C.SEQUENCIAL_AGENCIA = A.SEQUENCIAL_AGENCIA "));
+            query.Add(QStringLiteral(" GROUP BY P.SEQUENCIAL_CONTA_CORRENTE, P.SITUACAO, "
+                                     "P.DATA_PAGAMENTO, A.CODIGO_BANCO "));
+            query.Bind(QStringLiteral("SEQUENCIAL_PAGAMENTO"), batch);
+            if (!query.OpenFirst()) {
+                Stop(MessageKind::Warning, QStringLiteral("O pagamento eletrônico ") + name +
+                                               QStringLiteral(" não encontrado! "));
+            }
+            if (!IsTypedBank(query.Value(QStringLiteral("CODIGO_BANCO")))) {
+                Stop(MessageKind::Warning,
+                     QStringLiteral("\"ATENÇÃO: O pagamento eletrônico de chave ") + name +
+                         QStringLiteral(" não pertence ao banco: ") + typedBank_ +
+                         QStringLiteral(". Por favor, verifique!\""));
+            }
+            accounts.insert(query.Value(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).toLongLong());
+            if (query.Next()) {
+                Stop(MessageKind::Warning,
+                     QStringLiteral("O pagamento eletrônico ") + name +
+                         QStringLiteral(
+                             " deve pertencer a mesma data de pagamento ou conta corrente! "));
+            }
+            names << name;
+        }
+        // One movement is booked on one account: batches of several accounts would be paid
+        // from the first one's.
+        if (accounts.size() > 1) {
+            Stop(MessageKind::Warning,
+                 QStringLiteral("Os pagamentos eletrônicos ") + names.join(QStringLiteral(", ")) +
+                     QStringLiteral(" pertencem a contas correntes diferentes! Processe um "
+                                    "arquivo por conta."));
+        }
+    }
+
+    void OpenPayment() {
+        Query payment;
+        payment.Add(QStringLiteral(
+            "SELECT /*PRG# 3756*/ V.*, "
+            "REPLACE(SUBSTR(CAST(V.DATA_PAGAMENTO AS VARCHAR(30)), 1, 10), '-', '') "
+            "DATA_PAGAMENTO_ARQUIVO FROM VANTO_FIN.V_Pagamento_Eletronico V "
+            "WHERE (V.Sequencial_Pagamento in (select numero from vanto.clausula_in where "
+            "chave = 1)) ORDER BY V.SEQUENCIAL_PAGAMENTO"));
+        if (!payment.OpenFirst()) {
+            Stop(MessageKind::Warning,
+                 QStringLiteral("Atenção! O pagamento eletrônico de Sequencial ") + screen_.Label7 +
+                     QStringLiteral(" não teve nenhum título encontrado!") + kCr +
+                     QStringLiteral("Processo Finalizado..."));
+        }
+        payingAccount_ = payment.Value(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"));
+        document_ = KeyText(payment.Value(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+    }
+
+    void ReadParameters() {
+        Query parameters;
+        parameters.Add(QStringLiteral("SELECT /*PRG# 3756*/ P.* FROM "
+                                      "VANTO_FIN.Parametro_Pagamento_Eletronico P WHERE "
+                                      "P.CODIGO_BANCO = :CODIGO_BANCO"));
+        parameters.Bind(QStringLiteral("CODIGO_BANCO"), TypedBankValue());
+        if (!parameters.OpenFirst()) {
+            screen_.b_processa = true;
+            Stop(MessageKind::Error, QStringLiteral("Não existe Parâmetro de Pagamento "
+                                                    "Eletrônico cadastrado para o Código Banco '") +
+                                         typedBank_ + QStringLiteral("'!"));
+        }
+        tipoBaixa_ = parameters.Value(QStringLiteral("CODIGO_TIPO_BAIXA"));
+        historico_ = parameters.Value(QStringLiteral("CODIGO_HISTORICO_BANCARIO"));
+        const QVariant especie = parameters.Value(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"));
+        especie_ = especie.isNull() ? especie : QVariant(especie.toString());
+    }
+
+    // --- The rows ----------------------------------------------------------------------------
+
+    void SettleRows() {
+        for (const ReturnRow& row : screen_.Q_Retorno.Rows()) {
+            RowResult result;
+            bool failed = false;
+            {
+                // Each row on a savepoint of its own: a row that fails takes back exactly what
+                // it wrote, and the rest of the run goes on.
+                data::Transaction rowUnit;
+                try {
+                    result = SettleRow(row);
+                } catch (const std::exception&) {
+                    failed = true;
+                }
+                if (failed || result.end == RowEnd::EmissionFault) {
+                    rowUnit.Rollback();
+                } else {
+                    rowUnit.Commit();
+                }
+            }
+            if (failed) {
+                ++rejected_;
+                screen_.b_processa = true;
+                continue;
+            }
+            if (result.end == RowEnd::EmissionFault) {
+                emissionFault_ = true;
+                faultTitle_ = result.faultTitle;
+                faultEmission_ = result.faultEmission;
+                faultPayment_ = row.DATA_PAGAMENTO;
+                return;
+            }
+            if (result.end == RowEnd::Rejected) {
+                ++rejected_;
+            } else {
+                ++accepted_;
+            }
+            if (result.settledCents) {
+                titlesSettled_ = true;
+                movementCents_ += *result.settledCents;
+                movementDate_ = result.paymentDate;
+            }
+        }
+    }
+
+    RowResult SettleRow(const ReturnRow& row) {
+        const bool ok = row.SITUACAO.trimmed() == u"OK";
+        if (screen_.codigo_origem == 1 || row.AGENDAMENTO == 1 || !ok) {
+            // A scheduling confirmation settles nothing; it only tells the refused items.
+            if (ok) {
+                return {};
+            }
+            MarkRejected(row);
+            return RowResult::Rejected();
+        }
+        if (row.TIPO == u"T") {
+            Query transfer;
+            transfer.Add(QStringLiteral(
+                "UPDATE /*PRG# 3756*/ VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA SET DATA_PAGAMENTO = "
+                ":data_pagamento, RETORNO = 'O' WHERE ID_ITEM_PAGAMENTO_TRANSF = "
+                ":id_item_pagamento_transf AND (RETORNO <> 'O' OR RETORNO IS NULL)"));
+            transfer.Bind(QStringLiteral("data_pagamento"), row.DATA_PAGAMENTO);
+            transfer.Bind(QStringLiteral("id_item_pagamento_transf"), ItemKey(row));
+            transfer.Exec();
+            return {};
+        }
+        return SettleTitle(row);
+    }
+
+    static qint64 ItemKey(const ReturnRow& row) {
+        bool ok = false;
+        const qint64 key = row.NUMERO_PAGAMENTO.trimmed().toLongLong(&ok);
+        if (!ok) {
+            throw Error(QStringLiteral("Linha %1 do retorno: número de pagamento inválido \"%2\"")
+                            .arg(row.ID)
+                            .arg(row.NUMERO_PAGAMENTO));
+        }
+        return key;
+    }
+
+    static void MarkRejected(const ReturnRow& row) {
+        Query reject;
+        if (row.TIPO == u"T") {
+            reject.Add(QStringLiteral(
+                "UPDATE /*PRG# 3756*/ VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA SET RETORNO = 'R' "
+                "WHERE ID_ITEM_PAGAMENTO_TRANSF = :id_item_pagamento_transf"));
+            reject.Bind(QStringLiteral("id_item_pagamento_transf"), ItemKey(row));
+        } else {
+            reject.Add(QStringLiteral(
+                "UPDATE /*PRG# 3756*/ VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = 'R' "
+                "WHERE SEQUENCIAL_ITEM_PAGAMENTO = :sequencial_item_pagamento"));
+            reject.Bind(QStringLiteral("sequencial_item_pagamento"), ItemKey(row));
+        }
+        reject.Exec();
+    }
+
+    RowResult SettleTitle(const ReturnRow& row) {
+        const qint64 item = ItemKey(row);
+        Query title;
+        title.Add(QStringLiteral(
+            "SELECT /*PRG# 3756*/ T.*, VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO("
+            "T.SEQUENCIAL_TITULO_PAGAR) VALOR_ABERTO FROM VANTO_FIN.V_TITULO_PAGAR_ELETRONICO T "
+            "WHERE T.SEQUENCIAL_ITEM_PAGAMENTO = :SEQUENCIAL_ITEM_PAGAMENTO AND "
+            "VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) > 0"));
+        title.Bind(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"), item);
+        if (!title.OpenFirst()) {
+            return {}; // nothing left open behind the item
+        }
+        const auto value = [&title](const char* column) {
+            return title.Value(QString::fromLatin1(column));
+        };
+        const QString numero = value("NUMERO_TITULO").toString();
+        const QVariant titleKey = value("SEQUENCIAL_TITULO_PAGAR");
+        const QString chave = KeyText(titleKey);
+        lastTitle_ = {numero, chave};
+
+        detail::TitleCharges charges;
+        charges.valor = Cents(title, QStringLiteral("VALOR"));
+        charges.despesas = Cents(title, QStringLiteral("DESPESAS"));
+        charges.diasAtraso = value("DIAS_ATRASO").toLongLong();
+        charges.multa = Cents(title, QStringLiteral("MULTA"));
+        charges.moraDiaria = Cents(title, QStringLiteral("MORA_DIARIA"));
+        charges.valorMora = Cents(title, QStringLiteral("VALOR_MORA"));
+        charges.valorJuros = Cents(title, QStringLiteral("VALOR_JUROS"));
+        charges.taxaBoleto = Cents(title, QStringLiteral("TAXA_BOLETO"));
+        charges.desconto = detail::ScaledDecimal(value("DESCONTO"), 4, QStringLiteral("DESCONTO"));
+        charges.tipoDesconto = value("TIPO_DESCONTO").toString();
+        charges.dataDesconto = data::ToDate(value("DATA_DESCONTO"));
+        charges.descontoDiario = Cents(title, QStringLiteral("DESCONTO_DIARIO"));
+        charges.dataVencimentoOriginal = data::ToDate(value("DATA_VENCIMENTO_ORIGINAL"));
+        charges.contaDespesa = value("CODIGO_DESPESA_EMPRESA").toLongLong();
+        charges.contaMulta = value("CODIGO_MULTA_EMPRESA").toLongLong();
+        charges.contaMora = value("CODIGO_MORA_DIARIA_EMPRESA").toLongLong();
+        charges.contaDesconto = value("CODIGO_DESCONTO_EMPRESA").toLongLong();
+
+        const detail::TitleAmounts p = detail::ComputeTitleAmounts(charges, row.DATA_PAGAMENTO);
+        if (p.missing) {
+            Stop(MessageKind::Error,
+                 detail::MissingAccountMessage(*p.missing) + KeyText(value("CODIGO_EMPRESA")));
+        }
+        if (!value("DATA_BAIXA").isNull()) {
+            Stop(MessageKind::Error, QStringLiteral("O Título Numero: ") + numero +
+                                         QStringLiteral(" e Chave:") + chave +
+                                         QStringLiteral(", já está baixado, por favor verifique!"));
+        }
+        if (p.valorBruto > Cents(title, QStringLiteral("VALOR_ABERTO"))) {
+            Stop(MessageKind::Error, QStringLiteral("O Valor do Título Numero: ") + numero +
+                                         QStringLiteral(" e Chave:") + chave +
+                                         QStringLiteral(", é menor que o valor de seu pagamento!"));
+        }
+        const QDate emission = data::ToDate(value("DATA_EMISSAO"));
+        if (row.DATA_PAGAMENTO < emission) {
+            return RowResult::EmissionFault(chave, emission);
+        }
+        title.Close();
+
+        try {
+            InsertTitlePayment(p, titleKey, row);
+        } catch (const std::exception& error) {
+            // Known at its row: the item stays open and the row counts as rejected.
+            Ui().ShowMessage(MessageKind::Information, DatabaseText(error));
+            Stop(MessageKind::Error, PostingErrorMessage(numero, chave));
+        }
+
+        Query settled;
+        settled.Add(QStringLiteral("UPDATE /*PRG# 3756*/ VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET "
+                                   "RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = "
+                                   ":sequencial_pagamento"));
+        settled.Bind(QStringLiteral("sequencial_pagamento"), item);
+        settled.Exec();
+        return RowResult::Settled(p.valorLiquido, row.DATA_PAGAMENTO);
+    }
+
+    void InsertTitlePayment(const detail::TitleAmounts& p, const QVariant& titleKey,
+                            const ReturnRow& row) const {
+        Query insert;
+        insert.Add(QStringLiteral(
+            "INSERT /*PRG# 3756*/ INTO VANTO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+            "SEQUENCIAL_TITULO_PAGAR, CODIGO_CONTA_CONTABIL, CODIGO_TIPO_BAIXA, VALOR_BRUTO, "
+            "VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, "
+            "CONTA_ACRESCIMO1, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, "
+            "ID_TITULO_PAGAR_MODALIDADE)"));
+        insert.Add(QStringLiteral(
+            "VALUES (:SEQUENCIAL_MOVIMENTO_BANCARIO, :SEQUENCIAL_TITULO_PAGAR, "
+            ":CODIGO_CONTA_CONTABIL, :CODIGO_TIPO_BAIXA, :VALOR_BRUTO, :VALOR_LIQUIDO, "
+            ":ACRESCIMO1, :ACRESCIMO2, :DESCONTO1, :DESCONTO2, :DATA, :CONTA_ACRESCIMO1, "
+            ":CONTA_ACRESCIMO2, :CONTA_DESCONTO1, :CONTA_DESCONTO2, "
+            ":ID_TITULO_PAGAR_MODALIDADE)"));
+        const auto money = [](qint64 cents) { return QVariant(detail::CentsText(cents)); };
+        insert.Bind(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"), movementKey_);
+        insert.Bind(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey.toLongLong());
+        insert.Bind(QStringLiteral("CODIGO_CONTA_CONTABIL"),
+                    QVariant(QMetaType::fromType<qint64>()));
+        insert.Bind(QStringLiteral("CODIGO_TIPO_BAIXA"), tipoBaixa_);
+        insert.Bind(QStringLiteral("VALOR_BRUTO"), money(p.valorBruto));
+        insert.Bind(QStringLiteral("VALOR_LIQUIDO"), money(p.valorLiquido));
+        insert.Bind(QStringLiteral("ACRESCIMO1"), money(p.acrescimo1));
+        insert.Bind(QStringLiteral("ACRESCIMO2"), money(p.acrescimo2));
+        insert.Bind(QStringLiteral("DESCONTO1"), money(p.desconto1));
+        insert.Bind(QStringLiteral("DESCONTO2"), money(p.desconto2));
+        insert.Bind(QStringLiteral("DATA"), row.DATA_PAGAMENTO);
+        insert.Bind(QStringLiteral("CONTA_ACRESCIMO1"), p.contaAcrescimo1);
+        insert.Bind(QStringLiteral("CONTA_ACRESCIMO2"), p.contaAcrescimo2);
+        insert.Bind(QStringLiteral("CONTA_DESCONTO1"), p.contaDesconto1);
+        insert.Bind(QStringLiteral("CONTA_DESCONTO2"), p.contaDesconto2);
+        insert.Bind(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"),
+                    row.ID_TITULO_PAGAR_MODALIDADE ? QVariant(*row.ID_TITULO_PAGAR_MODALIDADE)
+                                                   : QVariant(QMetaType::fromType<qint64>()));
+        insert.Exec();
+    }
+
+    // --- Closing -----------------------------------------------------------------------------
+
+    void BookMovement() {
+        if (!titlesSettled_ || emissionFault_) {
+            return;
+        }
+        try {
+            data::Transaction movementUnit;
+            Query movement;
+            movement.Add(QStringLiteral(
+                "INSERT /*PRG# 3756*/ INTO VANTO_FIN.MOVIMENTO_BANCARIO(sequencial_movimento_"
+                "bancario, sequencial_conta_corrente, data, codigo_historico, documento, "
+                "codigo_especie_movimento, valor, origem) VALUES( :sequencial_movimento, "
+                ":sequencial_conta, :data, :codigo_historico, :documento, :codigo_especie, "
+                ":valor, 'P')"));
+            movement.Bind(QStringLiteral("sequencial_movimento"), movementKey_);
+            movement.Bind(QStringLiteral("sequencial_conta"), payingAccount_);
+            movement.Bind(QStringLiteral("data"), movementDate_);
+            movement.Bind(QStringLiteral("codigo_historico"), historico_);
+            movement.Bind(QStringLiteral("documento"), document_);
+            movement.Bind(QStringLiteral("codigo_especie"), especie_);
+            movement.Bind(QStringLiteral("valor"), detail::CentsText(movementCents_));
+            movement.Exec();
+            movementUnit.Commit();
+            movementBooked_ = true;
+        } catch (const std::exception& error) {
+            Ui().ShowMessage(MessageKind::Error,
+                             QStringLiteral("Problema ao gerar o movimento bancário.") + kCr +
+                                 DatabaseText(error));
+        }
+    }
+
+    static void SetBatchSituation(const QString& sql) {
+        Query update;
+        update.Add(sql);
+        update.Exec();
+    }
+
+    void MarkBatches() const {
+        if (rejected_ > 0) {
+            SetBatchSituation(QStringLiteral(
+                "UPDATE /*PRG# 3756*/ VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'R' WHERE "
+                "SEQUENCIAL_PAGAMENTO in (select numero from vanto.clausula_in where chave = 1)"));
+        } else if (!emissionFault_) {
+            SetBatchSituation(QStringLiteral(
+                "UPDATE /*PRG# 3756*/ VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'F' WHERE "
+                "SEQUENCIAL_PAGAMENTO in (select numero from vanto.clausula_in where chave = 1)"));
+        }
+    }
+
+    // Whether the operator keeps the run.
+    bool Keep() const {
+        if (emissionFault_) {
+            Ui().ShowMessage(MessageKind::Error,
+                             QStringLiteral("O Título Chave:") + faultTitle_ +
+                                 QStringLiteral(", possui data de emissão maior que a data do "
+                                                "pagamento!") +
+                                 kCr + QStringLiteral("Emissão: ") + DateText(faultEmission_) +
+                                 kCr + QStringLiteral("Data Pagamento: ") +
+                                 DateText(faultPayment_));
+            return false;
+        }
+        if (!titlesSettled_ || movementBooked_) {
+            return Ui().AskYesNo(
+                QStringLiteral("Atenção! O pagamento eletrônico de Sequencial ") + screen_.Label7 +
+                QStringLiteral(" teve:") + kCr + QString::number(accepted_) +
+                QStringLiteral(" movimentos aceitos") + kCr + QString::number(rejected_) +
+                QStringLiteral(" movimentos rejeitados") + kCr + kCr +
+                QStringLiteral("Deseja confirmar o processamento desses movimentos?"));
+        }
+        Ui().ShowMessage(MessageKind::Error,
+                         PostingErrorMessage(lastTitle_.numero, lastTitle_.chave));
+        Ui().ShowMessage(MessageKind::Error,
+                         QStringLiteral("Atenção! O pagamento eletrônico de Sequencial ") +
+                             screen_.Label7 + QStringLiteral(" teve títulos baixados.") + kCr +
+                             QStringLiteral("Porém ocorreu um problema ao gerar o movimento "
+                                            "bancário!") +
+                             kCr + QStringLiteral("Processo cancelado ..."));
+        return false;
+    }
+
+    TF_Processar_Retorno& screen_;
+    const QString typedBank_;
+
+    // The first batch of the run, on whose account the movement is booked.
+    QVariant payingAccount_;
+    QString document_;
+    // The bank's settlement parameters.
+    QVariant tipoBaixa_;
+    QVariant historico_;
+    QVariant especie_;
+
+    qint64 movementKey_ = 0;
+    int accepted_ = 0;
+    int rejected_ = 0;
+    qint64 movementCents_ = 0;
+    QDate movementDate_;
+    bool titlesSettled_ = false;
+    bool movementBooked_ = false;
+    TitleName lastTitle_;
+
+    bool emissionFault_ = false;
+    QString faultTitle_;
+    QDate faultEmission_;
+    QDate faultPayment_;
+};
+
+} // namespace
+
+void Settle(TF_Processar_Retorno& screen) {
+    Settlement(screen).Run();
+}
+
+} // namespace vanto::returns
