@@ -379,9 +379,9 @@ public:
              {{QStringLiteral("t"), t.key}, {QStringLiteral("p"), t.batch}});
     }
     void AddTitle(qint64 key) {
-        TitleSpec spec;
-        spec.key = key;
-        AddTitle(spec);
+        TitleSpec titleSpec;
+        titleSpec.key = key;
+        AddTitle(titleSpec);
     }
 
     void AddTransfer(qint64 key) {
