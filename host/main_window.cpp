@@ -2,6 +2,7 @@
 
 #include "host_session.h"
 #include "payment_list.h"
+#include "vantofin/entry_points.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,6 +37,13 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent)
         action->setObjectName(QString::fromLatin1(entry.name));
         action->setEnabled(false);
     }
+    QAction* returns = findChild<QAction*>(QStringLiteral("actProcessarRetorno"));
+    returns->setEnabled(true);
+    connect(returns, &QAction::triggered, this, [this] {
+        auto screen =
+            reinterpret_cast<ScreenEntry>(session_.Entry(QStringLiteral("ex_processar_retorno")));
+        HostSession::CallSite([screen] { screen(nullptr, true); });
+    });
     QAction* send = findChild<QAction*>(QStringLiteral("actEnviarPagamento"));
     send->setEnabled(true);
     connect(send, &QAction::triggered, this, [this] {
