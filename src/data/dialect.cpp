@@ -1,6 +1,7 @@
 #include "data/dialect.h"
 
 #include "common/errors.h"
+#include "data/sql_text.h"
 #include "data/sqlite_dialect.h"
 
 namespace vanto::data {
@@ -38,23 +39,6 @@ bool IsIdentifierPart(QChar c) {
            c == QLatin1Char('#');
 }
 
-// Index just past a quoted run that starts at `from` with `quote`; a doubled quote is an
-// escaped one. An unterminated run ends the text.
-qsizetype SkipQuoted(const QString& sql, qsizetype from, QChar quote) {
-    qsizetype i = from + 1;
-    while (i < sql.size()) {
-        if (sql[i] == quote) {
-            if (i + 1 < sql.size() && sql[i + 1] == quote) {
-                i += 2;
-                continue;
-            }
-            return i + 1;
-        }
-        ++i;
-    }
-    return sql.size();
-}
-
 bool NextNonSpaceIs(const QString& sql, qsizetype from, QChar wanted) {
     while (from < sql.size() && sql[from].isSpace()) {
         ++from;
@@ -79,7 +63,7 @@ QString Dialect::Translate(const QString& sql) const {
     while (i < n) {
         const QChar c = sql[i];
         if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            const qsizetype end = SkipQuoted(sql, i, c);
+            const qsizetype end = SkipQuoted(sql, i);
             out += QStringView(sql).mid(i, end - i);
             i = end;
         } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {

@@ -2,8 +2,8 @@
 
 #include "common/errors.h"
 #include "data/session.h"
+#include "data/sql_text.h"
 
-#include <QRegularExpression>
 #include <QSqlError>
 
 namespace vanto::data {
@@ -13,9 +13,7 @@ namespace {
 // Parameter names are matched without regard to case, as the statements of this library have
 // always been written; the driver wants the spelling of the text.
 QString PlaceholderSpelling(const QString& sql, const QString& name) {
-    static const QRegularExpression placeholder(QStringLiteral(":([A-Za-z0-9_]+)"));
-    for (auto it = placeholder.globalMatch(sql); it.hasNext();) {
-        const QString spelled = it.next().captured(1);
+    for (const QString& spelled : ParametersOf(sql)) {
         if (spelled.compare(name, Qt::CaseInsensitive) == 0) {
             return spelled;
         }

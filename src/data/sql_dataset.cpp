@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "data/query.h"
+#include "data/sql_text.h"
 
 namespace vanto::data {
 
@@ -39,11 +40,11 @@ void SqlDataset::Open() {
     Close();
     Query query(session_);
     query.SetSql(Sql());
-    const QString text = Sql();
+    const QStringList parameters = ParametersOf(Sql());
     for (const auto& [name, value] : binds_) {
         // Values bound for parameters an earlier text had are kept, but only the ones the
         // current text names are passed on.
-        if (text.contains(QLatin1Char(':') + name, Qt::CaseInsensitive)) {
+        if (parameters.contains(name, Qt::CaseInsensitive)) {
             query.Bind(name, value);
         }
     }
