@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "remittance/bank_file.h"
 #include "remittance/record.h"
+#include "returns/readers/bradesco_layout.h"
 
 #include <QByteArrayList>
 #include <QFile>
@@ -20,15 +21,10 @@ using remittance::Pad;
 // marks the header as a return and writes its outcome into each detail.
 namespace bradesco {
 
-constexpr int kLength = 500;
-constexpr FieldSpec kRecordType{1, 1, Pad::Zeros, "record type"};
-// "1": the bank confirms that the payments were scheduled; "2": that they were paid.
-constexpr FieldSpec kOrigin{68, 1, Pad::Zeros, "origin"};
-// "0" in a remittance; a return carries anything else.
-constexpr FieldSpec kProcessingType{106, 1, Pad::Zeros, "processing type"};
-constexpr FieldSpec kItemKey{120, 16, Pad::Spaces, "item identifier"};
-constexpr FieldSpec kOccurrences{279, 10, Pad::Spaces, "occurrence codes"};
+using namespace returns::bradesco_return;
 
+// In the origin field: "1", the bank confirms that the payments were scheduled; "2", that they
+// were paid.
 const QByteArray kPaid = "BW";
 const QByteArray kScheduled = "BD";
 // "Banco, agência ou conta inválido": the rejection a bank gives most often.
@@ -68,9 +64,16 @@ void Put(QByteArray& record, const FieldSpec& field, const QByteArray& value) {
     record.replace(field.first - 1, field.width, value.leftJustified(field.width, ' ', true));
 }
 
+// The bank's one occurrence code for a line, the other four left blank.
+void PutOccurrence(QByteArray& detail, const QByteArray& code) {
+    for (const FieldSpec& field : bradesco::kOccurrences) {
+        Put(detail, field, &field == &bradesco::kOccurrences.front() ? code : QByteArray());
+    }
+}
+
 bool IsBradesco500(const QByteArrayList& records) {
-    return !records.isEmpty() && records.front().size() == bradesco::kLength &&
-           Field(records.front(), bradesco::kRecordType) == "0";
+    return !records.isEmpty() && records.front().size() == bradesco::kLineLength &&
+           Field(records.front(), bradesco::kHeaderRecordType) == "0";
 }
 
 // The occurrence code of every key to reject, as the file's bytes.
@@ -98,11 +101,11 @@ QByteArrayList BradescoReturn(const QString& path, QByteArrayList records,
                               const BankReturnOptions& options) {
     using namespace bradesco;
     for (qsizetype i = 0; i < records.size(); ++i) {
-        if (records[i].size() != kLength) {
+        if (records[i].size() != kLineLength) {
             Fail(path, i + 1,
                  QStringLiteral("%1 characters where the Bradesco 500 layout has %2")
                      .arg(records[i].size())
-                     .arg(kLength));
+                     .arg(kLineLength));
         }
     }
     QByteArray& header = records.front();
@@ -111,7 +114,7 @@ QByteArrayList BradescoReturn(const QString& path, QByteArrayList records,
              QStringLiteral("the header is a return's (position 106 is not \"0\"), not a "
                             "remittance's"));
     }
-    if (records.size() < 2 || Field(records.back(), kRecordType) != "9") {
+    if (records.size() < 2 || Field(records.back(), kHeaderRecordType) != "9") {
         Fail(path, records.size(), QStringLiteral("the trailer (record type \"9\") is missing"));
     }
 
@@ -119,19 +122,19 @@ QByteArrayList BradescoReturn(const QString& path, QByteArrayList records,
     QSet<QByteArray> rejected;
     for (qsizetype i = 1; i + 1 < records.size(); ++i) {
         QByteArray& detail = records[i];
-        if (Field(detail, kRecordType) != "1") {
+        if (Field(detail, kHeaderRecordType) != "1") {
             Fail(path, i + 1,
                  QStringLiteral("record type \"%1\" where a detail (\"1\") belongs")
-                     .arg(QString::fromLatin1(Field(detail, kRecordType))));
+                     .arg(QString::fromLatin1(Field(detail, kHeaderRecordType))));
         }
         // The effective date (positions 266-273) is the remittance's payment date: it stays.
-        const QByteArray key = Field(detail, kItemKey).trimmed();
+        const QByteArray key = Field(detail, kLongKey).trimmed();
         const auto rejection = rejections.find(key);
         if (rejection != rejections.end()) {
-            Put(detail, kOccurrences, rejection.value());
+            PutOccurrence(detail, rejection.value());
             rejected.insert(key);
         } else {
-            Put(detail, kOccurrences, options.schedule ? kScheduled : kPaid);
+            PutOccurrence(detail, options.schedule ? kScheduled : kPaid);
         }
     }
     for (auto it = rejections.begin(); it != rejections.end(); ++it) {
