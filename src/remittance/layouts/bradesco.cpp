@@ -6,9 +6,6 @@
 #include "text/money.h"
 #include "text/text.h"
 
-#include <QLocale>
-#include <cmath>
-
 namespace vanto::remittance {
 
 using text::DigitsZeroPad15;
@@ -16,67 +13,6 @@ using text::DigitsZeroPad8;
 using text::StripAccents;
 
 namespace bradesco {
-
-Decimal Decimal::Parse(const QString& text) {
-    const QString value = text.trimmed();
-    Decimal result;
-    qsizetype i = 0;
-    bool negative = false;
-    if (i < value.size() && (value[i] == u'-' || value[i] == u'+')) {
-        negative = value[i] == u'-';
-        ++i;
-    }
-    bool point = false;
-    bool digits = false;
-    for (; i < value.size(); ++i) {
-        const QChar c = value[i];
-        if (c == u'.' && !point) {
-            point = true;
-            continue;
-        }
-        if (c < u'0' || c > u'9' ||
-            __builtin_mul_overflow(result.mantissa, qint64{10}, &result.mantissa) ||
-            __builtin_add_overflow(result.mantissa, qint64{c.unicode() - u'0'}, &result.mantissa)) {
-            throw Error(QStringLiteral("\"%1\" is not a decimal number").arg(text));
-        }
-        digits = true;
-        if (point) {
-            ++result.scale;
-        }
-    }
-    if (!digits) {
-        throw Error(QStringLiteral("\"%1\" is not a decimal number").arg(text));
-    }
-    if (negative) {
-        result.mantissa = -result.mantissa;
-    }
-    return result;
-}
-
-Decimal Decimal::FromVariant(const QVariant& value) {
-    if (value.isNull()) {
-        return {};
-    }
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return {value.toLongLong(), 0};
-    case QMetaType::Double: {
-        const double number = value.toDouble();
-        if (!std::isfinite(number)) {
-            throw Error(QStringLiteral("%1 is not a decimal number").arg(number));
-        }
-        // The shortest text that reads back as the same double: 2.675 stays 2.675.
-        return Parse(QString::number(number, 'f', QLocale::FloatingPointShortest));
-    }
-    default:
-        return Parse(value.toString());
-    }
-}
 
 namespace {
 

@@ -2,6 +2,7 @@
 // Bradesco's 500-character supplier-payment layout: one header, one detail per item, one
 // trailer; no batches.
 
+#include "remittance/decimal.h"
 #include "remittance/run.h"
 
 #include <QDate>
@@ -20,18 +21,9 @@ public:
 
 namespace bradesco {
 
-// An exact decimal number, mantissa / 10^scale. The title's discount has four decimals and may
-// be a percentage, so it cannot be held in cents before it is applied.
-struct Decimal {
-    qint64 mantissa = 0;
-    int scale = 0;
-
-    // Null gives 0; a double is read through its shortest decimal text. Throws vanto::Error for a
-    // value that is not a number.
-    static Decimal FromVariant(const QVariant& value);
-    // "12.5", "-0.0150", "7"; throws vanto::Error for anything else.
-    static Decimal Parse(const QString& text);
-};
+// The title's discount has four decimals and may be a percentage, so it cannot be held in cents
+// before it is applied.
+using Decimal = remittance::Decimal;
 
 // What the charges of one item depend on. Amounts in cents.
 struct ChargeInput {
