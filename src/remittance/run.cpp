@@ -147,7 +147,7 @@ void RemittanceRun::Execute() {
                      QStringLiteral("Arquivo ") + path_ + Variant().generatedSuffix);
 }
 
-void RemittanceRun::OpenItems(const QStringList& filterLines) {
+void RemittanceRun::OpenItems(const QStringList& filterLines, const ItemBinds& filterValues) {
     if (list_.ItemQueryText.trimmed().isEmpty()) {
         throw Error(QStringLiteral("The payment-list screen has no item statement "
                                    "(ItemQueryText)."));
@@ -161,6 +161,9 @@ void RemittanceRun::OpenItems(const QStringList& filterLines) {
                  Payment().Field(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
     Items().Bind(QStringLiteral("DATA_PAGAMENTO"),
                  FieldDate(Payment(), QStringLiteral("DATA_PAGAMENTO")));
+    for (const auto& [name, value] : filterValues) {
+        Items().Bind(name, value);
+    }
     Items().Open();
 }
 

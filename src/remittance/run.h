@@ -9,7 +9,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <QVariant>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QFile;
 
@@ -54,6 +57,9 @@ struct RunTotals {
 
 class RemittanceRun;
 
+// Values bound to the parameters of an item filter, by name.
+using ItemBinds = std::vector<std::pair<QString, QVariant>>;
+
 class Layout {
 public:
     virtual ~Layout() = default;
@@ -86,8 +92,8 @@ public:
     const RunVariant& Variant() const { return layout_.Variant(); }
 
     // Reopens the items from ItemQueryText plus these lines ("WHERE V. ..."), with the
-    // payment's key and date bound.
-    void OpenItems(const QStringList& filterLines = {});
+    // payment's key and date bound, and then the values the lines name, in the order given.
+    void OpenItems(const QStringList& filterLines = {}, const ItemBinds& filterValues = {});
     // Logs a finding on the current item (its supplier and title key).
     void Log(const QString& message);
     // The statement comment of the layout: "/*PRG #7326*/".

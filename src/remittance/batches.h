@@ -1,0 +1,111 @@
+#pragma once
+// The batches of the 240-character layouts. A payment's items are grouped by service type and
+// modality (Q_Lote); each batch is a header, the detail records of its items and a trailer,
+// between one file header and one file trailer. What is common to those layouts lives here: the
+// batches as values, the reopening of one batch's items, and the counters every record moves.
+// A layout states its records, its filter lines and the totals of its own trailers.
+//
+//     Cnab240File file(run, "341");
+//     const std::vector<Batch> batches = ReadBatches(run);
+//     for (const Batch& batch : batches) {
+//         BatchWriter writer(file, batch);
+//         writer.WriteHeader(...);
+//         OpenBatchItems(run, batch, kFilter);
+//         for (each item) { writer.WriteDetail(writer.NextDetail(...)...); ... }
+//         writer.WriteTrailer(...);
+//     }
+//     file.WriteControl(...);
+
+#include "remittance/record.h"
+#include "remittance/run.h"
+
+#include <QString>
+#include <vector>
+
+namespace vanto::remittance {
+
+// One row of Q_Lote.
+struct Batch {
+    qint64 number = 0;   // NUMERO_LOTE, from 1
+    QString serviceType; // FINALIDADE_DOC, as stored
+    QString modality;    // MODALIDADE_PAGAMENTO, as stored
+    qint64 count = 0;    // QTDE_LOTES, the payment's number of batches
+};
+
+// Opens the run's Q_Lote with the payment's key and reads its rows in order.
+std::vector<Batch> ReadBatches(RemittanceRun& run);
+
+// QTDE_LOTES as the last batch left it; 0 without batches.
+qint64 BatchCount(const std::vector<Batch>& batches);
+
+enum class BatchValue { ServiceType, Modality };
+
+// One line a layout appends to the item statement to select a batch's items, with the batch
+// value it binds (as text) under `parameter`; a line without parameter binds nothing. When
+// `textWhenBlank` is given and the batch's value is blank, that line goes in instead and nothing
+// is bound ("  AND V.FINALIDADE_DOC is null ").
+struct FilterLine {
+    QString text;
+    QString parameter;
+    BatchValue value = BatchValue::ServiceType;
+    QString textWhenBlank;
+};
+// The lines in order; values are bound in the same order.
+using BatchFilter = std::vector<FilterLine>;
+
+// Reopens the run's items for one batch.
+void OpenBatchItems(RemittanceRun& run, const Batch& batch, const BatchFilter& filter);
+
+// The run's counters as the 240-character layouts keep them: every record counts in
+// RecordCount; file and batch headers and trailers also in ControlRecordCount; detail records
+// in DetailCount. The file check holds RecordCount - ControlRecordCount against DetailCount.
+class Cnab240File {
+public:
+    Cnab240File(RemittanceRun& run, QString bankCode);
+
+    RemittanceRun& Run() { return run_; }
+    const QString& BankCode() const { return bankCode_; }
+
+    // A file header or trailer, or a batch's header or trailer.
+    void WriteControl(const QString& record);
+    void WriteDetail(const QString& record);
+
+private:
+    RemittanceRun& run_;
+    QString bankCode_;
+};
+
+// One batch being written: the sequence number of its detail records, its own record count and
+// its total.
+class BatchWriter {
+public:
+    BatchWriter(Cnab240File& file, Batch batch);
+
+    const Batch& Values() const { return batch_; }
+
+    void WriteHeader(const QString& record);
+    // The batch's next detail record with the positions every segment shares filled: bank code
+    // (1-3), batch number (4-7), record type "3" (8), sequence number (9-13), segment (14). The
+    // record takes the number at once: build and write an item's records one after the other,
+    // and they come out with consecutive numbers.
+    RecordWriter NextDetail(const QString& recordName, QChar segment);
+    void WriteDetail(const RecordWriter& record);
+    void WriteTrailer(const QString& record);
+
+    // The number the last detail record took; 0 before the first.
+    qint64 Sequence() const { return sequence_; }
+    // The batch's records: header, details and the trailer, counted in advance.
+    qint64 RecordCount() const { return records_ + 1; }
+    // The amounts the layout sums for the trailer, each already rounded to cents.
+    void AddToTotal(qint64 cents) { totalCents_ += cents; }
+    qint64 TotalCents() const { return totalCents_; }
+
+private:
+    Cnab240File& file_;
+    Batch batch_;
+    qint64 sequence_ = 0;
+    qint64 records_ = 0;
+    qint64 totalCents_ = 0;
+};
+
+} // namespace vanto::remittance
