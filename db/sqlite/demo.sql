@@ -1542,11 +1542,13 @@ INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQU
     (1101, 11, 1101, 1101, NULL), (1102, 11, 1102, 1102, NULL), (1103, 11, 1103, 1103, NULL), (1104, 11, 1104, 1104, NULL),
     (1201, 12, 1201, 1201, 'O'), (1202, 12, 1202, 1202, 'O');
 
--- Own-account transfers to company 2: by credit in its Bradesco account, and in HSBC's batch of
--- service type 50 (transfers).
+-- Own-account transfers to company 2: by credit in its Bradesco account, by credit in its Itaú
+-- account in the batch of Itaú credits (service type 20, modality 01, with item 201), and in
+-- HSBC's batch of service type 50 (transfers).
 INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_DESTINO, DOCUMENTO,
                                                     COMPLEMENTO, VALOR, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, TIPO_DOC, TIPO_CONTA) VALUES
     (9101, 1, 12, 'TRF 2026/118', 'Aporte frota', 35000.00, '01', '01', 'C', '01'),
+    (9201, 2, 14, 'TRF 2026/120', 'Combustível', 8750.00, '01', '20', 'C', '01'),
     (9901, 9, 13, 'TRF 2026/119', 'Folha dezembro', 12000.00, '01', '50', 'C', '01');
 
 -- Title 2001 was in payment 12 and was taken out of it before the file went to the bank.

@@ -4,6 +4,7 @@
 
 #include "frame/library.h"
 #include "remittance/layouts/bradesco.h"
+#include "remittance/layouts/itau.h"
 #include "returns/readers/bradesco.h"
 #include "returns/return_form.h"
 #include "returns/return_screen.h"
@@ -45,6 +46,7 @@ VANTOFIN_EXPORT void LibExit() {
     }
 
 VANTO_REMITTANCE_ENTRY(bradesco, BradescoLayout)
+VANTO_REMITTANCE_ENTRY(itau, ItauLayout)
 
 VANTOFIN_EXPORT void ex_processar_retorno(void*, bool modal) {
     vanto::returns::ShowReturnScreen(modal);
