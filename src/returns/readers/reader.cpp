@@ -188,10 +188,16 @@ void ReturnReader::Run() {
     // Rows are kept aside until the last payment line has been understood: a file that stops
     // the load must leave nothing in the grid to settle.
     std::vector<ReturnRow> rows;
-    const qsizetype paymentLines = lines.size() - headerLines - TrailerLines();
-    for (qsizetype index = 0; index < paymentLines; ++index) {
-        const qsizetype at = headerLines + index;
+    const qsizetype end = lines.size() - TrailerLines();
+    qint64 index = -1;
+    for (qsizetype at = headerLines; at < end; ++at) {
         const ReturnLine line(path, static_cast<int>(at) + 1, lines[at]);
+        if (!IsPaymentLine(line)) {
+            ReadOtherLine(line);
+            continue;
+        }
+        ++index;
+        DecideOrigin(line);
         ReturnRow row = grid.NewRow();
         ReadColumns(line, row);
         Judge(line, row);
@@ -203,10 +209,14 @@ void ReturnReader::Run() {
         row.NUMERO_PAGAMENTO = item->key;
         row.TIPO = item->type;
         row.ID_TITULO_PAGAR_MODALIDADE = item->modalityRow;
+        if (!item->titleNumber.isEmpty()) {
+            row.NUMERO_TITULO = item->titleNumber;
+        }
         row.CAMPO_TOTAL = CampoTotal(row);
         rows.push_back(std::move(row));
     }
 
+    Conclude();
     for (const ReturnRow& row : rows) {
         grid.Post(row);
     }
@@ -241,6 +251,32 @@ std::optional<qint64> FindOpenPaymentItem(int programTag, qint64 key) {
         return std::nullopt;
     }
     return query.Value(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).toLongLong();
+}
+
+std::optional<SentPaymentItem> FindSentPaymentItem(int programTag, qint64 key, qint64 bank) {
+    data::Query query;
+    query
+        .Add(QStringLiteral("SELECT /*PRG# %1*/ I.SEQUENCIAL_TITULO_PAGAR, "
+                            "I.ID_TITULO_PAGAR_MODALIDADE")
+                 .arg(programTag))
+        .Add(QStringLiteral("  FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO I,"))
+        .Add(QStringLiteral("       VANTO_FIN.PAGAMENTO_ELETRONICO P,"))
+        .Add(QStringLiteral("       VANTO_FIN.CONTA_CORRENTE C,"))
+        .Add(QStringLiteral("       VANTO_FIN.AGENCIA A"))
+        .Add(QStringLiteral(" WHERE I.SEQUENCIAL_ITEM_PAGAMENTO = :sequencial"))
+        .Add(QStringLiteral("   AND (I.RETORNO <> 'O' OR I.RETORNO IS NULL)"))
+        .Add(QStringLiteral("   AND P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO"))
+        .Add(QStringLiteral("   AND P.NOME_ARQUIVO IS NOT NULL"))
+        .Add(QStringLiteral("   AND C.SEQUENCIAL_CONTA_CORRENTE = P.SEQUENCIAL_CONTA_CORRENTE"))
+        .Add(QStringLiteral("   AND A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"))
+        .Add(QStringLiteral("   AND A.CODIGO_BANCO = :codigo_banco"));
+    query.Bind(QStringLiteral("sequencial"), key);
+    query.Bind(QStringLiteral("codigo_banco"), bank);
+    if (!query.OpenFirst()) {
+        return std::nullopt;
+    }
+    return SentPaymentItem{query.Value(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).toLongLong(),
+                           query.Value(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).toLongLong()};
 }
 
 bool FindOpenTransferItem(int programTag, qint64 key) {

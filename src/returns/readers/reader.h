@@ -6,11 +6,15 @@
 //
 //   1. empty the grid (the process button goes off with it);
 //   2. read the file (Windows-1252, lines ended by CR LF or LF) and count its lines;
-//   3. check the header line(s);
-//   4. for every line between the header and the trailer, with its index (0 for the first):
-//      read its columns and situation, identify its item, and keep a row numbered index + 1
-//      when the item is identified; an unidentified line keeps no row but uses up its index;
-//   5. post the kept rows and apply the end rule to the process button.
+//   3. check the header line(s) and the trailer;
+//   4. for every line between the header and the trailer: a line that is not a payment line
+//      (a batch header or trailer, a segment the layout does not pay by) is read and set aside
+//      without an index; a payment line gets the next index (0 for the first), has its origin
+//      decided, its columns and situation read and its item identified, and keeps a row
+//      numbered index + 1 when the item is identified; an unidentified line keeps no row but
+//      uses up its index;
+//   5. conclude the file (the origin the lines decided), post the kept rows and apply the end
+//      rule to the process button.
 //
 // A line the reader does not understand (too short, letters in an amount, an invalid date where
 // one is required, a header of another layout) stops the whole load with a message naming the
@@ -92,6 +96,8 @@ struct ItemIdentity {
     QString key;                       // NUMERO_PAGAMENTO
     QString type;                      // TIPO: "T", "D" or "X"
     std::optional<qint64> modalityRow; // ID_TITULO_PAGAR_MODALIDADE
+    // NUMERO_TITULO where the item, not the file, gives it; empty keeps what the file gave.
+    QString titleNumber = {};
 };
 
 class ReturnReader {
@@ -119,6 +125,21 @@ protected:
     // Checks the last line is the layout's trailer: a file cut short would otherwise lose its
     // last payment line silently, taken for the trailer. The default accepts any line.
     virtual void CheckTrailer(const ReturnLine& last) { (void)last; }
+    // Whether a line between the header and the trailer is a payment line. Files with batches
+    // carry other records there (batch headers and trailers, segments that do not answer for a
+    // payment); they take no index and go to ReadOtherLine. By default every line is one.
+    virtual bool IsPaymentLine(const ReturnLine& line) {
+        (void)line;
+        return true;
+    }
+    // A line that is not a payment line, in file order: the reader remembers what the following
+    // payment lines need from it (a batch header's modality). Fails for a line it does not
+    // understand. By default nothing is read.
+    virtual void ReadOtherLine(const ReturnLine& line) { (void)line; }
+    // Runs first for every payment line: a layout whose lines say each whether they confirm a
+    // payment or a scheduling sets the screen's codigo_origem and Label8 here, identified line
+    // or not. By default the header decided them.
+    virtual void DecideOrigin(const ReturnLine& line) { (void)line; }
     // The columns the file gives (everything but ID, SITUACAO, DATA_PAGAMENTO, the item's key,
     // TIPO, ID_TITULO_PAGAR_MODALIDADE and CAMPO_TOTAL). Runs for every payment line, identified
     // or not, so that a line that is not understood stops the load wherever it stands.
@@ -130,7 +151,11 @@ protected:
     // The display column; by default BANCO/AGENCIA-DIGITO_AGENCIA/CONTA_CORRENTE-
     // DIGITO_CONTA_CORRENTE, the numbers without their leading zeros.
     virtual QString CampoTotal(const ReturnRow& row) const;
-    // Whether the loaded rows leave something for the process button.
+    // After the last payment line, before the rows are posted: what the file as a whole says
+    // where its lines decided the origin one by one. By default nothing.
+    virtual void Conclude() {}
+    // Whether the loaded rows leave something for the process button; a reader may also weigh
+    // what it remembered from the lines.
     virtual bool ProcessEnabled(const std::vector<ReturnRow>& rows) const = 0;
 
 private:
@@ -142,6 +167,15 @@ private:
 std::optional<qint64> KeyNumber(const QString& key);
 // An open (not settled) payment item by SEQUENCIAL_ITEM_PAGAMENTO: its modality row.
 std::optional<qint64> FindOpenPaymentItem(int programTag, qint64 key);
+// An open payment item by SEQUENCIAL_ITEM_PAGAMENTO that was sent to `bank`: its payment was
+// written to a file and is paid from an account at that bank. A return answers only for what
+// was sent to its bank, so a key that also names an item of another bank's payment, or of a
+// payment never sent, identifies nothing.
+struct SentPaymentItem {
+    qint64 titlePayable; // SEQUENCIAL_TITULO_PAGAR
+    qint64 modalityRow;  // ID_TITULO_PAGAR_MODALIDADE
+};
+std::optional<SentPaymentItem> FindSentPaymentItem(int programTag, qint64 key, qint64 bank);
 // Whether an open transfer item ID_ITEM_PAGAMENTO_TRANSF exists.
 bool FindOpenTransferItem(int programTag, qint64 key);
 // The modality row of a payable title by its tracking code, settled or not.
