@@ -4,6 +4,7 @@
 #include "remittance/bank_file.h"
 #include "remittance/record.h"
 #include "returns/readers/bradesco_layout.h"
+#include "returns/readers/itau_layout.h"
 
 #include <QByteArrayList>
 #include <QFile>
@@ -31,6 +32,22 @@ const QByteArray kScheduled = "BD";
 const QByteArray kDefaultRejection = "AL";
 
 } // namespace bradesco
+
+// Itaú's 240-character layout. The return echoes the remittance record for record; the bank
+// marks the file header as a return and answers each payment segment (A, J, O, N) with its
+// occurrence codes. Segments B and J-52, batch headers and trailers come back as they went.
+namespace itau {
+
+using namespace returns::itau_return;
+
+const QByteArray kPaid = "00";
+// The bank confirms the payment is scheduled for its date.
+const QByteArray kScheduled = "BD";
+// "Pagamento cancelado por insuficiência de saldo ou limite diário excedido": the refusal that
+// can meet a payment of any kind.
+const QByteArray kDefaultRejection = "SS";
+
+} // namespace itau
 
 [[noreturn]] void Fail(const QString& path, qsizetype line, const QString& what) {
     throw Error(QStringLiteral("%1, line %2: %3").arg(path, QString::number(line), what));
@@ -77,7 +94,8 @@ bool IsBradesco500(const QByteArrayList& records) {
 }
 
 // The occurrence code of every key to reject, as the file's bytes.
-QMap<QByteArray, QByteArray> RejectionCodes(const BankReturnOptions& options) {
+QMap<QByteArray, QByteArray> RejectionCodes(const BankReturnOptions& options,
+                                            const QByteArray& defaultRejection) {
     QMap<QByteArray, QByteArray> codes;
     for (auto it = options.rejections.begin(); it != options.rejections.end(); ++it) {
         const QString key = it.key().trimmed();
@@ -91,15 +109,31 @@ QMap<QByteArray, QByteArray> RejectionCodes(const BankReturnOptions& options) {
                             .arg(code, key));
         }
         codes.insert(remittance::EncodeWindows1252(key),
-                     code.isEmpty() ? bradesco::kDefaultRejection
+                     code.isEmpty() ? defaultRejection
                                     : remittance::EncodeWindows1252(code.toUpper()));
     }
     return codes;
 }
 
+// Every key an option named must have met its item in the file.
+void RequireMet(const QString& path, const QList<QByteArray>& keys, const QSet<QByteArray>& met,
+                const QString& what) {
+    for (const QByteArray& key : keys) {
+        if (!met.contains(key)) {
+            throw Error(QStringLiteral("%1: no item with the key \"%2\" to %3.")
+                            .arg(path, QString::fromLatin1(key), what));
+        }
+    }
+}
+
 QByteArrayList BradescoReturn(const QString& path, QByteArrayList records,
                               const BankReturnOptions& options) {
     using namespace bradesco;
+    if (!options.scheduled.isEmpty()) {
+        throw Error(QStringLiteral("%1: a Bradesco 500-character return confirms payments or "
+                                   "schedulings for the whole file; use --schedule.")
+                        .arg(path));
+    }
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (records[i].size() != kLineLength) {
             Fail(path, i + 1,
@@ -118,7 +152,7 @@ QByteArrayList BradescoReturn(const QString& path, QByteArrayList records,
         Fail(path, records.size(), QStringLiteral("the trailer (record type \"9\") is missing"));
     }
 
-    const QMap<QByteArray, QByteArray> rejections = RejectionCodes(options);
+    const QMap<QByteArray, QByteArray> rejections = RejectionCodes(options, kDefaultRejection);
     QSet<QByteArray> rejected;
     for (qsizetype i = 1; i + 1 < records.size(); ++i) {
         QByteArray& detail = records[i];
@@ -137,15 +171,120 @@ QByteArrayList BradescoReturn(const QString& path, QByteArrayList records,
             PutOccurrence(detail, options.schedule ? kScheduled : kPaid);
         }
     }
-    for (auto it = rejections.begin(); it != rejections.end(); ++it) {
-        if (!rejected.contains(it.key())) {
-            throw Error(QStringLiteral("%1: no item with the key \"%2\" to reject.")
-                            .arg(path, QString::fromLatin1(it.key())));
-        }
-    }
+    RequireMet(path, rejections.keys(), rejected, QStringLiteral("reject"));
 
     Put(header, kOrigin, options.schedule ? "1" : "2");
     Put(header, kProcessingType, "1");
+    return records;
+}
+
+bool IsItau240(const QByteArrayList& records) {
+    using namespace itau;
+    if (records.isEmpty()) {
+        return false;
+    }
+    const QByteArray& header = records.front();
+    return header.size() == kLineLength && Field(header, kBankCode) == "341" &&
+           Field(header, kRecordType) == QByteArray(1, kFileHeader) &&
+           Field(header, kLayoutVersion) == "080";
+}
+
+// Where a detail record carries the key of the item it pays; nothing for the records that pay
+// nothing of their own (segments B and J-52).
+const FieldSpec* PaymentKey(const QByteArray& record) {
+    using namespace itau;
+    if (Field(record, kRecordType) != QByteArray(1, kDetail)) {
+        return nullptr;
+    }
+    const QByteArray segment = Field(record, kSegment);
+    if (segment == "A") {
+        return &kSegmentA.key;
+    }
+    if (segment == "O") {
+        return &kSegmentO.key;
+    }
+    if (segment == "N") {
+        return &kNKey;
+    }
+    if (segment == "J" && Field(record, kOptionalRecord) != "52") {
+        return &kSegmentJ.key;
+    }
+    return nullptr;
+}
+
+QByteArrayList ItauReturn(const QString& path, QByteArrayList records,
+                          const BankReturnOptions& options) {
+    using namespace itau;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (records[i].size() != kLineLength) {
+            Fail(path, i + 1,
+                 QStringLiteral("%1 characters where the Itaú 240 layout has %2")
+                     .arg(records[i].size())
+                     .arg(kLineLength));
+        }
+    }
+    QByteArray& header = records.front();
+    if (Field(header, kFileDirection) != "1") {
+        Fail(path, 1,
+             QStringLiteral("the file header is a return's (position 143 is not \"1\"), not a "
+                            "remittance's"));
+    }
+    if (records.size() < 2 || Field(records.back(), kRecordType) != QByteArray(1, kFileTrailer)) {
+        Fail(path, records.size(),
+             QStringLiteral("the file trailer (record type \"9\" at position 8) is missing"));
+    }
+
+    const QMap<QByteArray, QByteArray> rejections = RejectionCodes(options, kDefaultRejection);
+    QSet<QByteArray> scheduled;
+    for (const QString& key : options.scheduled) {
+        const QByteArray bytes = remittance::EncodeWindows1252(key.trimmed());
+        if (bytes.isEmpty()) {
+            throw Error(QStringLiteral("An item key to schedule is empty."));
+        }
+        if (rejections.contains(bytes)) {
+            throw Error(QStringLiteral("The item \"%1\" cannot be both rejected and scheduled.")
+                            .arg(key.trimmed()));
+        }
+        scheduled.insert(bytes);
+    }
+
+    QSet<QByteArray> rejected;
+    QSet<QByteArray> wasScheduled;
+    for (qsizetype i = 1; i + 1 < records.size(); ++i) {
+        QByteArray& detail = records[i];
+        const FieldSpec* keyField = PaymentKey(detail);
+        if (keyField == nullptr) {
+            continue;
+        }
+        const QByteArray key = Field(detail, *keyField).trimmed();
+        QByteArray code = kPaid;
+        if (const auto rejection = rejections.find(key); rejection != rejections.end()) {
+            code = rejection.value();
+            rejected.insert(key);
+        } else if (options.schedule || scheduled.contains(key)) {
+            code = kScheduled;
+            wasScheduled.insert(key);
+        }
+        // The first code answers; the other four stay blank.
+        Put(detail, kOccurrenceCodes, code);
+
+        // Segments J, O and N went with the payment date and amount; segment A left its
+        // effective date and amount at zeros for the bank. A paid line gets both, a scheduled
+        // one the date it is scheduled for, a refused one neither.
+        if (Field(detail, kSegment) != "A" || (code != kPaid && code != kScheduled)) {
+            continue;
+        }
+        if (Field(detail, kAEffectiveDate) == "00000000") {
+            Put(detail, kAEffectiveDate, Field(detail, kAScheduledDate));
+        }
+        if (code == kPaid && Field(detail, kAEffectiveAmount) == QByteArray(kAAmount.width, '0')) {
+            Put(detail, kAEffectiveAmount, Field(detail, kAAmount));
+        }
+    }
+    RequireMet(path, rejections.keys(), rejected, QStringLiteral("reject"));
+    RequireMet(path, scheduled.values(), wasScheduled, QStringLiteral("schedule"));
+
+    Put(header, kFileDirection, "2");
     return records;
 }
 
@@ -154,13 +293,19 @@ QByteArrayList BradescoReturn(const QString& path, QByteArrayList records,
 void WriteBankReturn(const QString& remittancePath, const QString& returnPath,
                      const BankReturnOptions& options) {
     const QByteArrayList records = ReadRecords(remittancePath);
-    if (!IsBradesco500(records)) {
+    QByteArrayList answer;
+    if (IsBradesco500(records)) {
+        answer = BradescoReturn(remittancePath, records, options);
+    } else if (IsItau240(records)) {
+        answer = ItauReturn(remittancePath, records, options);
+    } else {
         throw Error(QStringLiteral("%1: layout not supported (the bank simulator reads Bradesco "
-                                   "500-character remittances: a header of 500 characters that "
-                                   "starts with \"0\").")
+                                   "500-character remittances, a header of 500 characters that "
+                                   "starts with \"0\", and Itaú 240-character remittances, a "
+                                   "file header with \"341\" at 1-3, \"0\" at 8 and \"080\" "
+                                   "at 15-17).")
                         .arg(remittancePath));
     }
-    const QByteArrayList answer = BradescoReturn(remittancePath, records, options);
 
     QSaveFile file(returnPath);
     if (!file.open(QIODevice::WriteOnly)) {

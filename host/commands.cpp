@@ -147,12 +147,13 @@ int Return(HostSession& session, const QStringList& positional, bool process) {
 }
 
 int BankReturn(const QStringList& positional, const QString& output, const QStringList& rejects,
-               bool schedule) {
+               bool schedule, const QStringList& scheduled) {
     if (positional.size() != 2 || output.isEmpty()) {
         return Fail(QStringLiteral("bank-return wants REMITTANCE_FILE -o RETURN_FILE."));
     }
     BankReturnOptions options;
     options.schedule = schedule;
+    options.scheduled = QSet<QString>(scheduled.begin(), scheduled.end());
     for (const QString& reject : rejects) {
         options.rejections.insert(reject.section(QLatin1Char(':'), 0, 0),
                                   reject.section(QLatin1Char(':'), 1));
@@ -183,7 +184,11 @@ int RunCommandLine(const QStringList& arguments) {
         "  return BANK FILE [--process]\n"
         "                        load a return file on the return screen (and settle it)\n"
         "  bank-return REMITTANCE -o RETURN [--reject KEY[:CODE]]... [--schedule]\n"
-        "                        write the return the bank would send (demo and tests)\n"
+        "              [--scheduled KEY]...\n"
+        "                        write the return the bank would send (demo and tests): every\n"
+        "                        item paid, or scheduled with --schedule; KEY as the remittance\n"
+        "                        wrote it (\"D103\", \"201\", \"T9201\"); --scheduled schedules\n"
+        "                        one item while the others are paid (Itaú)\n"
         "  gui                   open the main window"));
     parser.addHelpOption();
     const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("Database file."),
@@ -213,8 +218,13 @@ int RunCommandLine(const QStringList& arguments) {
         QStringLiteral("KEY[:CODE]"));
     const QCommandLineOption scheduleOption(
         QStringLiteral("schedule"), QStringLiteral("bank-return: a scheduling confirmation."));
+    const QCommandLineOption scheduledOption(
+        QStringLiteral("scheduled"),
+        QStringLiteral("bank-return: only schedule this item key; the others are paid (Itaú)."),
+        QStringLiteral("KEY"));
     parser.addOptions({dbOption, nowOption, answerOption, languageOption, libraryOption,
-                       forceOption, processOption, outputOption, rejectOption, scheduleOption});
+                       forceOption, processOption, outputOption, rejectOption, scheduleOption,
+                       scheduledOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do."));
     parser.process(arguments);
 
@@ -259,7 +269,7 @@ int RunCommandLine(const QStringList& arguments) {
             result = Return(session, positional, parser.isSet(processOption));
         } else if (command == QLatin1String("bank-return")) {
             result = BankReturn(positional, parser.value(outputOption), parser.values(rejectOption),
-                                parser.isSet(scheduleOption));
+                                parser.isSet(scheduleOption), parser.values(scheduledOption));
         } else if (command == QLatin1String("attach")) {
             result = Attach(session);
         } else if (command == QLatin1String("gui")) {

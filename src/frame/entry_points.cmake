@@ -7,4 +7,5 @@ set(VANTO_ENTRY_POINTS
     ex_gera_pagamento_eletronico_itau
     ex_processar_retorno
     ex_processar_retorno_bradesco
+    ex_processar_retorno_itau
 )

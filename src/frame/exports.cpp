@@ -6,6 +6,7 @@
 #include "remittance/layouts/bradesco.h"
 #include "remittance/layouts/itau.h"
 #include "returns/readers/bradesco.h"
+#include "returns/readers/itau.h"
 #include "returns/return_form.h"
 #include "returns/return_screen.h"
 #include "vantofin/entry_points.h"
@@ -60,5 +61,6 @@ VANTOFIN_EXPORT void ex_processar_retorno(void*, bool modal) {
     }
 
 VANTO_RETURN_READER(bradesco, ReadBradescoReturn)
+VANTO_RETURN_READER(itau, ReadItauReturn)
 
 } // extern "C"

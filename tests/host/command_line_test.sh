@@ -62,6 +62,18 @@ grep -q '"NUMERO_PAGAMENTO":"101"' out.txt && fail "a settled item came back"
 "$host" --db demo.sqlite --now "2026-12-16 10:00:00" return 237 remessa/bradesco/PG151200.REM > out.txt && fail "remittance accepted as return"
 grep -q "Não pode ser processado no Retorno um arquivo de Remessa" out.txt || fail "remittance message: $(cat out.txt)"
 
+# Itaú answers line by line: item 202 only scheduled, 205 refused, the rest paid.
+"$host" --db demo.sqlite --now "2026-12-15 09:30:00" send 2 > out.txt || fail "send 2: $(cat out.txt)"
+"$host" bank-return remessa/itau/PG151201.REM -o itau.ret --scheduled 202 --reject 205:AN > /dev/null || fail "bank-return itau"
+codes=$(awk '{ key = substr($0, 74, 20); sub(/ +$/, "", key); if (substr($0, 14, 1) == "A" && key == "202") print substr($0, 231, 10) }' itau.ret)
+[ "$codes" = "BD        " ] || fail "item 202 not scheduled: \"$codes\""
+"$host" --db demo.sqlite --now "2026-12-16 10:00:00" return 341 itau.ret > out.txt || fail "return 341: $(cat out.txt)"
+grep -q '"NUMERO_PAGAMENTO":"202".*"AGENDAMENTO":1' out.txt || fail "scheduled row: $(cat out.txt)"
+grep -q '"SITUACAO":"REJEITADO".*"NUMERO_PAGAMENTO":"205".*"IR1":"AN"' out.txt || fail "refused row: $(cat out.txt)"
+grep -qx "Label8: Confirmação de Pagamentos" out.txt || fail "itau label: $(cat out.txt)"
+"$host" bank-return remessa/bradesco/PG151200.REM -o mixed.ret --scheduled D101 > /dev/null 2> err.txt && fail "Bradesco return mixed payments and schedulings"
+grep -q "use --schedule" err.txt || fail "--scheduled on Bradesco: $(cat err.txt)"
+
 "$host" --db nothing.sqlite attach > /dev/null 2> err.txt && fail "attached to a missing database"
 grep -q "not found" err.txt || fail "missing database: $(cat err.txt)"
 echo "command line: all checks passed"
