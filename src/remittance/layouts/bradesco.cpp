@@ -16,33 +16,16 @@ namespace bradesco {
 
 namespace {
 
-// The decimal value mantissa / 10^scale as plain text ("-0.0150").
-QString DecimalText(qint64 mantissa, int scale) {
-    const bool negative = mantissa < 0;
-    const quint64 magnitude =
-        negative ? 0 - static_cast<quint64>(mantissa) : static_cast<quint64>(mantissa);
-    QString digits = QString::number(magnitude).rightJustified(scale + 1, u'0');
-    if (scale > 0) {
-        digits.insert(digits.size() - scale, u'.');
-    }
-    return negative ? QLatin1Char('-') + digits : digits;
-}
-
-// Every amount goes through the one money rule, on the exact decimal value.
-qint64 Cents(qint64 mantissa, int scale) {
-    return text::AmountToCents(QVariant(DecimalText(mantissa, scale)));
-}
-
 // gross × percent / 100, exactly, and only then rounded to cents.
 qint64 PercentOf(qint64 grossCents, const Decimal& percent) {
     qint64 product = 0;
     if (__builtin_mul_overflow(grossCents, percent.mantissa, &product)) {
         throw Error(QStringLiteral("Discount of %1% on %2 cents is out of range")
-                        .arg(DecimalText(percent.mantissa, percent.scale))
+                        .arg(percent.Text())
                         .arg(grossCents));
     }
     // cents / 100 gives currency units, the percentage / 100 the fraction: four more places.
-    return Cents(product, percent.scale + 4);
+    return Decimal{product, percent.scale + 4}.Cents();
 }
 
 } // namespace
@@ -68,9 +51,8 @@ Charges ComputeCharges(const ChargeInput& item, QDate paymentDate, QDate today) 
             result.rebatePart = item.rebate;
         }
 
-        const qint64 fixedDiscount = item.percentDiscount
-                                         ? PercentOf(item.gross, item.discount)
-                                         : Cents(item.discount.mantissa, item.discount.scale);
+        const qint64 fixedDiscount =
+            item.percentDiscount ? PercentOf(item.gross, item.discount) : item.discount.Cents();
         // A missing date counts as long past.
         const bool fixedDiscountValid =
             item.discountDate.isValid() && item.discountDate >= paymentDate;
