@@ -1,5 +1,6 @@
-// A Bradesco remittance of many items, end to end on SQLite: the item query, the validation
-// pass, the writing and the file check. Reported as items per second.
+// Remittances of many items, end to end on SQLite: the item query (once per batch for the
+// 240-character layouts), the validation pass, the writing and the file check. Reported as items
+// per second.
 
 #include "common/clock.h"
 #include "data/query.h"
@@ -8,6 +9,7 @@
 #include "data/sql_dataset.h"
 #include "remittance/host_statements.h"
 #include "remittance/layouts/bradesco.h"
+#include "remittance/layouts/itau.h"
 #include "screens/ui_service.h"
 
 #include <QApplication>
@@ -30,15 +32,31 @@ void Exec(const QString& sql, const QVariantMap& binds = {}) {
     query.Exec();
 }
 
-// The demo's Bradesco payment with its first title copied `count` times.
-void GrowPayment(int count) {
+// One demo payment to grow and send.
+struct BenchPayment {
+    int payment;        // SEQUENCIAL_PAGAMENTO
+    int title;          // the title item copied: its title, modality record and item share the key
+    int demoItems;      // the payment's items in the demo
+    const char* folder; // its remittance folder under the demo's output
+};
+
+constexpr BenchPayment kBradesco{1, 101, 9, "remessa/bradesco"};
+// Its first title is a credit in an Itaú account: the copies fill the first batch.
+constexpr BenchPayment kItau{2, 201, 12, "remessa/itau"};
+
+// The payment with one of its titles copied `count` times.
+void GrowPayment(const BenchPayment& bench, int count) {
     Exec(QStringLiteral("BEGIN"));
+    const QVariantMap title{{QStringLiteral("t"), bench.title}};
     Exec(QStringLiteral("CREATE TEMP TABLE T AS SELECT * FROM VANTO_FIN.TITULO_PAGAR "
-                        "WHERE SEQUENCIAL_TITULO_PAGAR = 101"));
+                        "WHERE SEQUENCIAL_TITULO_PAGAR = :t"),
+         title);
     Exec(QStringLiteral("CREATE TEMP TABLE M AS SELECT * FROM VANTO_FIN.TITULO_PAGAR_MODALIDADE "
-                        "WHERE ID_TITULO_PAGAR_MODALIDADE = 101"));
+                        "WHERE ID_TITULO_PAGAR_MODALIDADE = :t"),
+         title);
     Exec(QStringLiteral("CREATE TEMP TABLE I AS SELECT * FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
-                        "WHERE SEQUENCIAL_ITEM_PAGAMENTO = 101"));
+                        "WHERE SEQUENCIAL_ITEM_PAGAMENTO = :t"),
+         title);
     for (int i = 0; i < count; ++i) {
         const QVariantMap key{{QStringLiteral("k"), 1000000 + i}};
         Exec(QStringLiteral("UPDATE T SET SEQUENCIAL_TITULO_PAGAR = :k"), key);
@@ -55,7 +73,8 @@ void GrowPayment(int count) {
     Exec(QStringLiteral("COMMIT"));
 }
 
-void BM_BradescoRemittance(benchmark::State& state) {
+template <typename LayoutClass>
+void RemittanceBench(benchmark::State& state, const BenchPayment& bench) {
     const int extraItems = static_cast<int>(state.range(0));
     QTemporaryDir folder;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
@@ -64,7 +83,7 @@ void BM_BradescoRemittance(benchmark::State& state) {
     vanto::data::CreateSchema(db);
     vanto::data::LoadDemoData(db, folder.path());
     vanto::data::Session::DataBase().Attach(db);
-    GrowPayment(extraItems);
+    GrowPayment(bench, extraItems);
 
     QString output;
     QTextStream stream(&output);
@@ -74,14 +93,20 @@ void BM_BradescoRemittance(benchmark::State& state) {
 
     for (auto _ : state) {
         state.PauseTiming();
+        // Sent payments are back to approved, so every run writes the day's first file.
         Exec(QStringLiteral("UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', "
-                            "NOME_ARQUIVO = NULL WHERE SEQUENCIAL_PAGAMENTO = 1"));
-        QDir(folder.filePath(QStringLiteral("remessa/bradesco"))).removeRecursively();
-        QDir().mkpath(folder.filePath(QStringLiteral("remessa/bradesco")));
+                            "NOME_ARQUIVO = NULL WHERE SITUACAO = 'E'"));
+        const QString directory = folder.filePath(QString::fromLatin1(bench.folder));
+        QDir(directory).removeRecursively();
+        QDir().mkpath(directory);
         vanto::data::SqlDataset payments;
         payments.SetSql(vanto::remittance::PaymentListSql());
         payments.Bind(QStringLiteral("situacao"), QStringLiteral("A"));
-        payments.Open(); // payment 1 comes first
+        payments.Open();
+        while (!payments.Eof() &&
+               payments.Field(QStringLiteral("SEQUENCIAL_PAGAMENTO")).toInt() != bench.payment) {
+            payments.Next();
+        }
         vanto::data::SqlDataset parameters;
         parameters.SetSql(vanto::remittance::ParameterSql());
         parameters.Bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
@@ -96,12 +121,12 @@ void BM_BradescoRemittance(benchmark::State& state) {
                                                  &items,    &remittances,
                                                  &batches,  vanto::remittance::ItemQueryText()};
         vantofin::TF_Enviar_Pagamento_Banco_Senha confirmation;
-        vanto::remittance::BradescoLayout layout;
+        LayoutClass layout;
         state.ResumeTiming();
 
         vanto::remittance::RunRemittance(list, confirmation, layout);
     }
-    state.SetItemsProcessed(state.iterations() * (extraItems + 9));
+    state.SetItemsProcessed(state.iterations() * (extraItems + bench.demoItems));
 
     vanto::ui::InstallUi(nullptr);
     vanto::Clock::Fix(std::nullopt);
@@ -110,7 +135,15 @@ void BM_BradescoRemittance(benchmark::State& state) {
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
 }
+void BM_BradescoRemittance(benchmark::State& state) {
+    RemittanceBench<vanto::remittance::BradescoLayout>(state, kBradesco);
+}
 BENCHMARK(BM_BradescoRemittance)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ItauRemittance(benchmark::State& state) {
+    RemittanceBench<vanto::remittance::ItauLayout>(state, kItau);
+}
+BENCHMARK(BM_ItauRemittance)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
