@@ -1,25 +1,12 @@
 #include "remittance/layouts/bradesco.h"
 
-#include "common/clock.h"
 #include "common/errors.h"
-#include "data/sql_dataset.h"
-#include "remittance/host_statements.h"
+#include "layout_fixture.h"
 #include "remittance/record.h"
-#include "screens/ui_service.h"
-#include "test_database.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTextStream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
-
-// Readable texts in failure messages.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace vanto::remittance {
 namespace {
@@ -28,6 +15,7 @@ using bradesco::ChargeInput;
 using bradesco::Charges;
 using bradesco::ComputeCharges;
 using bradesco::Decimal;
+using testing::Merged;
 
 // ---------------------------------------------------------------------------------------------
 // Charge arithmetic
@@ -284,73 +272,25 @@ TEST(BradescoCharges, DiscountIsReadAsAnExactDecimal) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// A payment of the Bradesco account, its items, and the host's screens around it
+// The Bradesco account, and the modality records its items pay by
 // ---------------------------------------------------------------------------------------------
 
-constexpr int kPayment = 500;
-
-void Insert(testing::TestDatabase& db, const QString& table, const QVariantMap& row) {
-    QStringList columns;
-    QStringList values;
-    for (auto it = row.begin(); it != row.end(); ++it) {
-        columns << it.key();
-        values << QLatin1Char(':') + it.key();
-    }
-    db.Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
-            row);
-}
-
-QVariantMap Merged(QVariantMap base, const QVariantMap& overrides) {
-    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
-        base.insert(it.key(), it.value());
-    }
-    return base;
-}
-
-// The payment-list and confirmation screens as the host hands them over, built from the host's
-// own statements.
-struct HostScreens {
-    data::SqlDataset payment;
-    data::SqlDataset parameters;
-    data::SqlDataset items;
-    data::SqlDataset remittance;
-    data::SqlDataset batches;
-    vantofin::TF_Enviar_Pagamento_Banco list;
-    vantofin::TF_Enviar_Pagamento_Banco_Senha confirmation;
-
-    HostScreens() {
-        payment.SetSql(PaymentListSql());
-        payment.Bind(QStringLiteral("situacao"), QStringLiteral("A"));
-        payment.Open();
-        while (!payment.Eof() &&
-               payment.Field(QStringLiteral("SEQUENCIAL_PAGAMENTO")).toInt() != kPayment) {
-            payment.Next();
-        }
-        parameters.SetSql(ParameterSql());
-        parameters.Bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
-                        payment.Field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
-        parameters.Open();
-        remittance.SetSql(RemittanceSql());
-        batches.SetSql(BatchSql());
-        list.Q_Pagamento = &payment;
-        list.Q_Parametro = &parameters;
-        list.Q_Arquivo = &items;
-        list.Q_Remessa = &remittance;
-        list.Q_Lote = &batches;
-        list.ItemQueryText = ItemQueryText();
-    }
-};
-
-class BradescoRun : public ::testing::Test {
+// The Bradesco account 10 of company 1, with its agreement and complementary account, and
+// company 2's account 20 at another branch.
+class BradescoRun : public testing::LayoutTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        Clock::Fix(QDateTime(QDate(2026, 12, 15), QTime(9, 30, 0)));
-        ui_ = std::make_unique<ui::HeadlessUi>(stream_, QStringList(), folder_.path());
-        ui::InstallUi(ui_.get());
+    BradescoRun()
+        : LayoutTest(
+              {.time = QTime(9, 30, 0),
+               .modalityDefaults = {},
+               .transferDefaults = {{QStringLiteral("COMPLEMENTO"), QStringLiteral("DEZ")}}}) {}
+
+    std::unique_ptr<Layout> NewLayout() const override {
+        return std::make_unique<BradescoLayout>();
+    }
+
+    void AddRows() override {
         for (const char* statement : {
-                 "INSERT INTO VANTO.CONFIG_VANTO (ID, VALIDAR_CNPJ_CPF) VALUES (1, 1)",
                  "INSERT INTO VANTO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, TIPO_PESSOA, CGC, "
                  "ENDERECO, NUMERO, CIDADE, UF, CEP) VALUES "
                  "(1, 'Vanto Indústria e Comércio de Máquinas Agrícolas Ltda', 'J', "
@@ -368,9 +308,6 @@ protected:
                  "IDENTIFICACAO_EMPRESA, CONTA_COMPLEMENTAR, CNPJ_EMPRESA) VALUES "
                  "(10, 1, 1, 98765, '4', 'Pagamentos', '123456', '7654321', "
                  "'11.222.333/0001-81'), (20, 2, 2, 55555, '1', 'Filial', NULL, NULL, NULL)",
-                 "INSERT INTO VANTO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, "
-                 "NUMERO_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) VALUES "
-                 "(500, 42, 10, '2026-12-16', 'A')",
                  "INSERT INTO VANTO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, "
                  "CGC, ENDERECO, NUMERO, CIDADE, UF, CEP) VALUES "
                  "(100, 'Peças e Serviços São Jorge Ltda', 'J', '12.345.678/0001-95', "
@@ -378,129 +315,13 @@ protected:
                  "(101, 'José da Conceição Araújo', 'F', '111.444.777-35', "
                  "'Rua das Acácias', '12', 'Belo Horizonte', 'MG', '30130-010')",
              }) {
-            db_.Exec(QString::fromUtf8(statement));
+            Exec(statement);
         }
         db_.Exec(QStringLiteral("INSERT INTO VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
                                 "(SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
                                 "DIRETORIO_ARQUIVO_REMESSA) VALUES (10, 237, :dir)"),
                  {{QStringLiteral("dir"), Directory()}});
     }
-
-    void TearDown() override {
-        ui::InstallUi(nullptr);
-        Clock::Fix(std::nullopt);
-    }
-
-    QString Directory() const { return folder_.path() + QLatin1Char('/'); }
-
-    // A payable title of the payment with its modality record; the item's key is 7000 + key.
-    void AddTitle(int key, const QVariantMap& title, const QVariantMap& modality) {
-        const QVariantMap titleRow =
-            Merged({{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), key},
-                    {QStringLiteral("CODIGO_EMPRESA"), 1},
-                    {QStringLiteral("CODIGO_FORNECEDOR"), 100},
-                    {QStringLiteral("NUMERO_TITULO"), QStringLiteral("NF%1").arg(key)},
-                    {QStringLiteral("DATA_EMISSAO"), QStringLiteral("2026-12-01")},
-                    {QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("2026-12-16")},
-                    {QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), QStringLiteral("2026-12-16")},
-                    {QStringLiteral("VALOR"), QStringLiteral("100.00")}},
-                   title);
-        Insert(db_, QStringLiteral("VANTO_FIN.TITULO_PAGAR"), titleRow);
-        Insert(db_, QStringLiteral("VANTO_FIN.TITULO_PAGAR_MODALIDADE"),
-               Merged({{QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), key},
-                       {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), key},
-                       {QStringLiteral("VALOR"), titleRow.value(QStringLiteral("VALOR"))}},
-                      modality));
-        Insert(db_, QStringLiteral("VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO"),
-               {{QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"), 7000 + key},
-                {QStringLiteral("SEQUENCIAL_PAGAMENTO"), kPayment},
-                {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), key},
-                {QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), key}});
-    }
-
-    // A transfer to the branch's own account 20.
-    void AddTransfer(int key, const QVariantMap& overrides) {
-        Insert(db_, QStringLiteral("VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA"),
-               Merged({{QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), key},
-                       {QStringLiteral("SEQUENCIAL_PAGAMENTO"), kPayment},
-                       {QStringLiteral("SEQUENCIAL_CONTA_DESTINO"), 20},
-                       {QStringLiteral("DOCUMENTO"), QStringLiteral("TRF-1")},
-                       {QStringLiteral("COMPLEMENTO"), QStringLiteral("DEZ")},
-                       {QStringLiteral("VALOR"), QStringLiteral("5000.00")},
-                       {QStringLiteral("MODALIDADE_PAGAMENTO"), QStringLiteral("01")},
-                       {QStringLiteral("TIPO_CONTA"), QStringLiteral("1")}},
-                      overrides));
-    }
-
-    // The run as the generator export runs it; a silent abort is the run's normal way to stop.
-    void Run() {
-        HostScreens host;
-        BradescoLayout layout;
-        try {
-            RunRemittance(host.list, host.confirmation, layout);
-        } catch (const Abort&) {
-        }
-    }
-
-    // The layout's own findings for the payment's items, without the rest of the run.
-    QStringList Findings() {
-        HostScreens host;
-        BradescoLayout layout;
-        RemittanceRun run(host.list, host.confirmation, layout);
-        run.OpenItems();
-        for (run.Items().First(); !run.Items().Eof(); run.Items().Next()) {
-            layout.Validate(run);
-        }
-        return LogMessages();
-    }
-
-    QStringList LogMessages() {
-        data::SqlDataset log;
-        log.SetSql(QStringLiteral("SELECT OBSERVACAO FROM VANTO_FIN.LOG_REMESSA_PAGFOR "
-                                  "ORDER BY ROWID"));
-        log.Open();
-        QStringList messages;
-        for (; !log.Eof(); log.Next()) {
-            messages << log.Field(QStringLiteral("OBSERVACAO")).toString();
-        }
-        return messages;
-    }
-
-    QStringList UiLines() const { return output_.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-
-    QStringList FilesWritten() const { return QDir(folder_.path()).entryList(QDir::Files); }
-
-    // The records of the one file the run wrote, whatever name the run left it under.
-    QStringList Records() const {
-        const QStringList files = FilesWritten();
-        if (files.size() != 1) {
-            ADD_FAILURE() << "expected one file, found " << files.join(u' ').toStdString();
-            return {};
-        }
-        QFile file(QDir(folder_.path()).filePath(files.front()));
-        if (!file.open(QIODevice::ReadOnly)) {
-            ADD_FAILURE() << "cannot read " << files.front().toStdString();
-            return {};
-        }
-        QStringList records = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
-        if (!records.isEmpty() && records.back().isEmpty()) {
-            records.removeLast();
-        }
-        return records;
-    }
-
-    QString Situation() {
-        return db_
-            .Scalar(QStringLiteral("SELECT SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO "
-                                   "WHERE SEQUENCIAL_PAGAMENTO = 500"))
-            .toString();
-    }
-
-    testing::TestDatabase db_;
-    QTemporaryDir folder_;
-    QString output_;
-    QTextStream stream_{&output_};
-    std::unique_ptr<ui::HeadlessUi> ui_;
 };
 
 // Bradesco credit to a current account, complete.
@@ -697,7 +518,7 @@ TEST_F(BradescoRun, TransfersKeepAnyDocumentNumber) {
 TEST_F(BradescoRun, AnInconsistentSlipStopsTheRunAtTheLog) {
     AddTitle(1, {},
              Merged(OtherBankSlip(), {{QStringLiteral("CAMPO_LIVRE"), QStringLiteral("1234")}}));
-    Run();
+    ASSERT_EQ(Run().error, QString());
     EXPECT_EQ(LogMessages(), QStringList{kBarcode});
     ASSERT_FALSE(UiLines().isEmpty());
     EXPECT_EQ(UiLines().back(), QStringLiteral("[information] Envio do arquivo cancelado !"));
@@ -823,27 +644,15 @@ protected:
 
 TEST_F(BradescoFile, EveryModalityMatchesTheGoldenFile) {
     AddEveryModality();
-    Run();
+    ASSERT_EQ(Run().error, QString());
 
     const QString path = Directory() + QStringLiteral("PG151200.REM");
     EXPECT_EQ(UiLines(), QStringList{QStringLiteral("[information] Arquivo ") + path +
                                      QStringLiteral(" gerado !")});
     EXPECT_EQ(Situation(), QStringLiteral("E"));
 
-    QFile written(path);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    const QByteArray bytes = written.readAll();
-    // VANTO_UPDATE_GOLDEN=1 rewrites the golden file from this run; check every field of a
-    // rewritten file against the bank's layout before it is committed.
-    const QString goldenPath = QStringLiteral(VANTO_GOLDEN_DIR "/bradesco_all_modalities.REM");
-    if (qEnvironmentVariableIsSet("VANTO_UPDATE_GOLDEN")) {
-        QFile update(goldenPath);
-        ASSERT_TRUE(update.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        update.write(bytes);
-    }
-    QFile golden(goldenPath);
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << goldenPath.toStdString();
-    EXPECT_EQ(bytes, golden.readAll());
+    const QByteArray bytes = Bytes(path);
+    EXPECT_EQ(bytes, Golden(QStringLiteral("bradesco_all_modalities.REM"), bytes));
 
     const QStringList records = Records();
     ASSERT_EQ(records.size(), 15);
@@ -913,7 +722,7 @@ TEST_F(BradescoFile, UnknownModalityLeavesTheBankAndComplementOutAndTheFileIsRej
     AddTitle(1, {{QStringLiteral("NUMERO_TITULO"), QStringLiteral("NF1")}},
              Merged(CreditToAccount("01"),
                     {{QStringLiteral("MODALIDADE_PAGAMENTO"), QStringLiteral("41")}}));
-    Run();
+    ASSERT_EQ(Run().error, QString());
 
     const QStringList records = Records();
     ASSERT_EQ(records.size(), 3);
@@ -933,7 +742,7 @@ TEST_F(BradescoFile, UnknownModalityLeavesTheBankAndComplementOutAndTheFileIsRej
 TEST_F(BradescoFile, TitleNumberIsNeverCut) {
     const QString number = QStringLiteral("CONTRATO 2026/000123 PARCELA 07 DE 12");
     AddTitle(1, {{QStringLiteral("NUMERO_TITULO"), number}}, CreditToAccount("01"));
-    Run();
+    ASSERT_EQ(Run().error, QString());
 
     const QStringList records = Records();
     ASSERT_EQ(records.size(), 3);
@@ -946,7 +755,7 @@ TEST_F(BradescoFile, TitleNumberIsNeverCut) {
 }
 
 TEST_F(BradescoFile, EmptyPaymentWritesNothing) {
-    Run();
+    ASSERT_EQ(Run().error, QString());
     EXPECT_EQ(FilesWritten(), QStringList());
     EXPECT_EQ(UiLines(), QStringList());
     EXPECT_EQ(Situation(), QStringLiteral("A"));

@@ -1,26 +1,14 @@
 #include "remittance/layouts/itau.h"
 
-#include "common/clock.h"
 #include "common/errors.h"
-#include "data/sql_dataset.h"
-#include "remittance/host_statements.h"
+#include "layout_fixture.h"
 #include "remittance/record.h"
-#include "screens/ui_service.h"
-#include "test_database.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QTextStream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 #include <vector>
-
-// Readable texts in failure messages.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace vanto::remittance {
 namespace {
@@ -28,6 +16,10 @@ namespace {
 using itau::AmountInput;
 using itau::ComputeItemAmounts;
 using itau::ItemAmounts;
+using testing::kPayment;
+using testing::Merged;
+using testing::Outcome;
+using testing::S;
 
 // ---------------------------------------------------------------------------------------------
 // Item amounts
@@ -202,77 +194,43 @@ TEST(ItauAmounts, TheDarfSimplesShareIsRoundedHalfAwayFromZero) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// A payment of the Itaú account and the host's screens around it
+// The Itaú account, and the modality records its items pay by
 // ---------------------------------------------------------------------------------------------
 
-constexpr int kPayment = 500;
 constexpr int kPayingAccount = 10;
 constexpr int kOtherAccount = 30;
 
-void Insert(testing::TestDatabase& db, const QString& table, const QVariantMap& row) {
-    QStringList columns;
-    QStringList values;
-    for (auto it = row.begin(); it != row.end(); ++it) {
-        columns << it.key();
-        values << QLatin1Char(':') + it.key();
-    }
-    db.Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))),
-            row);
-}
-
-QVariantMap Merged(QVariantMap base, const QVariantMap& overrides) {
-    for (auto it = overrides.begin(); it != overrides.end(); ++it) {
-        base.insert(it.key(), it.value());
-    }
-    return base;
-}
-
-QString S(const char* text) {
-    return QString::fromUtf8(text);
-}
-
-struct HostScreens {
-    data::SqlDataset payment;
-    data::SqlDataset parameters;
-    data::SqlDataset items;
-    data::SqlDataset remittance;
-    data::SqlDataset batches;
-    vantofin::TF_Enviar_Pagamento_Banco list;
-    vantofin::TF_Enviar_Pagamento_Banco_Senha confirmation;
-
-    HostScreens() {
-        payment.SetSql(PaymentListSql());
-        payment.Bind(QStringLiteral("situacao"), QStringLiteral("A"));
-        payment.Open();
-        parameters.SetSql(ParameterSql());
-        parameters.Bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), kPayingAccount);
-        parameters.Open();
-        remittance.SetSql(RemittanceSql());
-        batches.SetSql(BatchSql());
-        list.Q_Pagamento = &payment;
-        list.Q_Parametro = &parameters;
-        list.Q_Arquivo = &items;
-        list.Q_Remessa = &remittance;
-        list.Q_Lote = &batches;
-        list.ItemQueryText = ItemQueryText();
-    }
-};
-
-struct Outcome {
-    QString error; // empty unless the run ended with an error
-    vantofin::TF_Enviar_Pagamento_Banco_Senha confirmation;
-};
-
-class ItauRun : public ::testing::Test {
+// The Itaú account 10 of company 1, company 2's Itaú account 20, and account 30 at Bradesco
+// with remittance parameters of its own.
+class ItauRun : public testing::LayoutTest {
 public:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        Clock::Fix(QDateTime(QDate(2026, 12, 15), QTime(9, 30, 5)));
-        ui_ = std::make_unique<ui::HeadlessUi>(stream_, QStringList(), folder_.path());
-        ui::InstallUi(ui_.get());
+    ItauRun()
+        : LayoutTest(
+              {.time = QTime(9, 30, 5),
+               .modalityDefaults = {{QStringLiteral("FINALIDADE_DOC"), QStringLiteral("20")}},
+               .transferDefaults = {{QStringLiteral("FINALIDADE_DOC"), QStringLiteral("20")}}}) {}
+
+    // An item the batches count but the item statement does not return (its title is gone), so
+    // that its batch comes out empty.
+    void AddBatchWithoutItems(int key, const char* serviceType, const char* modality) {
+        Insert(QStringLiteral("VANTO_FIN.TITULO_PAGAR_MODALIDADE"),
+               {{QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), key},
+                {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), key},
+                {QStringLiteral("FINALIDADE_DOC"), QString::fromLatin1(serviceType)},
+                {QStringLiteral("MODALIDADE_PAGAMENTO"), QString::fromLatin1(modality)},
+                {QStringLiteral("VALOR"), QStringLiteral("1.00")}});
+        Insert(QStringLiteral("VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO"),
+               {{QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"), 7000 + key},
+                {QStringLiteral("SEQUENCIAL_PAGAMENTO"), kPayment},
+                {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), key},
+                {QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), key}});
+    }
+
+protected:
+    std::unique_ptr<Layout> NewLayout() const override { return std::make_unique<ItauLayout>(); }
+
+    void AddRows() override {
         for (const char* statement : {
-                 "INSERT INTO VANTO.CONFIG_VANTO (ID, VALIDAR_CNPJ_CPF) VALUES (1, 1)",
                  "INSERT INTO VANTO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, TIPO_PESSOA, CGC, "
                  "ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP) VALUES "
                  "(1, 'Vanto Indústria e Comércio de Máquinas Agrícolas Ltda', 'J', "
@@ -293,9 +251,6 @@ public:
                  "CNPJ_EMPRESA) VALUES (10, 1, 1, 45188, 'x', 'Fornecedores', '11222333000181'), "
                  "(20, 1, 2, 38412, '1', 'Filial', NULL), "
                  "(30, 2, 1, 98765, '4', 'Bradesco', '11222333000181')",
-                 "INSERT INTO VANTO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, "
-                 "NUMERO_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) VALUES "
-                 "(500, 42, 10, '2026-12-16', 'A')",
                  "INSERT INTO VANTO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA, "
                  "CGC, ENDERECO, NUMERO, BAIRRO, CIDADE, UF, CEP, EMAIL, FONE) VALUES "
                  "(100, 'Peças e Serviços São Jorge Ltda', 'J', '12.345.678/0001-95', "
@@ -307,7 +262,7 @@ public:
                  "INSERT INTO VANTO_RH.PARAMETRO_PAGAMENTO_INSS (CODIGO, DESCRICAO) VALUES "
                  "(2100, 'Empresas em geral')",
              }) {
-            db_.Exec(QString::fromUtf8(statement));
+            Exec(statement);
         }
         db_.Exec(QStringLiteral("INSERT INTO VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
                                 "(SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, "
@@ -316,148 +271,6 @@ public:
                  {{QStringLiteral("dir"), Directory()},
                   {QStringLiteral("other"), folder_.path() + QStringLiteral("/bradesco/")}});
     }
-
-    void TearDown() override {
-        ui::InstallUi(nullptr);
-        Clock::Fix(std::nullopt);
-    }
-
-    QString Directory() const { return folder_.path() + QLatin1Char('/'); }
-    QString FilePath() const { return Directory() + QStringLiteral("PG151200.REM"); }
-
-    // A payable title of supplier 100 in the payment, with its modality record; the item's key is
-    // 7000 + key.
-    void AddTitle(int key, const QVariantMap& title, const QVariantMap& modality) {
-        const QVariantMap titleRow =
-            Merged({{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), key},
-                    {QStringLiteral("CODIGO_EMPRESA"), 1},
-                    {QStringLiteral("CODIGO_FORNECEDOR"), 100},
-                    {QStringLiteral("NUMERO_TITULO"), QStringLiteral("NF%1").arg(key)},
-                    {QStringLiteral("DATA_EMISSAO"), QStringLiteral("2026-12-01")},
-                    {QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("2026-12-16")},
-                    {QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), QStringLiteral("2026-12-16")},
-                    {QStringLiteral("VALOR"), QStringLiteral("100.00")}},
-                   title);
-        Insert(db_, QStringLiteral("VANTO_FIN.TITULO_PAGAR"), titleRow);
-        Insert(db_, QStringLiteral("VANTO_FIN.TITULO_PAGAR_MODALIDADE"),
-               Merged({{QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), key},
-                       {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), key},
-                       {QStringLiteral("FINALIDADE_DOC"), QStringLiteral("20")},
-                       {QStringLiteral("VALOR"), titleRow.value(QStringLiteral("VALOR"))}},
-                      modality));
-        Insert(db_, QStringLiteral("VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO"),
-               {{QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"), 7000 + key},
-                {QStringLiteral("SEQUENCIAL_PAGAMENTO"), kPayment},
-                {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), key},
-                {QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), key}});
-    }
-
-    // A transfer to the branch's own Itaú account 20.
-    void AddTransfer(int key, const QVariantMap& overrides) {
-        Insert(db_, QStringLiteral("VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA"),
-               Merged({{QStringLiteral("ID_ITEM_PAGAMENTO_TRANSF"), key},
-                       {QStringLiteral("SEQUENCIAL_PAGAMENTO"), kPayment},
-                       {QStringLiteral("SEQUENCIAL_CONTA_DESTINO"), 20},
-                       {QStringLiteral("DOCUMENTO"), QStringLiteral("TRF-1")},
-                       {QStringLiteral("VALOR"), QStringLiteral("5000.00")},
-                       {QStringLiteral("MODALIDADE_PAGAMENTO"), QStringLiteral("01")},
-                       {QStringLiteral("FINALIDADE_DOC"), QStringLiteral("20")},
-                       {QStringLiteral("TIPO_CONTA"), QStringLiteral("1")}},
-                      overrides));
-    }
-
-    // An item the batches count but the item statement does not return (its title is gone), so
-    // that its batch comes out empty.
-    void AddBatchWithoutItems(int key, const char* serviceType, const char* modality) {
-        Insert(db_, QStringLiteral("VANTO_FIN.TITULO_PAGAR_MODALIDADE"),
-               {{QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), key},
-                {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), key},
-                {QStringLiteral("FINALIDADE_DOC"), QString::fromLatin1(serviceType)},
-                {QStringLiteral("MODALIDADE_PAGAMENTO"), QString::fromLatin1(modality)},
-                {QStringLiteral("VALOR"), QStringLiteral("1.00")}});
-        Insert(db_, QStringLiteral("VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO"),
-               {{QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"), 7000 + key},
-                {QStringLiteral("SEQUENCIAL_PAGAMENTO"), kPayment},
-                {QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), key},
-                {QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), key}});
-    }
-
-    // The run as the generator export runs it; a silent abort is its normal way to stop.
-    Outcome Run() {
-        HostScreens host;
-        ItauLayout layout;
-        Outcome outcome;
-        try {
-            RunRemittance(host.list, host.confirmation, layout);
-        } catch (const Abort&) {
-        } catch (const Error& e) {
-            outcome.error = e.Message();
-        }
-        outcome.confirmation = host.confirmation;
-        return outcome;
-    }
-
-    // Log rows as "title|supplier|text", in the order they were written.
-    QStringList LogRows() {
-        data::SqlDataset log;
-        log.SetSql(QStringLiteral("SELECT * FROM VANTO_FIN.LOG_REMESSA_PAGFOR ORDER BY ROWID"));
-        log.Open();
-        QStringList rows;
-        for (; !log.Eof(); log.Next()) {
-            rows << log.Field(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).toString() +
-                        QLatin1Char('|') +
-                        log.Field(QStringLiteral("CODIGO_FORNECEDOR")).toString() +
-                        QLatin1Char('|') + log.Field(QStringLiteral("OBSERVACAO")).toString();
-        }
-        return rows;
-    }
-
-    QStringList UiLines() const { return output_.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-
-    QStringList FilesWritten() const { return QDir(folder_.path()).entryList(QDir::Files); }
-
-    QByteArray Bytes(const QString& path) const {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            ADD_FAILURE() << "cannot read " << path.toStdString();
-            return {};
-        }
-        return file.readAll();
-    }
-
-    // The records of the remittance file, without their CR LF.
-    QStringList Records() const {
-        QStringList records = QString::fromLatin1(Bytes(FilePath())).split(QStringLiteral("\r\n"));
-        if (!records.isEmpty() && records.back().isEmpty()) {
-            records.removeLast();
-        }
-        return records;
-    }
-
-    QString Situation() {
-        return db_
-            .Scalar(QStringLiteral("SELECT SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO "
-                                   "WHERE SEQUENCIAL_PAGAMENTO = 500"))
-            .toString();
-    }
-
-    qint64 Counter(int account) {
-        return db_
-            .Scalar(QStringLiteral("SELECT SEQUENCIAL_PAGA_ELETRONICO FROM "
-                                   "VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
-                                   "WHERE SEQUENCIAL_CONTA_CORRENTE = :c"),
-                    {{QStringLiteral("c"), account}})
-            .toLongLong();
-    }
-
-    void Exec(const char* sql) { db_.Exec(QString::fromUtf8(sql)); }
-
-protected:
-    testing::TestDatabase db_;
-    QTemporaryDir folder_;
-    QString output_;
-    QTextStream stream_{&output_};
-    std::unique_ptr<ui::HeadlessUi> ui_;
 };
 
 // Credit to an Itaú account.
@@ -989,19 +802,9 @@ TEST_P(ItauGolden, MatchesTheGoldenFile) {
     EXPECT_EQ(Situation(), QStringLiteral("E"));
 
     const QByteArray bytes = Bytes(FilePath());
-    // VANTO_UPDATE_GOLDEN=1 rewrites the golden file from this run; check every field of a
-    // rewritten file against the bank's layout before it is committed.
-    const QString goldenPath = QStringLiteral(VANTO_GOLDEN_DIR "/") + QLatin1String(c.golden);
-    if (qEnvironmentVariableIsSet("VANTO_UPDATE_GOLDEN")) {
-        QFile update(goldenPath);
-        ASSERT_TRUE(update.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        update.write(bytes);
-    }
-    QFile golden(goldenPath);
-    ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << goldenPath.toStdString();
-    EXPECT_EQ(bytes, golden.readAll());
+    EXPECT_EQ(bytes, Golden(QLatin1String(c.golden), bytes));
 
-    const QStringList records = Records();
+    const QStringList records = Records(FilePath());
     ASSERT_EQ(records.size(), c.records);
     for (const QString& record : records) {
         EXPECT_EQ(record.size(), 240) << record.toStdString();
@@ -1054,7 +857,7 @@ TEST_F(ItauRun, CountersAndTrailersCarryTheLastFormIntoAnEmptyBatch) {
 
     ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
     EXPECT_EQ(Situation(), QStringLiteral("E"));
-    const QStringList records = Records();
+    const QStringList records = Records(FilePath());
     ASSERT_EQ(records.size(), 9);
     // An empty first batch: header and the first trailer form, without amounts.
     EXPECT_EQ(Take(records[1], 1, 16), QStringLiteral("34100011C2001040"));
@@ -1095,7 +898,7 @@ TEST_F(ItauRun, AmountWrittenIsTheGrossAmountWhileTheBatchTotalIsWhatIsPaid) {
     ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
     EXPECT_EQ(Situation(), QStringLiteral("E"));
     EXPECT_DOUBLE_EQ(outcome.confirmation.AmountWritten, 100.00);
-    const QStringList records = Records();
+    const QStringList records = Records(FilePath());
     ASSERT_EQ(records.size(), 7);
     EXPECT_EQ(Take(records[2], 100, 45), QStringLiteral("000000000009800"
                                                         "000000000000000"
@@ -1128,7 +931,7 @@ TEST_F(ItauRun, DarfSimplesWithoutGrossRevenueStatesNoShare) {
 
     ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
     EXPECT_EQ(Situation(), QStringLiteral("E"));
-    const QString n = Records().value(2);
+    const QString n = Records(FilePath()).value(2);
     EXPECT_EQ(Take(n, 47, 17), QStringLiteral("000000000"
                                               "0000"
                                               "    "));

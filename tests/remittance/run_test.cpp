@@ -1,4 +1,5 @@
 #include "headless_scope.h"
+#include "layout_fixture.h"
 #include "test_database.h"
 
 #include "common/clock.h"
@@ -7,7 +8,6 @@
 #include "remittance/bank_file.h"
 #include "remittance/check_file.h"
 #include "remittance/fields.h"
-#include "remittance/host_statements.h"
 #include "remittance/log_report.h"
 #include "remittance/record.h"
 #include "remittance/run.h"
@@ -17,17 +17,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Readable texts in the failure messages.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace vanto::remittance {
 namespace {
 
 using testing::HeadlessScope;
+using testing::HostScreens;
 using testing::TestDatabase;
 
 constexpr qint64 kPayment = 500;
@@ -90,30 +85,6 @@ public:
                             .Text(2, 493, QString())
                             .Number(495, 6, ++line)
                             .Record());
-    }
-};
-
-// What the host hands over: its datasets on the payment being sent.
-struct HostScreens {
-    data::SqlDataset payments;
-    data::SqlDataset parameters;
-    data::SqlDataset items;
-    data::SqlDataset sequence;
-    data::SqlDataset batches;
-    vantofin::TF_Enviar_Pagamento_Banco list;
-    vantofin::TF_Enviar_Pagamento_Banco_Senha confirmation;
-
-    HostScreens() {
-        // The approved payments, of which the tests have one.
-        payments.SetSql(PaymentListSql());
-        payments.Bind(QStringLiteral("situacao"), QStringLiteral("A"));
-        payments.Open();
-        parameters.SetSql(ParameterSql());
-        parameters.Bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), kPayingAccount);
-        parameters.Open();
-        sequence.SetSql(RemittanceSql());
-        batches.SetSql(BatchSql());
-        list = {&payments, &parameters, &items, &sequence, &batches, ItemQueryText()};
     }
 };
 

@@ -1,29 +1,19 @@
 #include "returns/readers/bradesco.h"
 
-#include "bank_simulator.h"
 #include "common/errors.h"
-#include "headless_scope.h"
-#include "returns/return_screen.h"
-#include "test_database.h"
+#include "reader_fixture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
 #include <tuple>
 #include <vector>
 
-// Readable texts in failure messages.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace vanto::returns {
 namespace {
 
-using vanto::testing::HeadlessScope;
-using vanto::testing::TestDatabase;
+using vanto::testing::BadFileCase;
+using vanto::testing::CaseName;
 
 // ---------------------------------------------------------------------------------------------
 // Return files, written at the layout's positions
@@ -114,9 +104,9 @@ QString Detail(const Payment& p) {
 // Fixture: a database with the items the files name, the screen, the headless UI
 // ---------------------------------------------------------------------------------------------
 
-class BradescoReaderTest : public ::testing::Test {
+class BradescoReaderTest : public testing::ReaderTest {
 protected:
-    BradescoReaderTest() { screen_.Q_Retorno.SetTypedBank(237); }
+    BradescoReaderTest() : ReaderTest(237, &ReadBradescoReturn) {}
 
     // A payment item of modality row `modalityRow` (created with it).
     void AddItem(qint64 key, qint64 modalityRow, const QVariant& retorno = QVariant(),
@@ -144,33 +134,6 @@ protected:
                                 "VALUES (:key, 1, 1, 100, :retorno)"),
                  {{QStringLiteral("key"), key}, {QStringLiteral("retorno"), retorno}});
     }
-
-    QString Path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
-
-    // The lines, each ended by `end`, in Windows-1252.
-    QString WriteFile(const QStringList& lines, const QString& end = QStringLiteral("\r\n"),
-                      const QString& name = QStringLiteral("retorno.ret")) {
-        QByteArray bytes;
-        for (const QString& line : lines) {
-            bytes += line.toLatin1() + end.toLatin1();
-        }
-        QFile file(Path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    }
-
-    void Load(const QString& path) {
-        screen_.Edit2 = path;
-        ReadBradescoReturn(screen_);
-    }
-
-    const std::vector<ReturnRow>& Rows() const { return screen_.Q_Retorno.Rows(); }
-
-    TestDatabase db_;
-    HeadlessScope ui_;
-    QTemporaryDir dir_;
-    TF_Processar_Retorno screen_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -376,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(
                       true},
         SituationCase{"scheduling_rejected", u'1', QStringLiteral("AE"), kDate, kRejected, false,
                       true}),
-    [](const ::testing::TestParamInfo<SituationCase>& param) { return param.param.name; });
+    CaseName<SituationCase>);
 
 TEST_F(BradescoReaderTest, SchedulingConfirmationWithEverythingScheduled) {
     AddItem(7001, 501);
@@ -398,17 +361,6 @@ TEST_F(BradescoReaderTest, SchedulingConfirmationWithEverythingScheduled) {
 // ---------------------------------------------------------------------------------------------
 // Files that are not understood
 // ---------------------------------------------------------------------------------------------
-
-struct BadFileCase {
-    const char* name;
-    QStringList lines;
-    int line;
-    QString what;
-};
-
-void PrintTo(const BadFileCase& c, std::ostream* out) {
-    *out << c.name;
-}
 
 Payment With(void (*change)(Payment&)) {
     Payment payment = WithKey(QStringLiteral("D7002"));
@@ -477,7 +429,6 @@ class BradescoBadFileTest : public BradescoReaderTest,
                             public ::testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(BradescoBadFileTest, StopsTheLoadAndLeavesTheGridEmpty) {
-    const BadFileCase& c = GetParam();
     AddItem(7001, 501);
     AddItem(7002, 502);
     // A file loaded before leaves its rows and an enabled button behind.
@@ -486,24 +437,11 @@ TEST_P(BradescoBadFileTest, StopsTheLoadAndLeavesTheGridEmpty) {
     ASSERT_FALSE(screen_.Q_Retorno.IsEmpty());
     ASSERT_TRUE(screen_.b_processa);
 
-    const QString path = WriteFile(c.lines);
-    try {
-        Load(path);
-        ADD_FAILURE() << "the load went through";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Arquivo de retorno %1, linha %2: %3. Nenhum "
-                                              "pagamento do arquivo foi carregado.")
-                                   .arg(path, QString::number(c.line), c.what));
-    }
-    EXPECT_TRUE(screen_.Q_Retorno.IsEmpty());
-    EXPECT_FALSE(screen_.b_processa);
-    EXPECT_TRUE(ui_.Lines().isEmpty());
+    ExpectRefused(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, BradescoBadFileTest, ::testing::ValuesIn(BadFiles()),
-                         [](const ::testing::TestParamInfo<BadFileCase>& param) {
-                             return param.param.name;
-                         });
+                         CaseName<BadFileCase>);
 
 TEST_F(BradescoReaderTest, MissingFileIsAnError) {
     EXPECT_THROW(Load(Path(QStringLiteral("nao-existe.ret"))), Error);
@@ -537,9 +475,7 @@ protected:
     }
 
     QString Answer(const host::BankReturnOptions& options) {
-        const QString path = Path(QStringLiteral("PG1612.RET"));
-        host::WriteBankReturn(kGolden, path, options);
-        return path;
+        return SimulatedReturn(kGolden, QStringLiteral("PG1612.RET"), options);
     }
 };
 
@@ -623,12 +559,7 @@ TEST_F(BankSimulatorTest, ScheduleGivesASchedulingConfirmation) {
 TEST_F(BankSimulatorTest, RefusesWhatItCannotAnswer) {
     const QString output = Path(QStringLiteral("out.RET"));
     const auto message = [&](const QString& remittance, const host::BankReturnOptions& options) {
-        try {
-            host::WriteBankReturn(remittance, output, options);
-        } catch (const Error& e) {
-            return e.Message();
-        }
-        return QStringLiteral("(no error)");
+        return SimulatorRefusal(remittance, output, options);
     };
 
     host::BankReturnOptions unknownKey;

@@ -1,28 +1,20 @@
 #include "returns/readers/itau.h"
 
-#include "bank_simulator.h"
 #include "common/errors.h"
 #include "data/session.h"
 #include "headless_scope.h"
-#include "returns/return_screen.h"
-#include "test_database.h"
+#include "reader_fixture.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
-
-// Readable texts in failure messages.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace vanto::returns {
 namespace {
 
+using vanto::testing::BadFileCase;
+using vanto::testing::CaseName;
 using vanto::testing::HeadlessScope;
-using vanto::testing::TestDatabase;
 
 const QString kOk = QStringLiteral("OK");
 const QString kRejected = QStringLiteral("REJEITADO");
@@ -188,11 +180,9 @@ constexpr qint64 kSentToItau = 1;
 constexpr qint64 kSentToBradesco = 2;
 constexpr qint64 kNotSent = 3;
 
-class ItauReaderTest : public ::testing::Test {
+class ItauReaderTest : public testing::ReaderTest {
 protected:
-    ItauReaderTest() {
-        screen_.edtBanco = QStringLiteral("341");
-        screen_.Q_Retorno.SetTypedBank(341);
+    ItauReaderTest() : ReaderTest(341, &ReadItauReturn) {
         db_.Exec(QStringLiteral(R"(
             INSERT INTO VANTO_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA)
             VALUES (1, 341, '0912'), (2, 237, '3395')
@@ -229,32 +219,13 @@ protected:
                  {{QStringLiteral("key"), key}, {QStringLiteral("payment"), payment}});
     }
 
-    QString Path(const QString& name) const { return QDir(dir_.path()).filePath(name); }
-
-    // The lines, each ended by CR LF, in Windows-1252.
-    QString WriteFile(const QStringList& lines,
-                      const QString& name = QStringLiteral("retorno.ret")) {
-        QByteArray bytes;
-        for (const QString& line : lines) {
-            bytes += line.toLatin1() + "\r\n";
-        }
-        QFile file(Path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    }
     // A whole return: file header, the records given, file trailer.
     QString WriteReturn(const QStringList& records,
                         const QString& name = QStringLiteral("retorno.ret")) {
-        return WriteFile(QStringList{FileHeader()} + records + QStringList{FileTrailer()}, name);
+        return WriteFile(QStringList{FileHeader()} + records + QStringList{FileTrailer()},
+                         QStringLiteral("\r\n"), name);
     }
 
-    void Load(const QString& path) {
-        screen_.Edit2 = path;
-        ReadItauReturn(screen_);
-    }
-
-    const std::vector<ReturnRow>& Rows() const { return screen_.Q_Retorno.Rows(); }
     std::vector<qint64> Ids() const {
         std::vector<qint64> ids;
         for (const ReturnRow& row : Rows()) {
@@ -269,11 +240,6 @@ protected:
         }
         return keys;
     }
-
-    TestDatabase db_;
-    HeadlessScope ui_;
-    QTemporaryDir dir_;
-    TF_Processar_Retorno screen_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -496,7 +462,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The date of a refused line is never read.
         SituationCase{"rejected_with_invalid_date", QStringLiteral("SS"),
                       QStringLiteral("31022026"), kRejected, false, 0, 1, true}),
-    [](const ::testing::TestParamInfo<SituationCase>& param) { return param.param.name; });
+    CaseName<SituationCase>);
 
 TEST_F(ItauReaderTest, MixedFileIsAPaymentConfirmationWhoseScheduledRowsSettleNothing) {
     AddItem(601);
@@ -574,17 +540,6 @@ TEST_F(ItauReaderTest, OnlyOpenItemsOfPaymentsSentToThisBankAreIdentified) {
 // Files that are not understood
 // ---------------------------------------------------------------------------------------------
 
-struct BadFileCase {
-    const char* name;
-    QStringList lines;
-    int line;
-    QString what;
-};
-
-void PrintTo(const BadFileCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
 QString With(QString record, int first, const QString& value) {
     return record.replace(first - 1, value.size(), value);
 }
@@ -653,31 +608,17 @@ std::vector<BadFileCase> BadFiles() {
 class ItauBadFileTest : public ItauReaderTest, public ::testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(ItauBadFileTest, StopsTheLoadAndLeavesTheGridEmpty) {
-    const BadFileCase& c = GetParam();
     AddItem(901);
     // A file loaded before leaves its rows and an enabled button behind.
     Load(WriteReturn({SegmentA(QStringLiteral("901"))}, QStringLiteral("good.ret")));
     ASSERT_FALSE(screen_.Q_Retorno.IsEmpty());
     ASSERT_TRUE(screen_.b_processa);
 
-    const QString path = WriteFile(c.lines);
-    try {
-        Load(path);
-        ADD_FAILURE() << "the load went through";
-    } catch (const Error& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Arquivo de retorno %1, linha %2: %3. Nenhum "
-                                              "pagamento do arquivo foi carregado.")
-                                   .arg(path, QString::number(c.line), c.what));
-    }
-    EXPECT_TRUE(screen_.Q_Retorno.IsEmpty());
-    EXPECT_FALSE(screen_.b_processa);
-    EXPECT_TRUE(ui_.Lines().isEmpty());
+    ExpectRefused(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(BadFiles, ItauBadFileTest, ::testing::ValuesIn(BadFiles()),
-                         [](const ::testing::TestParamInfo<BadFileCase>& param) {
-                             return param.param.name;
-                         });
+                         CaseName<BadFileCase>);
 
 TEST_F(ItauReaderTest, RemittanceGivenAsReturnWarnsAndLoadsNothing) {
     AddItem(901);
@@ -726,9 +667,7 @@ protected:
     }
 
     QString Answer(const host::BankReturnOptions& options = {}) {
-        const QString path = Path(QStringLiteral("RT151200.RET"));
-        host::WriteBankReturn(kRemittance, path, options);
-        return path;
+        return SimulatedReturn(kRemittance, QStringLiteral("RT151200.RET"), options);
     }
 };
 
@@ -830,12 +769,7 @@ TEST_F(ItauBankSimulatorTest, SchedulingForAllOrForSomeItems) {
 TEST_F(ItauBankSimulatorTest, RefusesWhatItCannotAnswer) {
     const QString output = Path(QStringLiteral("out.RET"));
     const auto message = [&](const QString& remittance, const host::BankReturnOptions& options) {
-        try {
-            host::WriteBankReturn(remittance, output, options);
-        } catch (const Error& e) {
-            return e.Message();
-        }
-        return QStringLiteral("(no error)");
+        return SimulatorRefusal(remittance, output, options);
     };
     const auto options = [](const QString& reject, const QString& schedule) {
         host::BankReturnOptions o;
@@ -870,11 +804,12 @@ TEST_F(ItauBankSimulatorTest, RefusesWhatItCannotAnswer) {
     }
     QStringList cut = lines;
     cut[5].chop(1);
-    const QString shortLine = WriteFile(cut, QStringLiteral("cut.REM"));
+    const QString shortLine = WriteFile(cut, QStringLiteral("\r\n"), QStringLiteral("cut.REM"));
     EXPECT_EQ(message(shortLine, {}),
               shortLine +
                   QStringLiteral(", line 6: 239 characters where the Itaú 240 layout has 240"));
-    const QString noTrailer = WriteFile(lines.mid(0, 10), QStringLiteral("no-trailer.REM"));
+    const QString noTrailer =
+        WriteFile(lines.mid(0, 10), QStringLiteral("\r\n"), QStringLiteral("no-trailer.REM"));
     EXPECT_EQ(message(noTrailer, {}),
               noTrailer + QStringLiteral(", line 10: the file trailer (record type \"9\" at "
                                          "position 8) is missing"));
