@@ -6,10 +6,6 @@
 #include <QDir>
 #include <QFile>
 
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace vanto::testing {
 
 QVariantMap Merged(QVariantMap base, const QVariantMap& overrides) {

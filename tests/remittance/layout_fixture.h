@@ -19,6 +19,7 @@
 #include "test_database.h"
 #include "vantofin/remittance.h"
 
+#include "print_qstring.h"
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -27,13 +28,11 @@
 #include <QTextStream>
 #include <QTime>
 #include <QVariantMap>
+
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
 #include <utility>
-
-// Readable texts in failure messages.
-void PrintTo(const QString& text, std::ostream* out);
 
 namespace vanto::testing {
 

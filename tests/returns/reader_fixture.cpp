@@ -6,10 +6,6 @@
 #include <QDir>
 #include <QFile>
 
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace vanto::testing {
 
 void PrintTo(const BadFileCase& c, std::ostream* out) {

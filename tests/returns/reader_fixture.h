@@ -13,16 +13,15 @@
 #include "returns/return_screen.h"
 #include "test_database.h"
 
+#include "print_qstring.h"
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
-
-// Readable texts in failure messages.
-void PrintTo(const QString& text, std::ostream* out);
 
 namespace vanto::testing {
 

@@ -12,6 +12,7 @@
 #include "screens/lookup_dialog.h"
 #include "test_database.h"
 
+#include "print_qstring.h"
 #include <QBrush>
 #include <QFile>
 #include <QFileInfo>
@@ -24,13 +25,9 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 #include <vector>
-
-// Readable texts in failure messages.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace vanto::returns {
 namespace {

@@ -10,16 +10,13 @@
 #include "test_database.h"
 #include "text/money.h"
 
+#include "print_qstring.h"
 #include <QDate>
 #include <functional>
+
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
-
-// Readable texts in failure messages.
-void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace vanto::returns {
 namespace {

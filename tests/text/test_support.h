@@ -2,15 +2,13 @@
 // Helpers shared by the text tests: readable QString values in failure messages, and test names
 // made from amounts.
 
+#include "print_qstring.h"
+
 #include <QString>
 
 #include <charconv>
 #include <ostream>
 #include <string>
-
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A test name for an amount: its shortest decimal text, '.' as '_' and '-' as "minus"
 // (1000000.5 gives "1000000_5"), so that ctest lists the amount itself.
