@@ -514,7 +514,10 @@ CREATE TABLE VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO (
                                REFERENCES VANTO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR),
     ID_TITULO_PAGAR_MODALIDADE INTEGER NOT NULL
                                REFERENCES VANTO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE),
-    RETORNO                    CHAR(1)
+    RETORNO                    CHAR(1),
+    -- What the remittance file carried for the item (its amount with the surcharges and
+    -- discounts the layout applied); set when the payment is recorded as sent.
+    VALOR_REMESSA              NUMERIC(15,2)
 );
 CREATE INDEX IX_ITEM_PAG_ELET_PAGAMENTO ON VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO);
 CREATE INDEX IX_ITEM_PAG_ELET_MODALIDADE ON VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO (ID_TITULO_PAGAR_MODALIDADE);
@@ -844,7 +847,11 @@ SELECT Y.*,
                T.CODIGO_FORNECEDOR,
                F.RAZAO_SOCIAL AS RAZAO_SOCIAL_FORNECEDOR,
                F.CGC AS CGC_FORNECEDOR,
-               T.VALOR,
+               -- The cash the bank pays for the item: what the remittance wrote for it. An item
+               -- recorded before that amount was kept falls back on the title's face value.
+               COALESCE(I.VALOR_REMESSA, T.VALOR) AS VALOR,
+               T.VALOR AS VALOR_TITULO,
+               I.VALOR_REMESSA,
                T.DESPESAS,
                T.ABATIMENTO,
                T.MULTA,
