@@ -12,6 +12,13 @@
 
 namespace vanto::returns {
 
+// Why a line the bank answered for must not be settled, although its item is open.
+enum class RowHold {
+    None,
+    AmountDiffers,       // the bank paid another amount than the file asked for
+    TitleAlreadySettled, // the bank paid a title that was settled meanwhile: money to claim back
+};
+
 struct ReturnRow {
     qint64 ID = 0;
     QString SITUACAO; // "OK", "REJEITADO" or empty when the reader could not tell
@@ -37,6 +44,10 @@ struct ReturnRow {
     std::optional<qint64> ID_TITULO_PAGAR_MODALIDADE;
     qint64 PROCESSAR = 0;
     qint64 AGENDAMENTO = 0;
+    // Set by the reader when the row is listed but not to be settled; MOTIVO tells the operator
+    // why, in the grid and the listing.
+    RowHold HOLD = RowHold::None;
+    QString MOTIVO;
 
     // The five occurrence codes, in file order.
     QStringList Occurrences() const { return {IR1, IR2, IR3, IR4, IR5}; }
