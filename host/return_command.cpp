@@ -135,8 +135,17 @@ int RunReturnCommand(HostSession& session, const QString& bank, const QString& f
             auto* processa = Child<QPushButton>(*screen, "b_processa");
             if (processa->isEnabled()) {
                 processa->click();
+                // Only a settlement the operator kept is done: a refusal, a failure or an undo
+                // left nothing in the database, and a No is the operator's cancel.
+                const QString outcome = screen->property("settlementOutcome").toString();
+                if (outcome == u"declined") {
+                    result = 3;
+                } else if (outcome != u"kept") {
+                    result = 1;
+                }
             } else {
                 out << "b_processa: disabled" << Qt::endl;
+                result = 1;
             }
         }
     } catch (const std::exception& e) {

@@ -22,6 +22,28 @@ private:
     QString message_;
 };
 
+// A statement the database refused or could not run: the database's own words and the statement.
+// Never a verdict on the data being processed (a bank's rejection, a failed check): a unit of
+// work that meets one stops and undoes itself.
+class VANTO_EXCEPTION_VISIBLE DatabaseError : public Error {
+public:
+    DatabaseError(const QString& databaseText, const QString& statement)
+        : Error(databaseText + QLatin1Char('\n') + statement), databaseText_(databaseText),
+          statement_(statement) {}
+    const QString& DatabaseText() const { return databaseText_; }
+    const QString& Statement() const { return statement_; }
+
+private:
+    QString databaseText_;
+    QString statement_;
+};
+
+// A sequence the database does not have (not a sequence it could not advance).
+class VANTO_EXCEPTION_VISIBLE MissingSequence : public Error {
+public:
+    using Error::Error;
+};
+
 // Ends the current action silently; the host and the screens let it pass without a dialog.
 class VANTO_EXCEPTION_VISIBLE Abort : public std::exception {
 public:

@@ -68,16 +68,16 @@ void Query::Run(bool forwardOnly) {
     query_ = QSqlQuery(db);
     query_.setForwardOnly(forwardOnly);
     if (!query_.prepare(sql)) {
-        throw Error(query_.lastError().text() + QLatin1Char('\n') + Sql());
+        throw DatabaseError(query_.lastError().text(), Sql());
     }
     for (const auto& [name, value] : binds_) {
         query_.bindValue(QLatin1Char(':') + PlaceholderSpelling(sql, name),
                          dialect.BindValue(value));
     }
     if (!query_.exec()) {
-        const QString message = query_.lastError().text() + QLatin1Char('\n') + Sql();
+        const QString message = query_.lastError().text();
         query_.finish();
-        throw Error(message);
+        throw DatabaseError(message, Sql());
     }
 }
 

@@ -174,12 +174,18 @@ QString InstallationName() {
 
 qint64 NextSequenceValue(const QString& name) {
     const QString trimmed = name.trimmed();
+    const QString missing = QStringLiteral("Sequence ") + trimmed + QStringLiteral(" não existe!");
     try {
         RequireIdentifier(trimmed, QStringLiteral("sequence"));
+    } catch (const Error&) {
+        throw Error(missing);
+    }
+    // Any other failure (a lock, a full disk) keeps the database's own words.
+    try {
         Session& session = Session::DataBase();
         return session.SqlDialect().NextSequenceValue(session.Connection(), trimmed);
-    } catch (const std::exception&) {
-        throw Error(QStringLiteral("Sequence ") + trimmed + QStringLiteral(" não existe!"));
+    } catch (const MissingSequence&) {
+        throw Error(missing);
     }
 }
 

@@ -103,10 +103,21 @@ qint64 SqliteDialect::NextSequenceValue(QSqlDatabase& db, const QString& qualifi
     QSqlQuery query(db);
     query.prepare(QStringLiteral("SELECT NEXTVAL(?)"));
     query.addBindValue(qualifiedName.toUpper());
-    if (!query.exec() || !query.next()) {
-        throw Error(query.lastError().text());
+    if (query.exec() && query.next()) {
+        return query.value(0).toLongLong();
     }
-    return query.value(0).toLongLong();
+    const QString failure = query.lastError().text();
+    query.finish();
+    // A locked or full database refuses an existing sequence too: only a missing row is a
+    // missing sequence.
+    QSqlQuery exists(db);
+    exists.prepare(
+        QStringLiteral("SELECT COUNT(*) FROM \"VANTO.SEQUENCES\" WHERE UPPER(NAME) = UPPER(?)"));
+    exists.addBindValue(qualifiedName);
+    if (exists.exec() && exists.next() && exists.value(0).toLongLong() == 0) {
+        throw MissingSequence(QStringLiteral("sequence %1 does not exist").arg(qualifiedName));
+    }
+    throw DatabaseError(failure, QStringLiteral("SELECT NEXTVAL('%1')").arg(qualifiedName));
 }
 
 void SqliteDialect::CallProcedure(QSqlDatabase& db, const QString& qualifiedName,

@@ -1,5 +1,6 @@
 #include "data/transaction.h"
 
+#include "common/errors.h"
 #include "data/query.h"
 #include "data/session.h"
 
@@ -36,11 +37,21 @@ void Transaction::Commit() {
 
 void Transaction::Rollback() {
     open_ = false;
+    if (!session_.SqlDialect().InTransaction(session_.Connection())) {
+        return;
+    }
     if (savepoint_) {
         Run(QStringLiteral("ROLLBACK TO SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
         Run(QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kSavepoint)));
     } else {
         Run(QStringLiteral("ROLLBACK"));
+    }
+}
+
+void Transaction::RequireOpen() const {
+    if (!open_ || !session_.SqlDialect().InTransaction(session_.Connection())) {
+        throw DatabaseError(QStringLiteral("A transação foi desfeita pelo banco de dados."),
+                            QString());
     }
 }
 

@@ -18,8 +18,15 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     void Commit();
+    // Undoes the unit. When the database already undid the whole transaction on its own, there
+    // is nothing left to roll back and no statement is sent.
     void Rollback();
     bool UsesSavepoint() const { return savepoint_; }
+
+    // Throws vanto::DatabaseError unless the database still holds the transaction. A database may
+    // roll a transaction back by itself (a full disk, an I/O error, a trigger that raises
+    // ROLLBACK); every statement after that would run on its own and be kept.
+    void RequireOpen() const;
 
 private:
     void Run(const QString& sql);

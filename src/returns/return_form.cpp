@@ -182,8 +182,16 @@ TF_Processar_Retorno_Form::TF_Processar_Retorno_Form(QWidget* parent) : TF_Singl
             edit2_->selectAll();
         }
     });
-    connect(bProcessa_, &QPushButton::clicked, this,
-            [this] { Handle([this] { state_.Processar(); }, bProcessa_); });
+    connect(bProcessa_, &QPushButton::clicked, this, [this] {
+        Handle([this] { state_.Processar(); }, bProcessa_);
+        // How the settlement ended, for the host's scripts: "kept", "declined", "undone", or
+        // empty when it was refused or failed.
+        static const char* const names[] = {"kept", "declined", "undone"};
+        setProperty("settlementOutcome",
+                    state_.lastSettlement
+                        ? QString::fromLatin1(names[static_cast<int>(*state_.lastSettlement)])
+                        : QString());
+    });
     connect(bVisualiza_, &QPushButton::clicked, this, [this] {
         Handle([this] { state_.Listagem(false); }, bVisualiza_);
         edtBanco_->setFocus();

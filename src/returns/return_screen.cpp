@@ -196,10 +196,11 @@ void TF_Processar_Retorno::Executar() {
 void TF_Processar_Retorno::Processar() {
     // The button is off without the right or without a loaded file; the handler holds to the
     // same rule whoever calls it.
+    lastSettlement.reset();
     if (!b_processa || !mayProcess_) {
         return;
     }
-    Settle(*this);
+    lastSettlement = Settle(*this);
 }
 
 void TF_Processar_Retorno::Listagem(bool print) {

@@ -4,6 +4,7 @@
 // return_form.h is a thin window over it.
 
 #include "returns/return_grid.h"
+#include "returns/settlement.h"
 
 #include <QString>
 #include <functional>
@@ -39,6 +40,10 @@ public:
     QString Label6;  // total of the batches, "##,###,##0.00"
     QString Label7;  // batch keys, ", "-separated
     QString Label10; // the bank's name
+
+    // How the last "Processa Retorno" ended when it ran to its end; empty when it was refused,
+    // failed or has not run since the last load.
+    std::optional<SettlementOutcome> lastSettlement;
 
     // Rights read when the screen is shown.
     bool MayProcess() const { return mayProcess_; }

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <optional>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 namespace vanto::returns {
@@ -124,7 +125,7 @@ TitleAmounts ComputeTitleAmounts(const TitleCharges& title, const QDate& payment
     if (title.dataDesconto.isValid() && title.dataDesconto >= paymentDate) {
         // Ten-thousandths of a currency unit, or of a percent of the title's value.
         p.desconto1 = title.tipoDesconto.trimmed() == u"P"
-                          ? DivideRounded(Multiply(title.valor, title.desconto), 1'000'000)
+                          ? DivideRounded(Multiply(title.valorTitulo, title.desconto), 1'000'000)
                           : DivideRounded(title.desconto, 100);
         if (p.desconto1 > 0) {
             p.contaDesconto1 = title.contaDesconto;
@@ -228,11 +229,6 @@ qint64 Cents(const Query& query, const QString& column) {
     return text::AmountToCents(query.Value(column));
 }
 
-// The database's own words, without the statement our errors append to them.
-QString DatabaseText(const std::exception& error) {
-    return MessageOf(error).section(QLatin1Char('\n'), 0, 0);
-}
-
 QString PostingErrorMessage(const QString& numero, const QString& chave) {
     return QStringLiteral("Erro ao lançar o Pagamento Eletrônico referente ao título numero: \"") +
            numero + QStringLiteral("\" e Chave: \"") + chave + QStringLiteral("\"!");
@@ -249,7 +245,7 @@ struct TitleName {
     QString chave;
 };
 
-enum class RowEnd { Accepted, Rejected, EmissionFault };
+enum class RowEnd { Accepted, Rejected, Held, EmissionFault };
 
 struct RowResult {
     RowEnd end = RowEnd::Accepted;
@@ -259,10 +255,18 @@ struct RowResult {
     // The emission-date fault.
     QString faultTitle;
     QDate faultEmission;
+    // A row held back because the bank paid a title that was already settled.
+    std::optional<TitleName> paidTwice;
 
     static RowResult Rejected() {
         RowResult result;
         result.end = RowEnd::Rejected;
+        return result;
+    }
+    static RowResult Held(std::optional<TitleName> paidTwice = std::nullopt) {
+        RowResult result;
+        result.end = RowEnd::Held;
+        result.paidTwice = std::move(paidTwice);
         return result;
     }
     static RowResult Settled(qint64 cents, const QDate& paymentDate) {
@@ -280,43 +284,59 @@ struct RowResult {
     }
 };
 
+// A statement of the run that the database refused: what it was doing, then the database's words.
+class StatementFailure : public Error {
+public:
+    StatementFailure(const QString& what, const QString& databaseText)
+        : Error(what + kCr + databaseText) {}
+};
+
 class Settlement {
 public:
     explicit Settlement(TF_Processar_Retorno& screen)
         : screen_(screen), typedBank_(screen.edtBanco.trimmed()) {}
 
-    void Run() {
+    SettlementOutcome Run() {
         CheckBatches(BatchesOfKeyList());
         screen_.b_processa = false;
         OpenPayment();
         ReadParameters();
 
         data::Transaction unit;
+        unit_ = &unit;
         try {
             movementKey_ =
-                data::NextSequenceValue(QStringLiteral("VANTO_FIN.SQ_MOVIMENTO_BANCARIO"));
+                Guarded(QStringLiteral("Erro ao obter a chave do movimento bancário (sequência "
+                                       "VANTO_FIN.SQ_MOVIMENTO_BANCARIO)."),
+                        [] {
+                            return data::NextSequenceValue(
+                                QStringLiteral("VANTO_FIN.SQ_MOVIMENTO_BANCARIO"));
+                        });
             SettleRows();
             BookMovement();
             MarkBatches();
-        } catch (const std::exception&) {
-            // Nothing of a run that could not reach its end is kept: the batches would otherwise
-            // read as finished with their items unsettled.
-            try {
-                unit.Rollback();
-            } catch (const std::exception&) {
-                // The error that brought us here is the one the operator must read.
-            }
-            screen_.b_processa = true;
+            unit.RequireOpen();
+        } catch (const Abort&) {
+            Undo(unit);
             throw;
+        } catch (const std::exception& error) {
+            Fail(unit, MessageOf(error));
         }
 
-        if (Keep()) {
-            unit.Commit();
-            screen_.b_processa = false;
-        } else {
-            unit.Rollback();
-            screen_.b_processa = true;
+        WarnPaidTwice();
+        if (!Keep()) {
+            Undo(unit);
+            return emissionFault_ ? SettlementOutcome::Undone : SettlementOutcome::Declined;
         }
+        try {
+            unit.RequireOpen();
+            unit.Commit();
+        } catch (const DatabaseError& error) {
+            Fail(unit, QStringLiteral("Erro ao confirmar a transação (COMMIT).") + kCr +
+                           error.DatabaseText());
+        }
+        screen_.b_processa = false;
+        return SettlementOutcome::Kept;
     }
 
 private:
@@ -428,43 +448,87 @@ private:
         especie_ = especie.isNull() ? especie : QVariant(especie.toString());
     }
 
+    // --- Units of work -----------------------------------------------------------------------
+
+    // Runs one statement of the run's unit of work. The unit must still be open (the database
+    // may have undone it on its own), and a refusal names what the run was doing.
+    template <typename Statement>
+    std::invoke_result_t<Statement> Guarded(const QString& what, Statement&& statement) {
+        try {
+            unit_->RequireOpen();
+            return statement();
+        } catch (const DatabaseError& error) {
+            throw StatementFailure(what, error.DatabaseText());
+        }
+    }
+
+    void Undo(data::Transaction& unit) {
+        try {
+            unit.Rollback();
+        } catch (const std::exception&) {
+            // The error that brought us here is the one the operator must read.
+        }
+        screen_.b_processa = true;
+    }
+
+    // Nothing of a run that could not reach its end is kept, and nothing of it is a bank's
+    // verdict: the operator reads why and may process the file again.
+    [[noreturn]] void Fail(data::Transaction& unit, const QString& why) {
+        Undo(unit);
+        Stop(MessageKind::Error,
+             why + kCr + QStringLiteral("Atenção! O pagamento eletrônico de Sequencial ") +
+                 screen_.Label7 +
+                 QStringLiteral(" não foi processado: nada do arquivo de retorno foi gravado.") +
+                 kCr + QStringLiteral("Processo cancelado ..."));
+    }
+
     // --- The rows ----------------------------------------------------------------------------
 
     void SettleRows() {
         for (const ReturnRow& row : screen_.Q_Retorno.Rows()) {
             RowResult result;
-            bool failed = false;
+            bool stopped = false;
             {
-                // Each row on a savepoint of its own: a row that fails takes back exactly what
-                // it wrote, and the rest of the run goes on.
+                // Each row on a savepoint of its own: a row that a check stops takes back
+                // exactly what it wrote, and the rest of the run goes on. Any other error stops
+                // the whole run.
                 data::Transaction rowUnit;
                 try {
                     result = SettleRow(row);
-                } catch (const std::exception&) {
-                    failed = true;
+                } catch (const Abort&) {
+                    stopped = true;
                 }
-                if (failed || result.end == RowEnd::EmissionFault) {
+                if (stopped || result.end == RowEnd::EmissionFault) {
                     rowUnit.Rollback();
                 } else {
-                    rowUnit.Commit();
+                    Guarded(QStringLiteral("Erro ao gravar a linha %1 do retorno.").arg(row.ID),
+                            [&rowUnit] { rowUnit.Commit(); });
                 }
             }
-            if (failed) {
+            if (stopped) {
                 ++rejected_;
                 screen_.b_processa = true;
                 continue;
             }
-            if (result.end == RowEnd::EmissionFault) {
+            switch (result.end) {
+            case RowEnd::EmissionFault:
                 emissionFault_ = true;
                 faultTitle_ = result.faultTitle;
                 faultEmission_ = result.faultEmission;
                 faultPayment_ = row.DATA_PAGAMENTO;
                 return;
-            }
-            if (result.end == RowEnd::Rejected) {
+            case RowEnd::Rejected:
                 ++rejected_;
-            } else {
+                break;
+            case RowEnd::Held:
+                ++held_;
+                if (result.paidTwice) {
+                    paidTwice_.push_back(*result.paidTwice);
+                }
+                break;
+            case RowEnd::Accepted:
                 ++accepted_;
+                break;
             }
             if (result.settledCents) {
                 titlesSettled_ = true;
@@ -484,6 +548,11 @@ private:
             MarkRejected(row);
             return RowResult::Rejected();
         }
+        if (row.HOLD != RowHold::None) {
+            // Listed for the operator to see, never settled: the item stays open.
+            return row.HOLD == RowHold::TitleAlreadySettled ? RowResult::Held(SettledTitle(row))
+                                                            : RowResult::Held();
+        }
         if (row.TIPO == u"T") {
             Query transfer;
             transfer.Add(QStringLiteral(
@@ -492,7 +561,10 @@ private:
                 ":id_item_pagamento_transf AND (RETORNO <> 'O' OR RETORNO IS NULL)"));
             transfer.Bind(QStringLiteral("data_pagamento"), row.DATA_PAGAMENTO);
             transfer.Bind(QStringLiteral("id_item_pagamento_transf"), ItemKey(row));
-            transfer.Exec();
+            Guarded(QStringLiteral("Erro ao baixar a transferência %1 "
+                                   "(VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA).")
+                        .arg(row.NUMERO_PAGAMENTO),
+                    [&transfer] { return transfer.Exec(); });
             return {};
         }
         return SettleTitle(row);
@@ -509,20 +581,53 @@ private:
         return key;
     }
 
-    static void MarkRejected(const ReturnRow& row) {
+    void MarkRejected(const ReturnRow& row) {
         Query reject;
+        QString table;
         if (row.TIPO == u"T") {
+            table = QStringLiteral("VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA");
             reject.Add(QStringLiteral(
                 "UPDATE /*PRG# 3756*/ VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA SET RETORNO = 'R' "
                 "WHERE ID_ITEM_PAGAMENTO_TRANSF = :id_item_pagamento_transf"));
             reject.Bind(QStringLiteral("id_item_pagamento_transf"), ItemKey(row));
         } else {
+            table = QStringLiteral("VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO");
             reject.Add(QStringLiteral(
                 "UPDATE /*PRG# 3756*/ VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = 'R' "
                 "WHERE SEQUENCIAL_ITEM_PAGAMENTO = :sequencial_item_pagamento"));
             reject.Bind(QStringLiteral("sequencial_item_pagamento"), ItemKey(row));
         }
-        reject.Exec();
+        Guarded(QStringLiteral("Erro ao marcar como rejeitado o item %1 (%2).")
+                    .arg(row.NUMERO_PAGAMENTO, table),
+                [&reject] { return reject.Exec(); });
+    }
+
+    // The title behind an item, open or not, for the messages about a title the bank paid
+    // although it was settled already.
+    TitleName SettledTitle(const ReturnRow& row) {
+        return TitleBehind(row).value_or(TitleName{row.NUMERO_TITULO.trimmed(), QString()});
+    }
+
+    // The title behind an item, with whether this item settled it already.
+    std::optional<TitleName> TitleBehind(const ReturnRow& row, bool* itemSettled = nullptr) {
+        Query title;
+        title.Add(QStringLiteral(
+            "SELECT /*PRG# 3756*/ T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_PAGAR, T.RETORNO FROM "
+            "VANTO_FIN.V_TITULO_PAGAR_ELETRONICO T WHERE T.SEQUENCIAL_ITEM_PAGAMENTO = "
+            ":SEQUENCIAL_ITEM_PAGAMENTO"));
+        title.Bind(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"), ItemKey(row));
+        const bool found = Guarded(QStringLiteral("Erro ao ler o título do item %1 "
+                                                  "(VANTO_FIN.V_TITULO_PAGAR_ELETRONICO).")
+                                       .arg(row.NUMERO_PAGAMENTO),
+                                   [&title] { return title.OpenFirst(); });
+        if (!found) {
+            return std::nullopt;
+        }
+        if (itemSettled != nullptr) {
+            *itemSettled = title.Value(QStringLiteral("RETORNO")).toString().trimmed() == u"O";
+        }
+        return TitleName{title.Value(QStringLiteral("NUMERO_TITULO")).toString(),
+                         KeyText(title.Value(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")))};
     }
 
     RowResult SettleTitle(const ReturnRow& row) {
@@ -534,8 +639,22 @@ private:
             "WHERE T.SEQUENCIAL_ITEM_PAGAMENTO = :SEQUENCIAL_ITEM_PAGAMENTO AND "
             "VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) > 0"));
         title.Bind(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"), item);
-        if (!title.OpenFirst()) {
-            return {}; // nothing left open behind the item
+        const bool open = Guarded(QStringLiteral("Erro ao ler o título do item %1 "
+                                                 "(VANTO_FIN.V_TITULO_PAGAR_ELETRONICO).")
+                                      .arg(item),
+                                  [&title] { return title.OpenFirst(); });
+        if (!open) {
+            // The bank paid a title that was settled meanwhile (by hand, or by another
+            // payment): nothing is booked, and the operator is told so the money can be
+            // claimed back.
+            // An item this file's payment settled already (another operator processed the
+            // same file meanwhile) is no second payment: nothing is left to do for it.
+            bool itemSettled = false;
+            const std::optional<TitleName> settled = TitleBehind(row, &itemSettled);
+            if (!settled || itemSettled) {
+                return {};
+            }
+            return RowResult::Held(*settled);
         }
         const auto value = [&title](const char* column) {
             return title.Value(QString::fromLatin1(column));
@@ -543,10 +662,10 @@ private:
         const QString numero = value("NUMERO_TITULO").toString();
         const QVariant titleKey = value("SEQUENCIAL_TITULO_PAGAR");
         const QString chave = KeyText(titleKey);
-        lastTitle_ = {numero, chave};
 
         detail::TitleCharges charges;
         charges.valor = Cents(title, QStringLiteral("VALOR"));
+        charges.valorTitulo = Cents(title, QStringLiteral("VALOR_TITULO"));
         charges.despesas = Cents(title, QStringLiteral("DESPESAS"));
         charges.diasAtraso = value("DIAS_ATRASO").toLongLong();
         charges.multa = Cents(title, QStringLiteral("MULTA"));
@@ -563,6 +682,12 @@ private:
         charges.contaMulta = value("CODIGO_MULTA_EMPRESA").toLongLong();
         charges.contaMora = value("CODIGO_MORA_DIARIA_EMPRESA").toLongLong();
         charges.contaDesconto = value("CODIGO_DESCONTO_EMPRESA").toLongLong();
+
+        // The bank paid another amount than the file asked for: the reader normally holds such
+        // a line back; the amounts may also have changed since the file was loaded.
+        if (row.VALOR_PAGAMENTO && *row.VALOR_PAGAMENTO != charges.valor) {
+            return RowResult::Held();
+        }
 
         const detail::TitleAmounts p = detail::ComputeTitleAmounts(charges, row.DATA_PAGAMENTO);
         if (p.missing) {
@@ -585,20 +710,19 @@ private:
         }
         title.Close();
 
-        try {
-            InsertTitlePayment(p, titleKey, row);
-        } catch (const std::exception& error) {
-            // Known at its row: the item stays open and the row counts as rejected.
-            Ui().ShowMessage(MessageKind::Information, DatabaseText(error));
-            Stop(MessageKind::Error, PostingErrorMessage(numero, chave));
-        }
+        Guarded(PostingErrorMessage(numero, chave) +
+                    QStringLiteral(" (VANTO_FIN.PAGAMENTO_TITULO)"),
+                [&] { InsertTitlePayment(p, titleKey, row); });
 
         Query settled;
         settled.Add(QStringLiteral("UPDATE /*PRG# 3756*/ VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET "
                                    "RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = "
                                    ":sequencial_pagamento"));
         settled.Bind(QStringLiteral("sequencial_pagamento"), item);
-        settled.Exec();
+        Guarded(QStringLiteral("Erro ao marcar como baixado o item %1 "
+                               "(VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO).")
+                    .arg(item),
+                [&settled] { return settled.Exec(); });
         return RowResult::Settled(p.valorLiquido, row.DATA_PAGAMENTO);
     }
 
@@ -646,40 +770,39 @@ private:
         if (!titlesSettled_ || emissionFault_) {
             return;
         }
-        try {
-            data::Transaction movementUnit;
-            Query movement;
-            movement.Add(QStringLiteral(
-                "INSERT /*PRG# 3756*/ INTO VANTO_FIN.MOVIMENTO_BANCARIO(sequencial_movimento_"
-                "bancario, sequencial_conta_corrente, data, codigo_historico, documento, "
-                "codigo_especie_movimento, valor, origem) VALUES( :sequencial_movimento, "
-                ":sequencial_conta, :data, :codigo_historico, :documento, :codigo_especie, "
-                ":valor, 'P')"));
-            movement.Bind(QStringLiteral("sequencial_movimento"), movementKey_);
-            movement.Bind(QStringLiteral("sequencial_conta"), payingAccount_);
-            movement.Bind(QStringLiteral("data"), movementDate_);
-            movement.Bind(QStringLiteral("codigo_historico"), historico_);
-            movement.Bind(QStringLiteral("documento"), document_);
-            movement.Bind(QStringLiteral("codigo_especie"), especie_);
-            movement.Bind(QStringLiteral("valor"), detail::CentsText(movementCents_));
-            movement.Exec();
-            movementUnit.Commit();
-            movementBooked_ = true;
-        } catch (const std::exception& error) {
-            Ui().ShowMessage(MessageKind::Error,
-                             QStringLiteral("Problema ao gerar o movimento bancário.") + kCr +
-                                 DatabaseText(error));
-        }
+        Query movement;
+        movement.Add(QStringLiteral(
+            "INSERT /*PRG# 3756*/ INTO VANTO_FIN.MOVIMENTO_BANCARIO(sequencial_movimento_"
+            "bancario, sequencial_conta_corrente, data, codigo_historico, documento, "
+            "codigo_especie_movimento, valor, origem) VALUES( :sequencial_movimento, "
+            ":sequencial_conta, :data, :codigo_historico, :documento, :codigo_especie, "
+            ":valor, 'P')"));
+        movement.Bind(QStringLiteral("sequencial_movimento"), movementKey_);
+        movement.Bind(QStringLiteral("sequencial_conta"), payingAccount_);
+        movement.Bind(QStringLiteral("data"), movementDate_);
+        movement.Bind(QStringLiteral("codigo_historico"), historico_);
+        movement.Bind(QStringLiteral("documento"), document_);
+        movement.Bind(QStringLiteral("codigo_especie"), especie_);
+        movement.Bind(QStringLiteral("valor"), detail::CentsText(movementCents_));
+        // The title payments were written with their rows: without the movement none of them
+        // may stay, and no single title is to blame.
+        Guarded(QStringLiteral("Problema ao gerar o movimento bancário. "
+                               "(VANTO_FIN.MOVIMENTO_BANCARIO)"),
+                [&movement] { return movement.Exec(); });
     }
 
-    static void SetBatchSituation(const QString& sql) {
+    void SetBatchSituation(const QString& sql) {
         Query update;
         update.Add(sql);
-        update.Exec();
+        Guarded(QStringLiteral("Erro ao gravar a situação do pagamento eletrônico %1 "
+                               "(VANTO_FIN.PAGAMENTO_ELETRONICO).")
+                    .arg(screen_.Label7),
+                [&update] { return update.Exec(); });
     }
 
-    void MarkBatches() const {
-        if (rejected_ > 0) {
+    void MarkBatches() {
+        // A line held back leaves its item open: the batch is not finished.
+        if (rejected_ > 0 || held_ > 0) {
             SetBatchSituation(QStringLiteral(
                 "UPDATE /*PRG# 3756*/ VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'R' WHERE "
                 "SEQUENCIAL_PAGAMENTO in (select numero from vanto.clausula_in where chave = 1)"));
@@ -688,6 +811,21 @@ private:
                 "UPDATE /*PRG# 3756*/ VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'F' WHERE "
                 "SEQUENCIAL_PAGAMENTO in (select numero from vanto.clausula_in where chave = 1)"));
         }
+    }
+
+    // The bank debited these although nothing could be booked for them.
+    void WarnPaidTwice() const {
+        if (paidTwice_.empty() || emissionFault_) {
+            return;
+        }
+        QString text = QStringLiteral("Atenção! O banco pagou títulos que já estavam baixados; "
+                                      "nada foi lançado para eles:");
+        for (const TitleName& title : paidTwice_) {
+            text += kCr + QStringLiteral("O Título Numero: ") + title.numero +
+                    QStringLiteral(" e Chave:") + title.chave;
+        }
+        text += kCr + QStringLiteral("Verifique com o banco a devolução desses pagamentos.");
+        Ui().ShowMessage(MessageKind::Warning, text);
     }
 
     // Whether the operator keeps the run.
@@ -702,27 +840,20 @@ private:
                                  DateText(faultPayment_));
             return false;
         }
-        if (!titlesSettled_ || movementBooked_) {
-            return Ui().AskYesNo(
-                QStringLiteral("Atenção! O pagamento eletrônico de Sequencial ") + screen_.Label7 +
-                QStringLiteral(" teve:") + kCr + QString::number(accepted_) +
-                QStringLiteral(" movimentos aceitos") + kCr + QString::number(rejected_) +
-                QStringLiteral(" movimentos rejeitados") + kCr + kCr +
-                QStringLiteral("Deseja confirmar o processamento desses movimentos?"));
-        }
-        Ui().ShowMessage(MessageKind::Error,
-                         PostingErrorMessage(lastTitle_.numero, lastTitle_.chave));
-        Ui().ShowMessage(MessageKind::Error,
-                         QStringLiteral("Atenção! O pagamento eletrônico de Sequencial ") +
-                             screen_.Label7 + QStringLiteral(" teve títulos baixados.") + kCr +
-                             QStringLiteral("Porém ocorreu um problema ao gerar o movimento "
-                                            "bancário!") +
-                             kCr + QStringLiteral("Processo cancelado ..."));
-        return false;
+        const QString held =
+            held_ > 0 ? kCr + QString::number(held_) + QStringLiteral(" movimentos não processados")
+                      : QString();
+        return Ui().AskYesNo(QStringLiteral("Atenção! O pagamento eletrônico de Sequencial ") +
+                             screen_.Label7 + QStringLiteral(" teve:") + kCr +
+                             QString::number(accepted_) + QStringLiteral(" movimentos aceitos") +
+                             kCr + QString::number(rejected_) +
+                             QStringLiteral(" movimentos rejeitados") + held + kCr + kCr +
+                             QStringLiteral("Deseja confirmar o processamento desses movimentos?"));
     }
 
     TF_Processar_Retorno& screen_;
     const QString typedBank_;
+    data::Transaction* unit_ = nullptr;
 
     // The first batch of the run, on whose account the movement is booked.
     QVariant payingAccount_;
@@ -735,11 +866,11 @@ private:
     qint64 movementKey_ = 0;
     int accepted_ = 0;
     int rejected_ = 0;
+    int held_ = 0;
+    std::vector<TitleName> paidTwice_;
     qint64 movementCents_ = 0;
     QDate movementDate_;
     bool titlesSettled_ = false;
-    bool movementBooked_ = false;
-    TitleName lastTitle_;
 
     bool emissionFault_ = false;
     QString faultTitle_;
@@ -749,8 +880,8 @@ private:
 
 } // namespace
 
-void Settle(TF_Processar_Retorno& screen) {
-    Settlement(screen).Run();
+SettlementOutcome Settle(TF_Processar_Retorno& screen) {
+    return Settlement(screen).Run();
 }
 
 } // namespace vanto::returns

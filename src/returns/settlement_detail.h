@@ -13,7 +13,10 @@ namespace vanto::returns::detail {
 
 // What the title row says, amounts in cents unless told otherwise.
 struct TitleCharges {
+    // The cash paid for the item: what the remittance asked the bank to pay, charges included.
     qint64 valor = 0;
+    // The title's face value, on which a percentage discount is taken.
+    qint64 valorTitulo = 0;
     qint64 despesas = 0;
     qint64 diasAtraso = 0;
     qint64 multa = 0;
@@ -53,8 +56,9 @@ struct TitleAmounts {
     std::optional<MissingAccount> missing;
 };
 
-// The title payment for a title paid on `paymentDate`. A percentage discount is taken on the
-// title's value.
+// The title payment for a title paid on `paymentDate`: the cash paid is the liquid amount, and
+// the gross amount it writes off the title is that cash less the surcharges plus the discounts.
+// A percentage discount is taken on the title's face value.
 TitleAmounts ComputeTitleAmounts(const TitleCharges& title, const QDate& paymentDate);
 
 // The message naming the missing account, before the company's code.

@@ -43,7 +43,10 @@ grep -qx "Label7: 1" out.txt || fail "batch label: $(cat out.txt)"
 "$host" --db demo.sqlite sql "SELECT COUNT(*) N FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND DATA = '2026-12-16'" | grep -qx 0 || fail "loading settled something"
 
 # Settling, answered No: everything rolled back.
-"$host" --db demo.sqlite --now "2026-12-16 10:00:00" --answer no return 237 retorno.ret --process > out.txt || fail "process (no)"
+# A settlement answered No is the operator's cancel: exit 3, nothing kept.
+status=0
+"$host" --db demo.sqlite --now "2026-12-16 10:00:00" --answer no return 237 retorno.ret --process > out.txt || status=$?
+[ "$status" -eq 3 ] || fail "process (no) exited $status: $(cat out.txt)"
 grep -q "Deseja confirmar o processamento desses movimentos? => No" out.txt || fail "no final question: $(cat out.txt)"
 "$host" --db demo.sqlite sql "SELECT SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1" | grep -qx E || fail "No did not roll back"
 

@@ -12,11 +12,14 @@
 
 #include "print_qstring.h"
 #include <QDate>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <functional>
 
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
+#include <tuple>
 
 namespace vanto::returns {
 namespace {
@@ -33,6 +36,7 @@ const QDate kPaid(2026, 12, 16);
 detail::TitleCharges Title(qint64 valor) {
     detail::TitleCharges title;
     title.valor = valor;
+    title.valorTitulo = valor;
     title.contaDespesa = 3101;
     title.contaMulta = 3102;
     title.contaMora = 3103;
@@ -257,15 +261,14 @@ TEST(SettlementAmounts, DecimalsAreReadWithoutBinaryArtefacts) {
 
 constexpr qint64 kBatch = 500;
 constexpr qint64 kPayingAccount = 10;
-const QString kQuestionEnd = QStringLiteral(
-    " movimentos rejeitados\\r\\rDeseja confirmar o processamento desses movimentos?");
-
-QString Question(int accepted, int rejected, const QString& answer) {
+// The closing question as the headless dialogs print it (line breaks as \r).
+QString Question(int accepted, int rejected, const QString& answer, int held = 0) {
     return QStringLiteral("[question] Atenção! O pagamento eletrônico de Sequencial 500 teve:"
-                          "\\r%1 movimentos aceitos\\r%2")
+                          "\\r%1 movimentos aceitos\\r%2 movimentos rejeitados")
                .arg(accepted)
                .arg(rejected) +
-           kQuestionEnd + QStringLiteral(" => ") + answer;
+           (held > 0 ? QStringLiteral("\\r%1 movimentos não processados").arg(held) : QString()) +
+           QStringLiteral("\\r\\rDeseja confirmar o processamento desses movimentos? => ") + answer;
 }
 
 class SettlementTest : public ::testing::Test {
@@ -338,6 +341,9 @@ public:
         QVariant tipoDesconto;
         QVariant dataDesconto;
         QString descontoDiario = QStringLiteral("0");
+        // What the remittance file carried for the item; null as for an item sent before the
+        // amount was kept.
+        QVariant remessa;
     };
 
     // A payable title, its modality record and the item of the batch that pays it, all under
@@ -371,9 +377,11 @@ public:
              "SEQUENCIAL_TITULO_PAGAR, MODALIDADE_PAGAMENTO, VALOR) VALUES (:t, :t, '01', :v)",
              {{QStringLiteral("t"), t.key}, {QStringLiteral("v"), t.valor}});
         Exec("INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
-             "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) "
-             "VALUES (:t, :p, :t, :t)",
-             {{QStringLiteral("t"), t.key}, {QStringLiteral("p"), t.batch}});
+             "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, "
+             "VALOR_REMESSA) VALUES (:t, :p, :t, :t, :r)",
+             {{QStringLiteral("t"), t.key},
+              {QStringLiteral("p"), t.batch},
+              {QStringLiteral("r"), t.remessa}});
     }
     void AddTitle(qint64 key) {
         TitleSpec titleSpec;
@@ -402,6 +410,49 @@ public:
         }
         row.AGENDAMENTO = agendamento;
         screen.Q_Retorno.Post(row);
+    }
+    // A paid line as the bank wrote it: the amount it paid, and what the reader made of it.
+    void PostPaid(qint64 key, qint64 paidCents, RowHold hold = RowHold::None) {
+        ReturnRow row = screen.Q_Retorno.NewRow();
+        row.ID = screen.Q_Retorno.Count() + 1;
+        row.SITUACAO = QStringLiteral("OK");
+        row.NUMERO_PAGAMENTO = QString::number(key);
+        row.TIPO = QStringLiteral("D");
+        row.DATA_PAGAMENTO = kPaid;
+        row.ID_TITULO_PAGAR_MODALIDADE = key;
+        row.VALOR_PAGAMENTO = paidCents;
+        row.HOLD = hold;
+        screen.Q_Retorno.Post(row);
+    }
+
+    // Every row of every table, in a stable order: two equal dumps are two equal databases.
+    QString Dump() {
+        QStringList tables;
+        {
+            QSqlQuery names(db.Db());
+            EXPECT_TRUE(names.exec(QStringLiteral(
+                "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")));
+            while (names.next()) {
+                tables << names.value(0).toString();
+            }
+        }
+        QString dump;
+        for (const QString& table : tables) {
+            QSqlQuery rows(db.Db());
+            EXPECT_TRUE(rows.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)));
+            QStringList lines;
+            while (rows.next()) {
+                QStringList values;
+                for (int i = 0; i < rows.record().count(); ++i) {
+                    const QVariant value = rows.value(i);
+                    values << (value.isNull() ? QStringLiteral("NULL") : value.toString());
+                }
+                lines << values.join(u'|');
+            }
+            lines.sort();
+            dump += table + QLatin1Char('\n') + lines.join(u'\n') + QLatin1Char('\n');
+        }
+        return dump;
     }
 
     // Fails the insert of the title payment of `title` as a database would.
@@ -493,7 +544,13 @@ TEST_F(SettlementTest, AcceptedAndRejectedRowsAreSettledAndBookedOnConfirmation)
 
     Settle(screen);
 
-    EXPECT_EQ(ui.Lines(), QStringList{Question(3, 1, QStringLiteral("Yes"))});
+    // Title 103 was settled by hand: the bank's payment of it is money to claim back.
+    EXPECT_EQ(ui.Lines(),
+              (QStringList{QStringLiteral("[warning] Atenção! O banco pagou títulos que já estavam "
+                                          "baixados; nada foi lançado para eles:\\rO Título "
+                                          "Numero: NF-103 e Chave:103\\rVerifique com o banco a "
+                                          "devolução desses pagamentos."),
+                           Question(2, 1, QStringLiteral("Yes"), 1)}));
     EXPECT_FALSE(screen.b_processa);
     EXPECT_FALSE(InTransaction());
 
@@ -735,67 +792,250 @@ TEST_F(SettlementTest, AnsweringNoUndoesTheRunAndAllowsItAgain) {
               1);
 }
 
-TEST_F(SettlementTest, AFailedTitlePaymentRecordRejectsItsRowAndLeavesItsItemOpen) {
-    for (const qint64 key : {101, 102, 103, 104}) {
-        AddTitle(key);
-        Post(key);
-    }
-    RefuseTitlePayment(102);
-    // The record of 103 is written, but its item cannot be marked: the record goes too.
-    Exec("CREATE TEMP TRIGGER TG_RECUSA_ITEM BEFORE UPDATE ON "
-         "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHEN NEW.SEQUENCIAL_ITEM_PAGAMENTO = 103 "
-         "BEGIN SELECT RAISE(ABORT, 'item bloqueado'); END");
-    HeadlessScope ui({QStringLiteral("yes")});
+// ---------------------------------------------------------------------------------------------
+// A database that refuses: every statement of the run failing in turn
+// ---------------------------------------------------------------------------------------------
 
-    Settle(screen);
+struct RefusalCase {
+    const char* name;
+    // The trigger's event and the condition that picks the statement out.
+    const char* event;
+    const char* when;
+    // The part of the message that says what the run was doing.
+    const char* doing;
+};
 
-    const QStringList lines = ui.Lines();
-    ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[information] ")));
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("pagamento recusado pelo banco de dados")));
-    EXPECT_EQ(lines[1], QStringLiteral("[error] Erro ao lançar o Pagamento Eletrônico referente "
-                                       "ao título numero: \"NF-102\" e Chave: \"102\"!"));
-    EXPECT_EQ(lines[2], Question(2, 2, QStringLiteral("Yes")));
-
-    for (const qint64 key : {102, 103}) {
-        EXPECT_TRUE(Retorno(key).isNull()) << key;
-        EXPECT_EQ(Record(key), QStringLiteral("(none)")) << key;
-        EXPECT_TRUE(Scalar("SELECT DATA_BAIXA FROM VANTO_FIN.TITULO_PAGAR WHERE "
-                           "SEQUENCIAL_TITULO_PAGAR = :t",
-                           {{QStringLiteral("t"), key}})
-                        .isNull())
-            << key;
-    }
-    EXPECT_EQ(Retorno(101).toString(), QStringLiteral("O"));
-    EXPECT_EQ(Retorno(104).toString(), QStringLiteral("O"));
-    EXPECT_EQ(TitlePayments(), 2);
-    EXPECT_EQ(text::AmountToCents(Scalar("SELECT VALOR FROM VANTO_FIN.MOVIMENTO_BANCARIO")),
-              200000);
-    EXPECT_EQ(Situacao(), QStringLiteral("R"));
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
-TEST_F(SettlementTest, AFailedMovementUndoesTheRunWithItsMessages) {
+// Whether the database refuses the statement alone (ABORT) or undoes the whole transaction
+// itself (ROLLBACK, as a full disk or an I/O error does).
+class DatabaseRefusalTest
+    : public SettlementTest,
+      public ::testing::WithParamInterface<std::tuple<RefusalCase, const char*>> {};
+
+TEST_P(DatabaseRefusalTest, StopsTheRunAndLeavesTheDatabaseAsItWas) {
+    const auto& [refusal, raise] = GetParam();
+    TitleSpec late; // a title with charges, so that every slot is written
+    late.key = 101;
+    late.vencimentoOriginal = QStringLiteral("2026-12-10");
+    late.multa = QStringLiteral("10.00");
+    late.remessa = QStringLiteral("1010.00");
+    AddTitle(late);
+    AddTitle(102);
+    AddTransfer(9001);
+    AddTransfer(9002);
+    PostPaid(101, 101000);
+    Post(102, QStringLiteral("REJEITADO"));
+    Post(9001, QStringLiteral("OK"), QStringLiteral("T"));
+    Post(9002, QStringLiteral("REJEITADO"), QStringLiteral("T"));
+    const QString before = Dump();
+    Exec(QStringLiteral("CREATE TEMP TRIGGER TG_FALHA BEFORE %1 WHEN %2 BEGIN SELECT RAISE(%3, "
+                        "'falha injetada'); END")
+             .arg(QLatin1String(refusal.event), QLatin1String(refusal.when), QLatin1String(raise))
+             .toUtf8()
+             .constData());
+    HeadlessScope ui({QStringLiteral("yes")});
+
+    EXPECT_THROW(Settle(screen), Abort);
+
+    // One message: what the run was doing, the database's words, and that nothing was kept.
+    const QStringList lines = ui.Lines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[error] ") + QString::fromUtf8(refusal.doing)))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("falha injetada"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(
+        "Atenção! O pagamento eletrônico de Sequencial 500 não foi processado: nada do arquivo de "
+        "retorno foi gravado.\\rProcesso cancelado ...")))
+        << lines[0].toStdString();
+    EXPECT_FALSE(lines[0].contains(QStringLiteral("teve títulos baixados")));
+    EXPECT_EQ(ui.Service().RemainingAnswers(), QStringList{QStringLiteral("yes")});
+    EXPECT_TRUE(screen.b_processa);
+    EXPECT_FALSE(InTransaction());
+    Exec("DROP TRIGGER TG_FALHA");
+    EXPECT_EQ(Dump(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settlement, DatabaseRefusalTest,
+    ::testing::Combine(
+        ::testing::Values(
+            RefusalCase{"movement_key", "UPDATE ON VANTO.SEQUENCES", "1",
+                        "Erro ao obter a chave do movimento bancário"},
+            RefusalCase{"title_payment", "INSERT ON VANTO_FIN.PAGAMENTO_TITULO", "1",
+                        "Erro ao lançar o Pagamento Eletrônico referente ao título numero: "
+                        "\"NF-101\" e Chave: \"101\"! (VANTO_FIN.PAGAMENTO_TITULO)"},
+            RefusalCase{"title_closed", "UPDATE ON VANTO_FIN.TITULO_PAGAR", "1",
+                        "Erro ao lançar o Pagamento Eletrônico referente ao título numero: "
+                        "\"NF-101\""},
+            RefusalCase{"item_settled", "UPDATE ON VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO",
+                        "NEW.RETORNO = 'O'",
+                        "Erro ao marcar como baixado o item 101 "
+                        "(VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO)."},
+            RefusalCase{"item_rejected", "UPDATE ON VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO",
+                        "NEW.RETORNO = 'R'",
+                        "Erro ao marcar como rejeitado o item 102 "
+                        "(VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO)."},
+            RefusalCase{"transfer_settled", "UPDATE ON VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA",
+                        "NEW.RETORNO = 'O'",
+                        "Erro ao baixar a transferência 9001 "
+                        "(VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA)."},
+            RefusalCase{"transfer_rejected", "UPDATE ON VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA",
+                        "NEW.RETORNO = 'R'",
+                        "Erro ao marcar como rejeitado o item 9002 "
+                        "(VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA)."},
+            RefusalCase{"movement", "INSERT ON VANTO_FIN.MOVIMENTO_BANCARIO", "1",
+                        "Problema ao gerar o movimento bancário. (VANTO_FIN.MOVIMENTO_BANCARIO)"},
+            RefusalCase{"batch_status", "UPDATE ON VANTO_FIN.PAGAMENTO_ELETRONICO", "1",
+                        "Erro ao gravar a situação do pagamento eletrônico 500 "
+                        "(VANTO_FIN.PAGAMENTO_ELETRONICO)."}),
+        ::testing::Values("ABORT", "ROLLBACK")),
+    [](const auto& test) {
+        return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param);
+    });
+
+TEST_F(SettlementTest, AMissingSequenceIsNamedAndNothingIsKept) {
+    Exec("DELETE FROM VANTO.SEQUENCES");
     AddTitle(101);
     Post(101);
-    Exec("CREATE TEMP TRIGGER TG_RECUSA_MOVIMENTO BEFORE INSERT ON VANTO_FIN.MOVIMENTO_BANCARIO "
-         "BEGIN SELECT RAISE(ABORT, 'movimento recusado'); END");
+    HeadlessScope ui({QStringLiteral("yes")});
+
+    EXPECT_THROW(Settle(screen), Abort);
+
+    ASSERT_EQ(ui.Lines().size(), 1);
+    EXPECT_TRUE(ui.Lines()[0].contains(
+        QStringLiteral("Sequence VANTO_FIN.SQ_MOVIMENTO_BANCARIO não existe!\\r")))
+        << ui.Lines()[0].toStdString();
+    EXPECT_TRUE(screen.b_processa);
+    EXPECT_FALSE(InTransaction());
+    EXPECT_EQ(TitlePayments(), 0);
+    EXPECT_EQ(Situacao(), QStringLiteral("E"));
+    EXPECT_TRUE(Retorno(101).isNull());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The amounts the bank debited
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(SettlementTest, TheCashPaidIsBookedAndTheTitlesClose) {
+    TitleSpec late; // six days late: a fine and six days of mora
+    late.key = 101;
+    late.vencimentoOriginal = QStringLiteral("2026-12-10");
+    late.multa = QStringLiteral("20.00");
+    late.moraDiaria = QStringLiteral("0.50");
+    late.remessa = QStringLiteral("1023.00");
+    AddTitle(late);
+    TitleSpec early; // paid within its discount date
+    early.key = 102;
+    early.valor = QStringLiteral("2000.00");
+    early.desconto = QStringLiteral("50.00");
+    early.tipoDesconto = QStringLiteral("V");
+    early.dataDesconto = QStringLiteral("2026-12-20");
+    early.remessa = QStringLiteral("1950.00");
+    AddTitle(early);
+    PostPaid(101, 102300);
+    PostPaid(102, 195000);
+    HeadlessScope ui({QStringLiteral("yes")});
+
+    EXPECT_EQ(Settle(screen), SettlementOutcome::Kept);
+
+    EXPECT_EQ(ui.Lines(), QStringList{Question(2, 0, QStringLiteral("Yes"))});
+    // Liquid is the cash, gross what it writes off: the face value in both.
+    EXPECT_EQ(Record(101), QStringLiteral("1023.00 1000.00 20.00/3102 3.00/3103 0.00/0 0.00/0"));
+    EXPECT_EQ(Record(102), QStringLiteral("1950.00 2000.00 0.00/0 0.00/0 50.00/3104 0.00/0"));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM VANTO_FIN.TITULO_PAGAR WHERE DATA_BAIXA IS NULL"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM VANTO_FIN.TITULO_PAGAR WHERE "
+                    "VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(SEQUENCIAL_TITULO_PAGAR) > 0"),
+              0);
+    // The movement is what the bank debited: the sum of the file's amounts.
+    EXPECT_EQ(text::AmountToCents(Scalar("SELECT VALOR FROM VANTO_FIN.MOVIMENTO_BANCARIO")),
+              102300 + 195000);
+    EXPECT_EQ(Situacao(), QStringLiteral("F"));
+}
+
+TEST_F(SettlementTest, LinesHeldBackAreListedCountedAndNeverSettled) {
+    struct Case {
+        const char* name;
+        qint64 paid;
+        RowHold hold;
+    };
+    // Another amount than the file asked for, seen by the reader or only at processing time;
+    // and a title the bank paid after it was settled elsewhere.
+    const Case cases[] = {
+        {"one_real", 100, RowHold::AmountDiffers},
+        {"nothing", 0, RowHold::None},
+        {"too_much", 9999999, RowHold::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Exec("DELETE FROM VANTO_FIN.PAGAMENTO_TITULO");
+        Exec("DELETE FROM VANTO_FIN.MOVIMENTO_BANCARIO");
+        Exec("DELETE FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO");
+        Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR_MODALIDADE");
+        Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR");
+        Exec("UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'E'");
+        screen.Q_Retorno.Clear();
+        screen.b_processa = true;
+        TitleSpec held;
+        held.key = 101;
+        held.valor = QStringLiteral("18450.00");
+        held.remessa = QStringLiteral("18450.00");
+        AddTitle(held);
+        AddTitle(102);
+        PostPaid(101, c.paid, c.hold);
+        PostPaid(102, 100000);
+        HeadlessScope ui({QStringLiteral("yes")});
+
+        EXPECT_EQ(Settle(screen), SettlementOutcome::Kept);
+
+        EXPECT_EQ(ui.Lines(), QStringList{Question(1, 0, QStringLiteral("Yes"), 1)});
+        EXPECT_EQ(Record(101), QStringLiteral("(none)"));
+        EXPECT_TRUE(Retorno(101).isNull());
+        EXPECT_EQ(Retorno(102).toString(), QStringLiteral("O"));
+        EXPECT_EQ(text::AmountToCents(Scalar("SELECT VALOR FROM VANTO_FIN.MOVIMENTO_BANCARIO")),
+                  100000);
+        // An item left open: the batch is not finished.
+        EXPECT_EQ(Situacao(), QStringLiteral("R"));
+    }
+}
+
+TEST_F(SettlementTest, ATitleTheReaderFoundSettledIsNamedAndNotBooked) {
+    TitleSpec twice; // sent in two payments: the other one settled it
+    twice.key = 101;
+    twice.baixa = QStringLiteral("2026-12-01");
+    AddTitle(twice);
+    PostPaid(101, 100000, RowHold::TitleAlreadySettled);
     HeadlessScope ui({QStringLiteral("yes")});
 
     Settle(screen);
 
-    const QStringList lines = ui.Lines();
-    ASSERT_EQ(lines.size(), 3) << lines.join(u'\n').toStdString();
-    EXPECT_TRUE(
-        lines[0].startsWith(QStringLiteral("[error] Problema ao gerar o movimento bancário.\\r")));
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("movimento recusado")));
-    EXPECT_EQ(lines[1], QStringLiteral("[error] Erro ao lançar o Pagamento Eletrônico referente "
-                                       "ao título numero: \"NF-101\" e Chave: \"101\"!"));
-    EXPECT_EQ(lines[2],
-              QStringLiteral("[error] Atenção! O pagamento eletrônico de Sequencial 500 teve "
-                             "títulos baixados.\\rPorém ocorreu um problema ao gerar o movimento "
-                             "bancário!\\rProcesso cancelado ..."));
-    EXPECT_TRUE(screen.b_processa);
-    ExpectNothingWritten({101});
+    EXPECT_EQ(ui.Lines(),
+              (QStringList{QStringLiteral("[warning] Atenção! O banco pagou títulos que já estavam "
+                                          "baixados; nada foi lançado para eles:\\rO Título "
+                                          "Numero: NF-101 e Chave:101\\rVerifique com o banco a "
+                                          "devolução desses pagamentos."),
+                           Question(0, 0, QStringLiteral("Yes"), 1)}));
+    EXPECT_EQ(TitlePayments(), 0);
+    EXPECT_EQ(Movements(), 0);
+    EXPECT_TRUE(Retorno(101).isNull());
+}
+
+TEST_F(SettlementTest, AFileAnotherOperatorSettledMeanwhileBooksNothingTwice) {
+    AddTitle(101);
+    Post(101);
+    {
+        HeadlessScope ui({QStringLiteral("yes")});
+        ASSERT_EQ(Settle(screen), SettlementOutcome::Kept);
+    }
+    // The same loaded grid processed again, as a second operator's screen would.
+    screen.b_processa = true;
+    HeadlessScope ui({QStringLiteral("yes")});
+    Settle(screen);
+    EXPECT_EQ(ui.Lines(), QStringList{Question(1, 0, QStringLiteral("Yes"))});
+    EXPECT_EQ(TitlePayments(), 1);
+    EXPECT_EQ(Movements(), 1);
 }
 
 class HostTransactionTest : public SettlementTest, public ::testing::WithParamInterface<bool> {};
@@ -945,28 +1185,6 @@ TEST_F(SettlementTest, NoBatchFoundEndsWithTheButtonDisabled) {
                               "teve nenhum título encontrado!\\rProcesso Finalizado...")});
     EXPECT_FALSE(screen.b_processa);
     ExpectNothingWritten({101});
-}
-
-TEST_F(SettlementTest, AnErrorOutsideTheRowsUndoesTheRunInsteadOfFinishingTheBatch) {
-    Exec("DELETE FROM VANTO.SEQUENCES");
-    AddTitle(101);
-    Post(101);
-    HeadlessScope ui({QStringLiteral("yes")});
-
-    try {
-        Settle(screen);
-        FAIL() << "the run went on without its movement key";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Message(),
-                  QStringLiteral("Sequence VANTO_FIN.SQ_MOVIMENTO_BANCARIO não existe!"));
-    }
-
-    EXPECT_TRUE(ui.Lines().isEmpty()) << ui.Lines().join(u'\n').toStdString();
-    EXPECT_TRUE(screen.b_processa);
-    EXPECT_FALSE(InTransaction());
-    EXPECT_EQ(TitlePayments(), 0);
-    EXPECT_EQ(Situacao(), QStringLiteral("E"));
-    EXPECT_TRUE(Retorno(101).isNull());
 }
 
 } // namespace
