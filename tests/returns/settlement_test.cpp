@@ -11,7 +11,10 @@
 #include "text/money.h"
 
 #include "print_qstring.h"
+#include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <functional>
@@ -273,6 +276,10 @@ QString Question(int accepted, int rejected, const QString& answer, int held = 0
 
 class SettlementTest : public ::testing::Test {
 public:
+    SettlementTest() = default;
+    // On a database file that other connections can open.
+    SettlementTest(const QString& file, const QString& options) : db(true, file, options) {}
+
     void SetUp() override {
         // Company 1 has every ledger account; company 2 none.
         Exec("INSERT INTO VANTO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, CODIGO_DESPESA, "
@@ -913,6 +920,51 @@ TEST_F(SettlementTest, AMissingSequenceIsNamedAndNothingIsKept) {
     EXPECT_EQ(TitlePayments(), 0);
     EXPECT_EQ(Situacao(), QStringLiteral("E"));
     EXPECT_TRUE(Retorno(101).isNull());
+}
+
+// Another operator's session holds the database's write lock for the whole run.
+class LockedDatabaseTest : public SettlementTest {
+public:
+    LockedDatabaseTest() : SettlementTest(File(), QStringLiteral("QSQLITE_BUSY_TIMEOUT=100")) {}
+    ~LockedDatabaseTest() override { QFile::remove(File()); }
+
+    static QString File() {
+        return QDir::temp().filePath(QStringLiteral("vanto-settlement-lock-%1.sqlite")
+                                         .arg(QCoreApplication::applicationPid()));
+    }
+};
+
+TEST_F(LockedDatabaseTest, ALockHeldByAnotherSessionStopsTheRunAndSaysSo) {
+    AddTitle(101);
+    Post(101);
+    const QString before = Dump();
+    {
+        QSqlDatabase other =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other-operator"));
+        other.setDatabaseName(File());
+        ASSERT_TRUE(other.open());
+        QSqlQuery lock(other);
+        ASSERT_TRUE(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        {
+            HeadlessScope ui({QStringLiteral("yes")});
+            EXPECT_THROW(Settle(screen), Abort);
+            ASSERT_EQ(ui.Lines().size(), 1);
+            EXPECT_TRUE(ui.Lines()[0].contains(QStringLiteral("database is locked")))
+                << ui.Lines()[0].toStdString();
+            EXPECT_FALSE(ui.Lines()[0].contains(QStringLiteral("não existe")));
+        }
+        EXPECT_TRUE(screen.b_processa);
+        EXPECT_FALSE(InTransaction());
+        ASSERT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other-operator"));
+    EXPECT_EQ(Dump(), before);
+
+    // Once the other session let go, the same load settles.
+    HeadlessScope ui({QStringLiteral("yes")});
+    EXPECT_EQ(Settle(screen), SettlementOutcome::Kept);
+    EXPECT_EQ(Retorno(101).toString(), QStringLiteral("O"));
 }
 
 // ---------------------------------------------------------------------------------------------

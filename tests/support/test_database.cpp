@@ -11,10 +11,11 @@
 
 namespace vanto::testing {
 
-TestDatabase::TestDatabase(bool withSchema)
+TestDatabase::TestDatabase(bool withSchema, const QString& file, const QString& options)
     : name_(QStringLiteral("test-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-    db_.setDatabaseName(QStringLiteral(":memory:"));
+    db_.setDatabaseName(file.isEmpty() ? QStringLiteral(":memory:") : file);
+    db_.setConnectOptions(options);
     if (!db_.open()) {
         throw Error(db_.lastError().text());
     }

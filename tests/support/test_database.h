@@ -11,8 +11,11 @@ namespace vanto::testing {
 
 class TestDatabase {
 public:
-    // `withSchema` false gives an empty database (the session tables and functions only).
-    explicit TestDatabase(bool withSchema = true);
+    // `withSchema` false gives an empty database (the session tables and functions only). In
+    // memory, unless `file` names a database file (for tests that need a second connection);
+    // `options` are the driver's connect options.
+    explicit TestDatabase(bool withSchema = true, const QString& file = {},
+                          const QString& options = {});
     ~TestDatabase();
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
