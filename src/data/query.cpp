@@ -99,12 +99,20 @@ void Query::Close() {
 }
 
 bool Query::Next() {
-    return query_.next();
+    if (query_.next()) {
+        return true;
+    }
+    // The end of the rows and a row the database could not fetch (a lock, an I/O error) look
+    // alike to the driver's caller: only the error tells them apart.
+    if (query_.lastError().isValid()) {
+        throw DatabaseError(query_.lastError().text(), Sql());
+    }
+    return false;
 }
 
 bool Query::OpenFirst() {
     Open();
-    return query_.next();
+    return Next();
 }
 
 QVariant Query::Value(const QString& column) const {
