@@ -135,7 +135,7 @@ TEST(CentsToDecimalText, WritesTwoPlacesAndReadsBackToTheSameCents) {
         {100, QStringLiteral("1.00")},
         {1234567, QStringLiteral("12345.67")},
         {-120, QStringLiteral("-1.20")},
-        {std::numeric_limits<qint64>::max(), QStringLiteral("92233720368547758.07")},
+        {999999999999999, QStringLiteral("9999999999999.99")}, // the widest NUMERIC(15,2)
     };
     for (const auto& [cents, text] : cases) {
         EXPECT_EQ(CentsToDecimalText(cents), text);
