@@ -485,7 +485,8 @@ CREATE INDEX IX_TITULO_PAGAR_MOD_TITULO ON VANTO_FIN.TITULO_PAGAR_MODALIDADE (SE
 CREATE INDEX IX_TITULO_PAGAR_MOD_RASTREIO ON VANTO_FIN.TITULO_PAGAR_MODALIDADE (CODIGO_RASTREAMENTO);
 
 -- Electronic payments: one batch of titles and transfers paid from one account on one date.
--- SITUACAO: 'A' approved (the host's state before sending), 'E' sent by the remittance run,
+-- SITUACAO: 'A' approved (the host's state before sending), 'G' taken by a remittance run while
+-- it writes the file (back to 'A' when the run fails), 'E' sent by the remittance run,
 -- 'F' finished and 'R' returned with rejections by the return settlement. NOME_ARQUIVO is the
 -- remittance file name without directory and extension; its last two characters number the files
 -- of one payment date. TIPO 'E' marks electronic payments.

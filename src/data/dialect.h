@@ -27,6 +27,10 @@ public:
     // pass untouched.
     QString Translate(const QString& sql) const;
 
+    // The date part of a date or timestamp expression (a column, a bound parameter): a day
+    // compared with a day, whatever time of day either carries.
+    virtual QString DatePart(const QString& expression) const = 0;
+
     // A value as the backend should receive it in a bind.
     virtual QVariant BindValue(const QVariant& value) const { return value; }
 

@@ -12,6 +12,10 @@ class SqliteDialect : public Dialect {
 public:
     QString Name() const override { return QStringLiteral("sqlite"); }
     QVariant BindValue(const QVariant& value) const override;
+    // Dates are ISO text, with or without a time of day; date() keeps the "YYYY-MM-DD".
+    QString DatePart(const QString& expression) const override {
+        return QStringLiteral("date(%1)").arg(expression);
+    }
     void PrepareConnection(QSqlDatabase& db) const override;
     void SetConnectedUser(QSqlDatabase& db, const QString& user) const override;
     void FixServerClock(QSqlDatabase& db, const QDateTime& now) const override;

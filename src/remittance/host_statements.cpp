@@ -1,5 +1,8 @@
 #include "remittance/host_statements.h"
 
+#include "data/dialect.h"
+#include "data/session.h"
+
 namespace vanto::remittance {
 
 QString PaymentListSql() {
@@ -24,12 +27,15 @@ QString ItemQueryText() {
 }
 
 QString RemittanceSql() {
-    // The file names end in the day's two-digit sequence. A payment date is a date without a
-    // time of day, so it is compared as it stands.
-    return QStringLiteral(
-        "select /*PRG# 3613*/ coalesce(max(cast(substr(nome_arquivo, length(nome_arquivo) - 1, "
-        "2) as integer)) + 1, 0) remessa from vanto_fin.pagamento_eletronico "
-        "where data_pagamento = :data");
+    // The file names end in the day's two-digit sequence. A payment date may carry a time of
+    // day, so days are compared with days: otherwise such a payment counts for no day and the
+    // sequence starts again at 00, under the name of a file already sent.
+    const data::Dialect& dialect = data::Session::DataBase().SqlDialect();
+    return QStringLiteral("select /*PRG# 3613*/ coalesce(max(cast(substr(nome_arquivo, "
+                          "length(nome_arquivo) - 1, 2) as integer)) + 1, 0) remessa from "
+                          "vanto_fin.pagamento_eletronico where %1 = %2")
+        .arg(dialect.DatePart(QStringLiteral("data_pagamento")),
+             dialect.DatePart(QStringLiteral(":data")));
 }
 
 QString BatchSql() {

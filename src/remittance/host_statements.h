@@ -16,6 +16,7 @@ QString ParameterSql();
 // rows selected. Batch layouts append lines that begin with "WHERE V.".
 QString ItemQueryText();
 // REMESSA: the next two-digit file sequence of the payment date :data, 0 for its first file.
+// Written in the dialect of the session the statement will run on (Data_Base).
 QString RemittanceSql();
 // The payment's batches by :SEQUENCIAL_PAGAMENTO, in batch order.
 QString BatchSql();

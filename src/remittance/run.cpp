@@ -2,18 +2,23 @@
 
 #include "common/clock.h"
 #include "common/errors.h"
+#include "data/dialect.h"
 #include "data/query.h"
 #include "data/services.h"
+#include "data/session.h"
 #include "data/transaction.h"
 #include "remittance/bank_file.h"
 #include "remittance/check_file.h"
 #include "remittance/fields.h"
 #include "remittance/log_report.h"
+#include "text/money.h"
 #include "text/text.h"
 #include "vantofin/ui.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace vanto::remittance {
 
@@ -88,6 +93,32 @@ void RemittanceRun::Execute() {
         throw Error(QStringLiteral("No payment is selected: Q_Pagamento has no current row."));
     }
     now_ = Clock::Now();
+    recorded_ = false;
+    data::Session& session = data::Session::DataBase();
+    const QVariant payment = Payment().Field(QStringLiteral("SEQUENCIAL_PAGAMENTO"));
+    // Before anything is logged or written: two operators sending the same payment would
+    // otherwise both hand a complete file to the bank, and it would pay twice.
+    if (!ClaimPayment(session, payment, Variant().programTag)) {
+        Ui().ShowMessage(MessageKind::Warning, ClaimLostMessage(session, payment));
+        throw Abort();
+    }
+    try {
+        Send();
+    } catch (...) {
+        try {
+            ReleasePayment(session, payment, Variant().programTag);
+        } catch (...) {
+            // The error that ended the run is the one to report; the payment stays taken, which
+            // keeps it from being sent twice until someone looks.
+        }
+        throw;
+    }
+    if (!recorded_) {
+        ReleasePayment(session, payment, Variant().programTag);
+    }
+}
+
+void RemittanceRun::Send() {
     LoadItems();
     ValidateItems();
     LogGate();
@@ -96,26 +127,26 @@ void RemittanceRun::Execute() {
     }
     ChooseFile();
 
-    // From here on a file exists under a name the bank accepts. Unless it is complete, checked
-    // and recorded as sent, it is set aside under ".ERRO", so that it is neither taken to the
-    // bank nor mistaken for the payment's remittance.
+    // The records go to a temporary beside the final name. Only a complete file that is on the
+    // disk and passed the check gets the name the bank accepts.
     try {
         WriteFile();
-        CloseFile();
+        file_->Finish();
     } catch (const Abort&) {
         MirrorTotals();
-        SetAside();
+        file_.reset();
         throw;
+    } catch (const FileError& e) {
+        MirrorTotals();
+        file_.reset();
+        throw Error(e.Message() + QStringLiteral("\nNenhum arquivo foi gerado e o pagamento não "
+                                                 "foi marcado como enviado."));
     } catch (const std::exception& e) {
         MirrorTotals();
-        const bool setAside = SetAside();
+        file_.reset();
         throw Error(QStringLiteral("Erro ao gravar o arquivo %1:\n%2\n").arg(path_, MessageOf(e)) +
-                    (setAside
-                         ? QStringLiteral("O arquivo foi renomeado para %1.ERRO e o "
-                                          "pagamento não foi marcado como enviado.")
-                               .arg(path_)
-                         : QStringLiteral("O arquivo está incompleto: não o envie ao "
-                                          "banco. O pagamento não foi marcado como enviado.")));
+                    QStringLiteral("Nenhum arquivo foi gerado e o pagamento não foi marcado como "
+                                   "enviado."));
     }
     MirrorTotals();
 
@@ -143,6 +174,8 @@ void RemittanceRun::Execute() {
                     (setAside ? QStringLiteral("O arquivo foi renomeado para %1.ERRO.").arg(path_)
                               : QStringLiteral("Não envie o arquivo %1 ao banco.").arg(path_)));
     }
+    recorded_ = true;
+    file_.reset();
     Ui().ShowMessage(MessageKind::Information,
                      QStringLiteral("Arquivo ") + path_ + Variant().generatedSuffix);
 }
@@ -174,14 +207,21 @@ void RemittanceRun::Log(const QString& message) {
 }
 
 void RemittanceRun::WriteRecord(const QString& record) {
-    if (!file_ || !file_->isOpen()) {
+    if (!file_) {
         throw Error(QStringLiteral("A record was written while no remittance file was open."));
     }
     QByteArray bytes = EncodeWindows1252(record);
     bytes += "\r\n";
-    if (file_->write(bytes) != bytes.size()) {
-        throw Error(file_->errorString());
+    file_->Write(bytes);
+}
+
+void RemittanceRun::StateItemAmount(const QVariant& itemKey, qint64 cents) {
+    bool ok = false;
+    const qint64 key = itemKey.toLongLong(&ok);
+    if (!ok) {
+        throw Error(QStringLiteral("Item key '%1' is not a number.").arg(itemKey.toString()));
     }
+    itemAmounts_[key] = cents;
 }
 
 // 1. The payment's items, and for some layouts an empty log to start from.
@@ -336,20 +376,23 @@ void RemittanceRun::ChooseFile() {
             fileName_ = QFileInfo(path_).completeBaseName();
         } while (variant.existingFile == ExistingFileRule::AskUntilFree &&
                  QFileInfo::exists(path_));
+        // A file of that name may be one the bank has not fetched yet: it is never replaced.
+        if (QFileInfo::exists(path_) || QFileInfo(path_).isSymLink()) {
+            Ui().ShowMessage(MessageKind::Warning,
+                             QStringLiteral("O arquivo ") + path_ +
+                                 QStringLiteral(" já existe e não será substituído. Envio do "
+                                                "arquivo cancelado !"));
+            throw Abort();
+        }
     }
 
-    file_ = std::make_unique<QFile>(path_);
-    if (!file_->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        const QString reason = file_->errorString();
-        file_.reset();
-        throw Error(QStringLiteral("Não foi possível criar o arquivo de remessa %1: %2")
-                        .arg(path_, reason));
-    }
+    file_ = std::make_unique<OutputFile>(path_, *fileCalls_);
 }
 
 // 5. The layout writes; the run only sets the usual starting totals.
 void RemittanceRun::WriteFile() {
     totals_ = RunTotals{};
+    itemAmounts_.clear();
     Items().First();
     if (!Items().Eof()) {
         totals_.amountExpectedCents = FieldCents(Items(), QStringLiteral("VALOR_TOTAL"));
@@ -357,26 +400,17 @@ void RemittanceRun::WriteFile() {
     layout_.Write(*this);
 }
 
-void RemittanceRun::CloseFile() {
-    if (!file_->flush()) {
-        throw Error(file_->errorString());
-    }
-    file_->close();
-    if (file_->error() != QFileDevice::NoError) {
-        throw Error(file_->errorString());
-    }
-    file_.reset();
-}
-
 // 6.
 void RemittanceRun::CheckFile() {
     const RemittanceFileKey key{
         static_cast<int>(FieldNumber(Payment(), QStringLiteral("CODIGO_BANCO"))),
         FieldText(Payment(), QStringLiteral("LEIAUTE_PAGFOR"))};
-    fileCheckFailed_ = !CheckRemittanceFile(path_, key, totals_);
+    fileCheckFailed_ = !CheckRemittanceFile(file_->TemporaryPath(), key, totals_);
 }
 
-// 7. The account's counter, the file name and the sent state: all three or none.
+// 7. The account's counter, the file name, the amounts the file carried and the sent state: all
+// or none. The file takes its final name inside the unit, so that a payment is never recorded as
+// sent without its file; should the commit fail, the file is set aside again.
 void RemittanceRun::Record() {
     data::Transaction unit;
 
@@ -400,29 +434,60 @@ void RemittanceRun::Record() {
     name.Bind(QStringLiteral("sequencial_pagamento"), payment);
     name.Exec();
 
+    StoreItemAmounts(payment);
+
+    // Still this run's: nobody released or took the payment while the file was written.
     data::Query sent;
     sent.Add(QStringLiteral("UPDATE ") + Tag() +
              QStringLiteral(" VANTO_FIN.PAGAMENTO_ELETRONICO "));
     sent.Add(QStringLiteral("   SET SITUACAO = 'E' "));
     sent.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
+    sent.Add(QStringLiteral("   AND SITUACAO = :reservado"));
     sent.Bind(QStringLiteral("sequencial_pagamento"), payment);
-    sent.Exec();
+    sent.Bind(QStringLiteral("reservado"), QString(QLatin1Char(kBeingSent)));
+    if (sent.Exec() != 1) {
+        throw Error(QStringLiteral("O pagamento %1 não estava mais reservado para este envio.")
+                        .arg(payment.toString()));
+    }
 
+    file_->Publish();
     unit.Commit();
 }
 
+void RemittanceRun::StoreItemAmounts(const QVariant& payment) {
+    if (itemAmounts_.empty()) {
+        return;
+    }
+    // One statement for every item: prepared once.
+    data::Session& session = data::Session::DataBase();
+    const data::Dialect& dialect = session.SqlDialect();
+    const QString sql = QStringLiteral("UPDATE ") + Tag() +
+                        QStringLiteral(" VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                                       "   SET VALOR_REMESSA = :valor "
+                                       " WHERE SEQUENCIAL_ITEM_PAGAMENTO = :item "
+                                       "   AND SEQUENCIAL_PAGAMENTO = :pagamento");
+    QSqlQuery update(session.Connection());
+    if (!update.prepare(dialect.Translate(sql))) {
+        throw Error(update.lastError().text() + QLatin1Char('\n') + sql);
+    }
+    update.bindValue(QStringLiteral(":pagamento"), dialect.BindValue(payment));
+    for (const auto& [item, cents] : itemAmounts_) {
+        // Exact decimal text: the amount never passes through binary floating point here.
+        update.bindValue(QStringLiteral(":valor"), text::CentsToDecimalText(cents));
+        update.bindValue(QStringLiteral(":item"), item);
+        if (!update.exec()) {
+            throw Error(update.lastError().text() + QLatin1Char('\n') + sql);
+        }
+        if (update.numRowsAffected() != 1) {
+            throw Error(QStringLiteral("O item %1 não pertence ao pagamento %2.")
+                            .arg(item)
+                            .arg(payment.toString()));
+        }
+    }
+}
+
 bool RemittanceRun::SetAside() {
-    if (file_) {
-        file_->close();
-        file_.reset();
-    }
-    const QFileInfo info(path_);
-    if (path_.isEmpty() || (!info.exists() && !info.isSymLink())) {
-        return true;
-    }
-    const QString target = path_ + QStringLiteral(".ERRO");
-    QFile::remove(target);
-    return QFile::rename(path_, target);
+    return !file_ || file_->SetAside();
 }
 
 void RemittanceRun::MirrorTotals() {
@@ -450,6 +515,59 @@ void LogRemittanceInconsistency(const QString& message, const QVariant& supplier
     insert.Bind(QStringLiteral("MENSAGEM"), message);
     insert.Exec();
     data::CommitWork();
+}
+
+bool ClaimPayment(data::Session& session, const QVariant& paymentKey, int programTag) {
+    data::Query claim(session);
+    claim.Add(QStringLiteral("UPDATE ") + TagOf(programTag) +
+              QStringLiteral(" VANTO_FIN.PAGAMENTO_ELETRONICO "));
+    claim.Add(QStringLiteral("   SET SITUACAO = :reservado "));
+    claim.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
+    claim.Add(QStringLiteral("   AND SITUACAO = :aprovado"));
+    claim.Bind(QStringLiteral("reservado"), QString(QLatin1Char(kBeingSent)));
+    claim.Bind(QStringLiteral("sequencial_pagamento"), paymentKey);
+    claim.Bind(QStringLiteral("aprovado"), QString(QLatin1Char(kApproved)));
+    return claim.Exec() == 1;
+}
+
+void ReleasePayment(data::Session& session, const QVariant& paymentKey, int programTag) {
+    data::Query release(session);
+    release.Add(QStringLiteral("UPDATE ") + TagOf(programTag) +
+                QStringLiteral(" VANTO_FIN.PAGAMENTO_ELETRONICO "));
+    release.Add(QStringLiteral("   SET SITUACAO = :aprovado "));
+    release.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
+    release.Add(QStringLiteral("   AND SITUACAO = :reservado"));
+    release.Bind(QStringLiteral("aprovado"), QString(QLatin1Char(kApproved)));
+    release.Bind(QStringLiteral("sequencial_pagamento"), paymentKey);
+    release.Bind(QStringLiteral("reservado"), QString(QLatin1Char(kBeingSent)));
+    release.Exec();
+}
+
+QString ClaimLostMessage(data::Session& session, const QVariant& paymentKey) {
+    data::Query state(session);
+    state.Add(QStringLiteral("SELECT SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO "
+                             "WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
+    state.Bind(QStringLiteral("sequencial_pagamento"), paymentKey);
+    const QString payment = paymentKey.toString();
+    const QString none = QStringLiteral(" Nenhum arquivo foi gerado.");
+    if (!state.OpenFirst()) {
+        return QStringLiteral("O pagamento %1 não existe mais.").arg(payment) + none;
+    }
+    const QString situation = state.Value(0).toString().trimmed();
+    const QString file = state.Value(1).toString().trimmed();
+    if (situation == QLatin1Char(kBeingSent)) {
+        return QStringLiteral("O pagamento %1 está sendo enviado ao banco por outro usuário.")
+                   .arg(payment) +
+               none;
+    }
+    if (situation == QLatin1Char(kSent)) {
+        return QStringLiteral("O pagamento %1 já foi enviado ao banco no arquivo %2.")
+                   .arg(payment, file) +
+               none;
+    }
+    return QStringLiteral("O pagamento %1 não está mais aprovado para envio (situação %2).")
+               .arg(payment, situation) +
+           none;
 }
 
 } // namespace vanto::remittance

@@ -3,6 +3,7 @@
 // and its gate, file naming, writing, the post-write check and the recording of the payment.
 // A layout brings only its variant of the run (data), its own checks and its records.
 
+#include "remittance/output_file.h"
 #include "vantofin/remittance.h"
 
 #include <QDateTime>
@@ -10,11 +11,14 @@
 #include <QStringList>
 #include <QTextStream>
 #include <QVariant>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
-class QFile;
+namespace vanto::data {
+class Session;
+}
 
 namespace vanto::remittance {
 
@@ -100,13 +104,22 @@ public:
     QString Tag() const;
     // One record: written with CR LF, in the bank files' code page.
     void WriteRecord(const QString& record);
+    // What the file carries as the amount to pay for a title item (with its surcharges and
+    // discounts: what the bank debits for it), by SEQUENCIAL_ITEM_PAGAMENTO. Stored with the
+    // payment when it is recorded as sent. Transfers carry their own amount and are not stated.
+    void StateItemAmount(const QVariant& itemKey, qint64 cents);
+    const std::map<qint64, qint64>& ItemAmounts() const { return itemAmounts_; }
+    // The system calls behind the file (tests make the disk fill up through them).
+    void UseFileCalls(FileCalls& calls) { fileCalls_ = &calls; }
     RunTotals& Totals() { return totals_; }
     // The workstation's clock when the run started: every date and time in the file.
     const QDateTime& Now() const { return now_; }
+    // The file's final name; while it is written the bytes are under a temporary one.
     const QString& FilePath() const { return path_; }
     bool FileCheckFailed() const { return fileCheckFailed_; }
 
 private:
+    void Send();
     void LoadItems();
     void ValidateItems();
     void LogGate();
@@ -114,8 +127,7 @@ private:
     void WriteFile();
     void CheckFile();
     void Record();
-    // Flushes and closes the file; throws when the system could not write all of it.
-    void CloseFile();
+    void StoreItemAmounts(const QVariant& payment);
     // Renames the file to path + ".ERRO"; false when that failed.
     bool SetAside();
     // The totals as the confirmation screen carries them.
@@ -127,10 +139,30 @@ private:
     QDateTime now_;
     QString path_;
     QString fileName_; // without directory and extension
-    std::unique_ptr<QFile> file_;
+    FileCalls* fileCalls_ = &FileCalls::System();
+    std::unique_ptr<OutputFile> file_;
     RunTotals totals_;
+    std::map<qint64, qint64> itemAmounts_;
     bool fileCheckFailed_ = false;
+    bool recorded_ = false;
 };
+
+// SITUACAO of a payment along the run: approved by the host, taken by one run while it writes the
+// file, sent.
+inline constexpr char kApproved = 'A';
+inline constexpr char kBeingSent = 'G';
+inline constexpr char kSent = 'E';
+
+// Takes the approved payment for one run: a change of state that only one session can make.
+// Outside a transaction it takes effect at once for every other session; inside one the host
+// holds open, it is part of that transaction (and locks the row until the host ends it), so the
+// host's pending work is neither committed nor undone here. False when the payment was not
+// approved any more: another session has it or has sent it.
+bool ClaimPayment(data::Session& session, const QVariant& paymentKey, int programTag);
+// Gives a payment this run had taken back to the approved state.
+void ReleasePayment(data::Session& session, const QVariant& paymentKey, int programTag);
+// What the operator whose run lost the payment is told, by the state the payment is in now.
+QString ClaimLostMessage(data::Session& session, const QVariant& paymentKey);
 
 // The whole run for one layout, as each generator entry point calls it.
 void RunRemittance(vantofin::TF_Enviar_Pagamento_Banco& list,

@@ -170,4 +170,12 @@ qint64 AmountToCents(const QVariant& amount) {
     }
 }
 
+QString CentsToDecimalText(qint64 cents) {
+    // Through unsigned, so that the most negative amount has a magnitude too.
+    const quint64 magnitude =
+        cents < 0 ? 0 - static_cast<quint64>(cents) : static_cast<quint64>(cents);
+    return (cents < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) +
+           QLatin1Char('.') + QString::number(magnitude % 100).rightJustified(2, u'0');
+}
+
 } // namespace vanto::text

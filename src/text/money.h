@@ -22,5 +22,7 @@ std::optional<qint64> DecimalTextToCents(const QString& decimal);
 // float or double goes through its shortest decimal text; anything else is converted to double.
 // Throws std::invalid_argument (naming the value) for a value that is not a number.
 qint64 AmountToCents(const QVariant& amount);
+// Cents as a plain decimal text with two places ("-12.05", "0.00"), for a NUMERIC column.
+QString CentsToDecimalText(qint64 cents);
 
 } // namespace vanto::text

@@ -149,6 +149,16 @@ QString StripAccents(const QString& text) {
     return result;
 }
 
+QString UpperWithoutAccents(const QString& text) {
+    QString result = text;
+    for (QChar& c : result) {
+        // QChar's own mapping is one unit to one unit, so a field keeps its width even for the
+        // letters whose full upper case is longer ("ß").
+        c = QChar(MapAccent(c.unicode())).toUpper();
+    }
+    return result;
+}
+
 QString MonthNamePt(int month) {
     static constexpr std::array<QStringView, 12> kMonths = {
         u"Janeiro", u"Fevereiro", u"Março",    u"Abril",   u"Maio",     u"Junho",

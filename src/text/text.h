@@ -23,6 +23,10 @@ QString RightAlignText(const QString& text, int width);
 QString ReplaceChar(const QString& text, QChar from, QChar to);
 // Maps each character through the bank files' accent table: one character out per character in.
 QString StripAccents(const QString& text);
+// StripAccents, then every letter in capitals, one character out per character in: how names and
+// texts go into the bank files ("gráfica ção" gives "GRAFICA CAO"). The letters the accent table
+// leaves in lower case become capitals too, so no field ever carries a half-converted word.
+QString UpperWithoutAccents(const QString& text);
 // "Janeiro" .. "Dezembro"; empty outside 1..12.
 QString MonthNamePt(int month);
 // Reads a number written the Brazilian way ("1.234,56"): every '.' is dropped and ',' is the

@@ -1,4 +1,5 @@
 #include "remittance/layouts/bradesco.h"
+#include "text/money.h"
 
 #include "common/errors.h"
 #include "layout_fixture.h"
@@ -607,6 +608,11 @@ protected:
                    {{QStringLiteral("VALOR_DOCUMENTO"), QStringLiteral("350.00")},
                     {QStringLiteral("CAMPO_LIVRE"), QStringLiteral("abc0000123450000000001230")},
                     {QStringLiteral("CODIGO_INDICE"), QStringLiteral("1")}}));
+        AddLateAndDiscountedTitles();
+        AddTransfer(900, {});
+    }
+
+    void AddLateAndDiscountedTitles() {
         // Six days late: expenses 2.00, fine 3.00, 0.50 a day.
         AddTitle(11,
                  {{QStringLiteral("VALOR"), QStringLiteral("1000.00")},
@@ -627,7 +633,6 @@ protected:
                   {QStringLiteral("TIPO_DESCONTO"), QStringLiteral("V")},
                   {QStringLiteral("DESCONTO_DIARIO"), QStringLiteral("0.10")}},
                  CreditToAccount("05"));
-        AddTransfer(900, {});
     }
 
     // The detail whose item identifier (positions 120-135) is `identifier`.
@@ -716,6 +721,32 @@ TEST_F(BradescoFile, EveryModalityMatchesTheGoldenFile) {
     // 1500.00 + 250.75 + 320.10 + 75.00 + 4200.00 + 10000.00 + 612.40 + 89.90 + 800.00
     // + 350.00 + 1000.00 + 2000.00 + 5000.00
     EXPECT_EQ(Take(trailer, 8, 17), QStringLiteral("00000000002619815"));
+}
+
+TEST_F(BradescoFile, EachTitleItemKeepsThePaymentAmountItsDetailCarried) {
+    AddLateAndDiscountedTitles();
+    EXPECT_TRUE(db_.Scalar(QStringLiteral("SELECT VALOR_REMESSA FROM "
+                                          "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                                          "WHERE SEQUENCIAL_ITEM_PAGAMENTO = 7011"))
+                    .isNull());
+    ASSERT_EQ(Run().error, QString());
+    ASSERT_EQ(Situation(), QStringLiteral("E"));
+
+    const QStringList records = Records();
+    qint64 sum = 0;
+    for (const int item : {7011, 7012}) {
+        SCOPED_TRACE(item);
+        const QVariant stored =
+            db_.Scalar(QStringLiteral("SELECT VALOR_REMESSA FROM "
+                                      "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                                      "WHERE SEQUENCIAL_ITEM_PAGAMENTO = :item"),
+                       {{QStringLiteral("item"), item}});
+        ASSERT_FALSE(stored.isNull());
+        const QString detail = DetailOf(records, QStringLiteral("D%1").arg(item));
+        EXPECT_EQ(text::AmountToCents(stored), Take(detail, 205, 15).toLongLong());
+        sum += text::AmountToCents(stored);
+    }
+    EXPECT_EQ(sum, Take(records.back(), 8, 17).toLongLong());
 }
 
 TEST_F(BradescoFile, UnknownModalityLeavesTheBankAndComplementOutAndTheFileIsRejected) {

@@ -1,9 +1,11 @@
 #include "remittance/layouts/itau.h"
+#include "text/money.h"
 
 #include "common/errors.h"
 #include "layout_fixture.h"
 #include "remittance/record.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
@@ -358,7 +360,7 @@ std::vector<GoldenCase> GoldenCases() {
              EXPECT_EQ(Take(a[1], 9, 5), QStringLiteral("00003"));
              // Itaú payee: "0", branch, blank, seven zeros, account, blank, digit.
              EXPECT_EQ(Take(a[0], 18, 26), QStringLiteral("00034101543 000000027814 3"));
-             EXPECT_EQ(Take(a[0], 44, 30), QStringLiteral("EMBALAGENS FLEXiVEIS ITAPIRA L"));
+             EXPECT_EQ(Take(a[0], 44, 30), QStringLiteral("EMBALAGENS FLEXIVEIS ITAPIRA L"));
              EXPECT_EQ(Take(a[0], 94, 8), QStringLiteral("16122026"));
              EXPECT_EQ(Take(a[0], 102, 18), QStringLiteral("009") + QString(15, u'0'));
              EXPECT_EQ(Take(a[0], 120, 15), QStringLiteral("000000000721540"));
@@ -368,7 +370,7 @@ std::vector<GoldenCase> GoldenCases() {
              EXPECT_EQ(Take(a[2], 4, 4), QStringLiteral("0002"));
              EXPECT_EQ(Take(a[2], 18, 26), QStringLiteral("00034100912 000000000000 0"));
              EXPECT_EQ(Take(a[2], 44, 30),
-                       QStringLiteral("JOSe DA CONCEIcaO ARAuJO").leftJustified(30));
+                       QStringLiteral("JOSE DA CONCEICAO ARAUJO").leftJustified(30));
              // Another bank: branch, blank, twelve digits of account, both check digits.
              EXPECT_EQ(Take(a[3], 18, 26), QStringLiteral("00003300281 00001300456712"));
              EXPECT_EQ(Take(a[3], 120, 15), QStringLiteral("000000001130000"));
@@ -453,7 +455,7 @@ std::vector<GoldenCase> GoldenCases() {
              EXPECT_EQ(Take(j[0], 9, 9), QStringLiteral("00001J000"));
              EXPECT_EQ(Take(j[0], 18, 44),
                        QStringLiteral("34193165600003280001090014587271543300212000"));
-             EXPECT_EQ(Take(j[0], 62, 30), QStringLiteral("GRaFICA E EDITORA ALVORADA LTD"));
+             EXPECT_EQ(Take(j[0], 62, 30), QStringLiteral("GRAFICA E EDITORA ALVORADA LTD"));
              EXPECT_EQ(Take(j[0], 92, 8), QStringLiteral("10122026"));
              // Paid at the nominal 3352.20 - 65.60 - 6.60; the fine and interest apart.
              EXPECT_EQ(Take(j[0], 100, 15), QStringLiteral("000000000328000"));
@@ -545,7 +547,7 @@ std::vector<GoldenCase> GoldenCases() {
                                                        "00000000000000"
                                                        "00000002866867"));
              EXPECT_EQ(Take(n, 100, 8), QStringLiteral("16122026"));
-             EXPECT_EQ(Take(n, 166, 30), QStringLiteral("VANTO INDuSTRIA E COMeRCIO DE "));
+             EXPECT_EQ(Take(n, 166, 30), QStringLiteral("VANTO INDUSTRIA E COMERCIO DE "));
              EXPECT_EQ(Take(n, 196, 20), QStringLiteral("7008").leftJustified(20));
              // GPS repeats the batch total in 38-51.
              EXPECT_EQ(Take(records[4], 18, 62), QStringLiteral("000004"
@@ -813,7 +815,7 @@ TEST_P(ItauGolden, MatchesTheGoldenFile) {
     EXPECT_EQ(Take(header, 1, 17), QStringLiteral("34100000      080"));
     EXPECT_EQ(Take(header, 18, 15), QStringLiteral("211222333000181"));
     EXPECT_EQ(Take(header, 53, 20), QStringLiteral("00912 000000045188 X"));
-    EXPECT_EQ(Take(header, 73, 30), QStringLiteral("VANTO INDuSTRIA E COMeRCIO DE "));
+    EXPECT_EQ(Take(header, 73, 30), QStringLiteral("VANTO INDUSTRIA E COMERCIO DE "));
     EXPECT_EQ(Take(header, 103, 30), QStringLiteral("BANCO ITAU SA").leftJustified(30));
     EXPECT_EQ(Take(header, 143, 29), QStringLiteral("1"
                                                     "15122026"
@@ -823,8 +825,8 @@ TEST_P(ItauGolden, MatchesTheGoldenFile) {
     EXPECT_EQ(Take(batchHeader, 1, 17),
               QStringLiteral("34100011C") + Take(batchHeader, 10, 4) + QStringLiteral("040 "));
     EXPECT_EQ(Take(batchHeader, 143, 30), QStringLiteral("RUA DIREITA 100").leftJustified(30));
-    // Capitals for a-z only, accents taken off afterwards: "São Paulo" keeps a small "a".
-    EXPECT_EQ(Take(batchHeader, 193, 30), QStringLiteral("SaO PAULO           01002000SP"));
+    // Every letter in capitals, accents taken off: "São Paulo" is "SAO PAULO".
+    EXPECT_EQ(Take(batchHeader, 193, 30), QStringLiteral("SAO PAULO           01002000SP"));
     const QString& trailer = records.back();
     EXPECT_EQ(Take(trailer, 1, 17), QStringLiteral("34199999         "));
     EXPECT_EQ(Take(trailer, 24, 6),
@@ -881,6 +883,45 @@ TEST_F(ItauRun, CountersAndTrailersCarryTheLastFormIntoAnEmptyBatch) {
     EXPECT_DOUBLE_EQ(outcome.confirmation.ControlRecordCount, 8);
     EXPECT_DOUBLE_EQ(outcome.confirmation.AmountWritten, 4612.37);
     EXPECT_DOUBLE_EQ(outcome.confirmation.AmountExpected, 4612.37);
+}
+
+TEST_F(ItauRun, EachTitleItemKeepsThePaymentValueItsSegmentCarried) {
+    // A slip paid late with a fine and one with an early-payment discount.
+    for (const GoldenCase& c : GoldenCases()) {
+        if (QLatin1String(c.golden) == QLatin1String("itau_slips.REM")) {
+            c.setUp(*this);
+        }
+    }
+    ASSERT_EQ(Run().error, QString());
+    ASSERT_EQ(Situation(), QStringLiteral("E"));
+
+    const QStringList records = Records();
+    int items = 0;
+    qint64 sum = 0;
+    for (const QString& j : Segments(records, u'J')) {
+        if (Take(j, 18, 2) == u"52") {
+            continue;
+        }
+        const QString key = Take(j, 183, 20).trimmed();
+        SCOPED_TRACE(key.toStdString());
+        const QVariant stored =
+            db_.Scalar(QStringLiteral("SELECT VALOR_REMESSA FROM "
+                                      "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                                      "WHERE SEQUENCIAL_ITEM_PAGAMENTO = :item"),
+                       {{QStringLiteral("item"), key}});
+        ASSERT_FALSE(stored.isNull());
+        EXPECT_EQ(text::AmountToCents(stored), Take(j, 153, 15).toLongLong());
+        sum += text::AmountToCents(stored);
+        ++items;
+    }
+    EXPECT_EQ(items, 2);
+    qint64 trailers = 0;
+    for (const QString& record : records) {
+        if (Take(record, 8, 1) == u"5") {
+            trailers += Take(record, 24, 18).toLongLong();
+        }
+    }
+    EXPECT_EQ(sum, trailers);
 }
 
 TEST_F(ItauRun, AmountWrittenIsTheGrossAmountWhileTheBatchTotalIsWhatIsPaid) {
@@ -1028,7 +1069,7 @@ TEST_F(ItauRun, RecordingAdvancesOnlyThePayingAccountsCounter) {
     EXPECT_EQ(Counter(kOtherAccount), 150);
 }
 
-TEST_F(ItauRun, AnItemThatCannotBeWrittenStopsTheRunAndSetsTheFileAside) {
+TEST_F(ItauRun, AnItemThatCannotBeWrittenStopsTheRunAndLeavesNoFile) {
     AddTitle(1, {}, ItauCredit());
     // A discount that is not a number: the item cannot be written.
     AddTitle(2,
@@ -1042,7 +1083,8 @@ TEST_F(ItauRun, AnItemThatCannotBeWrittenStopsTheRunAndSetsTheFileAside) {
         << outcome.error.toStdString();
     EXPECT_TRUE(outcome.error.contains(QStringLiteral("\"5%\" is not a decimal number")))
         << outcome.error.toStdString();
-    EXPECT_EQ(FilesWritten(), QStringList{QStringLiteral("PG151200.REM.ERRO")});
+    // Not even the temporary: an incomplete file is never left where someone could send it.
+    EXPECT_EQ(QDir(Directory()).entryList(QDir::Files | QDir::Hidden), QStringList());
     EXPECT_EQ(Situation(), QStringLiteral("A"));
     EXPECT_EQ(Counter(kPayingAccount), 86);
 }

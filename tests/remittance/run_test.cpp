@@ -13,10 +13,27 @@
 #include "remittance/run.h"
 #include "text/text.h"
 
+#include "data/schema.h"
+#include "data/session.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <latch>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sys/mount.h>
+#include <thread>
+#include <vector>
 
 namespace vanto::remittance {
 namespace {
@@ -39,9 +56,10 @@ QString Information(const QString& text) {
 class TestLayout : public Layout {
 public:
     RunVariant variant{.layout = QStringLiteral("teste"), .programTag = 7326};
-    bool longDetail = false; // the first detail one character too long
-    int failAtDetail = -1;   // throws instead of writing this detail (0-based)
-    QString ownFinding;      // logged by the layout's own check on every item
+    bool longDetail = false;   // the first detail one character too long
+    int failAtDetail = -1;     // throws instead of writing this detail (0-based)
+    QString ownFinding;        // logged by the layout's own check on every item
+    bool sawFinalName = false; // the final name existed while records were written
 
     const RunVariant& Variant() const override { return variant; }
 
@@ -52,6 +70,7 @@ public:
     }
 
     void Write(RemittanceRun& run) override {
+        sawFinalName = sawFinalName || QFileInfo::exists(run.FilePath());
         qint64 line = 1;
         run.WriteRecord(RecordWriter(QStringLiteral("header"), 500)
                             .Number(1, 1, QStringLiteral("0"))
@@ -190,10 +209,16 @@ protected:
                 {{QStringLiteral("d"), text}});
     }
 
-    Outcome Send(const QStringList& answers = {}) {
+    Outcome Send(const QStringList& answers = {}, FileCalls* calls = nullptr) {
         HeadlessScope ui(answers);
         HostScreens host;
+        if (afterListing) {
+            afterListing(); // what another session does once the host listed the payment
+        }
         RemittanceRun run(host.list, host.confirmation, layout);
+        if (calls != nullptr) {
+            run.UseFileCalls(*calls);
+        }
         Outcome outcome;
         try {
             run.Execute();
@@ -242,7 +267,10 @@ protected:
         }
         return rows;
     }
-    QStringList Files() const { return QDir(directory).entryList(QDir::Files | QDir::System); }
+    // Hidden files too: a temporary left behind shows here.
+    QStringList Files() const {
+        return QDir(directory).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    }
     static void Touch(const QString& path) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -261,6 +289,7 @@ protected:
     QTemporaryDir folder;
     QString directory;
     TestLayout layout;
+    std::function<void()> afterListing;
 };
 
 TEST_F(RunTest, ASoundPaymentIsWrittenOnceCheckedAndRecorded) {
@@ -650,36 +679,179 @@ TEST_F(RunTest, AFileThatFailsTheCheckIsSetAsideAndNotRecorded) {
     EXPECT_EQ(StoredName().toString(), QStringLiteral("PG151200"));
 }
 
-TEST_F(RunTest, AWriteErrorStopsTheRunAndTheFileIsSetAside) {
+// The system calls behind the file, failing as told, and watching the final name meanwhile.
+class FaultyCalls : public FileCalls {
+public:
+    QString finalPath;
+    qint64 writableBytes = -1; // a write beyond them fails with writeError; -1: no limit
+    int writeError = ENOSPC;
+    int syncError = 0; // the flush fails with it
+    bool sawFinalName = false;
+
+    ssize_t Write(int fd, const char* data, std::size_t size) override {
+        Watch();
+        if (writableBytes >= 0) {
+            if (written_ >= writableBytes) {
+                errno = writeError;
+                return -1;
+            }
+            // A short write, as a device that fills up gives it.
+            size = std::min<std::size_t>(size, static_cast<std::size_t>(writableBytes - written_));
+        }
+        const ssize_t done = FileCalls::Write(fd, data, size);
+        written_ += done > 0 ? done : 0;
+        return done;
+    }
+    int Sync(int fd) override {
+        Watch();
+        if (syncError != 0) {
+            errno = syncError;
+            return -1;
+        }
+        return FileCalls::Sync(fd);
+    }
+
+private:
+    void Watch() { sawFinalName = sawFinalName || QFileInfo::exists(finalPath); }
+    qint64 written_ = 0;
+};
+
+TEST_F(RunTest, TheFinalNameAppearsOnlyForACheckedFile) {
     AddTitle(1000, 100, QStringLiteral("10.00"));
     AddTitle(1001, 100, QStringLiteral("20.00"));
     const QString path = directory + QStringLiteral("PG151200.REM");
-    for (const bool diskFull : {false, true}) {
-        SCOPED_TRACE(diskFull ? "disk full" : "error in the layout");
-        for (const QString& file : Files()) {
-            QFile::remove(directory + file);
-        }
-        QStringList answers;
-        layout.failAtDetail = diskFull ? -1 : 1;
-        if (diskFull) {
-            // The proposed name leads to a device that is always full; the operator picks it.
-            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path));
-            answers << QStringLiteral("ok");
-        }
+    FaultyCalls calls;
+    calls.finalPath = path;
 
-        const Outcome outcome = Send(answers);
+    const Outcome outcome = Send({}, &calls);
+
+    ASSERT_EQ(outcome.end, End::Finished) << outcome.error.toStdString();
+    EXPECT_FALSE(layout.sawFinalName);
+    EXPECT_FALSE(calls.sawFinalName); // neither while writing nor at the flush
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("PG151200.REM")}); // no temporary left
+    EXPECT_EQ(Situation(), QStringLiteral("E"));
+}
+
+TEST_F(RunTest, AWriteOrFlushErrorLeavesNoFileAndThePaymentApproved) {
+    AddTitle(1000, 100, QStringLiteral("10.00"));
+    AddTitle(1001, 100, QStringLiteral("20.00"));
+    const QString path = directory + QStringLiteral("PG151200.REM");
+    const QString notSent =
+        QStringLiteral("\nNenhum arquivo foi gerado e o pagamento não foi marcado como enviado.");
+    const QString diskFull =
+        QStringLiteral("Disco cheio: não há espaço para gravar o arquivo ") + path + u'.';
+    struct Case {
+        const char* name;
+        int failAtDetail;
+        qint64 writableBytes;
+        int syncError;
+        QString error;
+    };
+    const std::vector<Case> cases{
+        {"error in the layout", 1, -1, 0,
+         QStringLiteral("Erro ao gravar o arquivo ") + path + QStringLiteral(":\ndatabase gone") +
+             notSent},
+        {"disk full in the middle of a record", -1, 700, 0, diskFull + notSent},
+        {"disk full before the first byte", -1, 0, 0, diskFull + notSent},
+        {"disk full at the flush", -1, -1, ENOSPC, diskFull + notSent},
+        {"device lost at the flush (power cut)", -1, -1, EIO,
+         QStringLiteral("Erro ao gravar o arquivo ") + path + QStringLiteral(": ") +
+             QString::fromLocal8Bit(std::strerror(EIO)) + notSent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layout.failAtDetail = c.failAtDetail;
+        FaultyCalls calls;
+        calls.finalPath = path;
+        calls.writableBytes = c.writableBytes;
+        calls.syncError = c.syncError;
+
+        const Outcome outcome = Send({}, &calls);
 
         EXPECT_EQ(outcome.end, End::Failed);
-        EXPECT_TRUE(outcome.error.startsWith(QStringLiteral("Erro ao gravar o arquivo ") + path +
-                                             QStringLiteral(":\n")))
-            << outcome.error.toStdString();
-        EXPECT_TRUE(outcome.error.endsWith(QStringLiteral("O arquivo foi renomeado para ") + path +
-                                           QStringLiteral(".ERRO e o pagamento não foi marcado "
-                                                          "como enviado.")))
-            << outcome.error.toStdString();
-        EXPECT_EQ(Files(), QStringList{QStringLiteral("PG151200.REM.ERRO")});
+        EXPECT_EQ(outcome.error, c.error);
+        EXPECT_FALSE(calls.sawFinalName);
+        EXPECT_EQ(Files(), QStringList()); // neither the final name nor the temporary
         ExpectNotRecorded();
     }
+}
+
+// A real full disk: a tiny tmpfs mounted on the remittance folder. Mounting needs the right to
+// (root in most containers and CI machines); without it the injected full disk above stands in.
+TEST_F(RunTest, ARealFullDiskIsReportedAsSuch) {
+    const QString small = folder.path() + QStringLiteral("/cheio/");
+    ASSERT_TRUE(QDir().mkpath(small));
+    if (::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=8k") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    }
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{QFile::encodeName(small)};
+    SetDirectory(small);
+    for (qint64 key = 1000; key < 1040; ++key) { // 40 records of 500: more than 8k
+        AddTitle(key, 100, QStringLiteral("10.00"));
+    }
+
+    const Outcome outcome = Send();
+
+    EXPECT_EQ(outcome.end, End::Failed);
+    EXPECT_EQ(outcome.error,
+              QStringLiteral("Disco cheio: não há espaço para gravar o arquivo ") + small +
+                  QStringLiteral("PG151200.REM.\nNenhum arquivo foi gerado e o pagamento não "
+                                 "foi marcado como enviado."));
+    EXPECT_EQ(QDir(small).entryList(QDir::Files | QDir::Hidden), QStringList());
+    ExpectNotRecorded();
+}
+
+TEST_F(RunTest, AnExistingFileIsNeverReplaced) {
+    AddTitle(1000, 100, QStringLiteral("10.00"));
+    const QString path = directory + QStringLiteral("PG151200.REM");
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("sent yesterday\r\n");
+    old.close();
+    layout.variant.existingFile = ExistingFileRule::AskOnce;
+
+    // The operator keeps the proposed name in the one dialog this variant shows.
+    const Outcome outcome = Send({QStringLiteral("ok")});
+
+    EXPECT_EQ(outcome.end, End::Aborted);
+    EXPECT_EQ(outcome.lines.value(2), QStringLiteral("[warning] O arquivo ") + path +
+                                          QStringLiteral(" já existe e não será substituído. "
+                                                         "Envio do arquivo cancelado !"));
+    EXPECT_EQ(Read(path), QByteArray("sent yesterday\r\n"));
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("PG151200.REM")});
+    ExpectNotRecorded();
+}
+
+TEST_F(RunTest, ANameTakenWhileTheFileWasWrittenIsNotReplaced) {
+    AddTitle(1000, 100, QStringLiteral("10.00"));
+    const QString path = directory + QStringLiteral("PG151200.REM");
+    // Another program puts a file under the name between the choice and the rename.
+    class Intruder : public FileCalls {
+    public:
+        QString path;
+        int Sync(int fd) override {
+            QFile other(path);
+            if (other.open(QIODevice::WriteOnly)) {
+                other.write("outro\r\n");
+            }
+            return FileCalls::Sync(fd);
+        }
+    } intruder;
+    intruder.path = path;
+
+    const Outcome outcome = Send({}, &intruder);
+
+    EXPECT_EQ(outcome.end, End::Failed);
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("O arquivo ") + path +
+                                       QStringLiteral(" já existe e não foi substituído.")))
+        << outcome.error.toStdString();
+    EXPECT_EQ(Read(path), QByteArray("outro\r\n"));
+    EXPECT_EQ(Files(),
+              (QStringList{QStringLiteral("PG151200.REM"), QStringLiteral("PG151200.REM.ERRO")}));
+    ExpectNotRecorded();
 }
 
 TEST_F(RunTest, AFileThatCannotBeCreatedIsNamedInTheError) {
@@ -700,7 +872,8 @@ TEST_F(RunTest, AFileThatCannotBeCreatedIsNamedInTheError) {
 TEST_F(RunTest, RecordingIsAllOrNothing) {
     AddTitle(1000, 100, QStringLiteral("10.00"));
     Exec("CREATE TRIGGER TG_RECUSA_ENVIO BEFORE UPDATE OF SITUACAO "
-         "ON VANTO_FIN.PAGAMENTO_ELETRONICO BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+         "ON VANTO_FIN.PAGAMENTO_ELETRONICO WHEN NEW.SITUACAO = 'E' "
+         "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
 
     const Outcome outcome = Send();
 
@@ -708,6 +881,193 @@ TEST_F(RunTest, RecordingIsAllOrNothing) {
     EXPECT_TRUE(outcome.error.contains(QStringLiteral("recusado"))) << outcome.error.toStdString();
     ExpectNotRecorded(); // the counter and the name went back with the refused state
     EXPECT_EQ(Files(), QStringList{QStringLiteral("PG151200.REM.ERRO")});
+}
+
+TEST_F(RunTest, APaymentAnotherSessionIsSendingIsNeitherLoggedNorWritten) {
+    AddTitle(1000, 100, QStringLiteral("10.00"), QStringLiteral("01"), /*settled=*/true);
+    afterListing = [this] {
+        Exec("UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'G' "
+             "WHERE SEQUENCIAL_PAGAMENTO = 500");
+    };
+
+    const Outcome outcome = Send();
+
+    EXPECT_EQ(outcome.end, End::Aborted);
+    EXPECT_EQ(outcome.lines, QStringList{QStringLiteral("[warning] O pagamento 500 está sendo "
+                                                        "enviado ao banco por outro usuário. "
+                                                        "Nenhum arquivo foi gerado.")});
+    EXPECT_TRUE(LogRows().isEmpty()); // the settled title was not even looked at
+    EXPECT_TRUE(Files().isEmpty());
+    EXPECT_EQ(Situation(), QStringLiteral("G")); // still the other session's
+    EXPECT_EQ(Counter(kPayingAccount), 7);
+}
+
+TEST_F(RunTest, TheLosingSessionIsToldWhereThePaymentStands) {
+    struct Case {
+        const char* situation; // nullptr: the payment is gone
+        const char* file;
+        QString message;
+    };
+    const std::vector<Case> cases{
+        {"G", nullptr,
+         QStringLiteral("O pagamento 500 está sendo enviado ao banco por outro usuário. Nenhum "
+                        "arquivo foi gerado.")},
+        {"E", "PG151203",
+         QStringLiteral("O pagamento 500 já foi enviado ao banco no arquivo PG151203. Nenhum "
+                        "arquivo foi gerado.")},
+        {"F", "PG101200",
+         QStringLiteral("O pagamento 500 não está mais aprovado para envio (situação F). Nenhum "
+                        "arquivo foi gerado.")},
+        {nullptr, nullptr,
+         QStringLiteral("O pagamento 500 não existe mais. Nenhum arquivo foi gerado.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        if (c.situation == nullptr) {
+            Exec("DELETE FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 500");
+        } else {
+            db.Exec(
+                QStringLiteral("UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = :s, "
+                               "NOME_ARQUIVO = :f WHERE SEQUENCIAL_PAGAMENTO = 500"),
+                {{QStringLiteral("s"), QString::fromLatin1(c.situation)},
+                 {QStringLiteral("f"), c.file == nullptr ? QVariant(QMetaType(QMetaType::QString))
+                                                         : QVariant(QString::fromLatin1(c.file))}});
+        }
+        EXPECT_FALSE(ClaimPayment(data::Session::DataBase(), kPayment, 7326));
+        EXPECT_EQ(ClaimLostMessage(data::Session::DataBase(), kPayment), c.message);
+    }
+}
+
+// Sessions of their own, each on its own connection to one database file, as two operators'
+// workstations are.
+class RacingSessions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        path = folder.filePath(QStringLiteral("vanto.sqlite"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kSetup);
+            db.setDatabaseName(path);
+            ASSERT_TRUE(db.open());
+            data::CreateSchema(db);
+            QSqlQuery insert(db);
+            ASSERT_TRUE(insert.exec(QStringLiteral(
+                "INSERT INTO \"VANTO_FIN.PAGAMENTO_ELETRONICO\" (SEQUENCIAL_PAGAMENTO, "
+                "SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) VALUES (500, 10, "
+                "'2026-12-16', 'A'), (501, 10, '2026-12-16', 'A'), (502, 10, '2026-12-16', 'A')")))
+                << insert.lastError().text().toStdString();
+            insert.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(kSetup);
+    }
+    void TearDown() override { QSqlDatabase::removeDatabase(kSetup); }
+
+    static inline const QString kSetup = QStringLiteral("race-setup");
+    QTemporaryDir folder;
+    QString path;
+};
+
+TEST_F(RacingSessions, OnlyOneSessionClaimsAPayment) {
+    constexpr int kSessions = 6;
+    std::mutex setUp; // preparing a connection registers process-wide resources
+    std::latch ready(kSessions);
+    std::vector<std::vector<int>> won(kSessions);
+    std::vector<QString> errors(kSessions);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kSessions; ++i) {
+        threads.emplace_back([&, i] {
+            const QString name = QStringLiteral("race-%1").arg(i);
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(path);
+                bool arrived = false;
+                try {
+                    std::unique_ptr<data::Session> session;
+                    {
+                        const std::lock_guard<std::mutex> lock(setUp);
+                        if (!db.open()) {
+                            throw Error(db.lastError().text());
+                        }
+                        session = std::make_unique<data::Session>();
+                        session->Attach(db);
+                    }
+                    arrived = true;
+                    ready.arrive_and_wait();
+                    for (const int payment : {500, 501, 502}) {
+                        if (ClaimPayment(*session, payment, 7326)) {
+                            won[i].push_back(payment);
+                        }
+                    }
+                    session->Detach();
+                } catch (const std::exception& e) {
+                    errors[i] = MessageOf(e);
+                    if (!arrived) {
+                        ready.count_down();
+                    }
+                }
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    std::map<int, int> winners;
+    for (int i = 0; i < kSessions; ++i) {
+        EXPECT_EQ(errors[i], QString()) << "session " << i;
+        for (const int payment : won[i]) {
+            ++winners[payment];
+        }
+    }
+    EXPECT_EQ(winners, (std::map<int, int>{{500, 1}, {501, 1}, {502, 1}}));
+
+    // The claims are visible to a connection that took no part.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kSetup);
+    db.setDatabaseName(path);
+    ASSERT_TRUE(db.open());
+    QSqlQuery taken(db);
+    ASSERT_TRUE(taken.exec(QStringLiteral(
+        "SELECT COUNT(*) FROM \"VANTO_FIN.PAGAMENTO_ELETRONICO\" WHERE SITUACAO = 'G'")));
+    ASSERT_TRUE(taken.next());
+    EXPECT_EQ(taken.value(0).toInt(), 3);
+}
+
+TEST_F(RunTest, TheHostsOpenTransactionIsNeitherCommittedNorUndone) {
+    AddTitle(1000, 100, QStringLiteral("10.00"));
+    Exec("BEGIN");
+    // The host's own pending work.
+    Exec("UPDATE VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET SEQUENCIAL_PAGA_ELETRONICO = 70 "
+         "WHERE SEQUENCIAL_CONTA_CORRENTE = 20");
+
+    const Outcome outcome = Send();
+
+    ASSERT_EQ(outcome.end, End::Finished) << outcome.error.toStdString();
+    EXPECT_TRUE(data::Session::DataBase().SqlDialect().InTransaction(
+        data::Session::DataBase().Connection()));
+    EXPECT_EQ(Situation(), QStringLiteral("E"));
+    EXPECT_EQ(Counter(kOtherAccount), 70);
+    // The host decides: undoing its transaction undoes its work, and the run's with it.
+    Exec("ROLLBACK");
+    EXPECT_EQ(Counter(kOtherAccount), 7);
+    EXPECT_EQ(Situation(), QStringLiteral("A"));
+}
+
+TEST_F(RunTest, ThePaymentDateIsComparedAsADayWhateverItsTimeOfDay) {
+    AddTitle(1000, 100, QStringLiteral("10.00"));
+    Exec("UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET DATA_PAGAMENTO = '2026-12-16 14:20:00' "
+         "WHERE SEQUENCIAL_PAGAMENTO = 500");
+    Exec("INSERT INTO VANTO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, "
+         "SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO, NOME_ARQUIVO) VALUES "
+         "(700, 10, '2026-12-16 08:05:00', 'E', 'PG101203'), "
+         "(701, 10, '2026-12-16', 'E', 'PG111201'), "
+         "(702, 10, '2026-12-17 00:00:00', 'E', 'PG121209')"); // the next day
+
+    const Outcome outcome = Send();
+
+    ASSERT_EQ(outcome.end, End::Finished) << outcome.error.toStdString();
+    EXPECT_EQ(StoredName().toString(), QStringLiteral("PG151204"));
 }
 
 // A record of `length` blanks with texts at their first positions.

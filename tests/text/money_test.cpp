@@ -7,8 +7,11 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vanto::text {
 namespace {
@@ -122,6 +125,22 @@ TEST(AmountToCentsOfVariant, FloatingPointFollowsTheMoneyRule) {
 
 TEST(AmountToCentsOfVariant, OtherTypesMustConvertToANumber) {
     EXPECT_THROW(AmountToCents(QVariant(QDate(2024, 1, 31))), std::invalid_argument);
+}
+
+TEST(CentsToDecimalText, WritesTwoPlacesAndReadsBackToTheSameCents) {
+    const std::vector<std::pair<qint64, QString>> cases{
+        {0, QStringLiteral("0.00")},
+        {5, QStringLiteral("0.05")},
+        {-5, QStringLiteral("-0.05")},
+        {100, QStringLiteral("1.00")},
+        {1234567, QStringLiteral("12345.67")},
+        {-120, QStringLiteral("-1.20")},
+        {999999999999999, QStringLiteral("9999999999999.99")}, // the widest NUMERIC(15,2)
+    };
+    for (const auto& [cents, text] : cases) {
+        EXPECT_EQ(CentsToDecimalText(cents), text);
+        EXPECT_EQ(DecimalTextToCents(text), std::optional<qint64>(cents)) << text.toStdString();
+    }
 }
 
 } // namespace

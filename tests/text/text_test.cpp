@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace vanto::text {
@@ -180,6 +181,27 @@ TEST(StripAccents, WorkedExamples) {
 TEST(StripAccents, KeepsCharactersOutsideTheBasicPlaneWhole) {
     const QString text = QString::fromUtf8("a\U0001F600é");
     EXPECT_EQ(StripAccents(text), QString::fromUtf8("a\U0001F600e"));
+}
+
+TEST(UpperWithoutAccents, GivesPlainCapitalsOneCharacterPerCharacter) {
+    const std::vector<std::pair<QString, QString>> cases{
+        {QStringLiteral("gráfica ção"), QStringLiteral("GRAFICA CAO")},
+        {QStringLiteral("GRÁFICA"), QStringLiteral("GRAFICA")},
+        {QStringLiteral("São João D'Ávila"), QStringLiteral("SAO JOAO D AVILA")},
+        {QStringLiteral("àáâãäå èéêë ìíîï òóôõö ùúû ñ ç ý ÿ"),
+         QStringLiteral("AAAAAA EEEE IIII OOOOO UUU N C Y Y")},
+        // What the accent table maps to lower-case letters ends in capitals as well.
+        {QStringLiteral("nº 5, 1ª via, µ ß"), QStringLiteral("NO 5, 1A VIA, U B")},
+        // A letter whose full upper case is two letters keeps its one place in the field.
+        {QStringLiteral("ŉ"), QStringLiteral("ŉ")},
+        {QStringLiteral("Rua 7 de Setembro, 100 - Sala 2"),
+         QStringLiteral("RUA 7 DE SETEMBRO, 100 - SALA 2")},
+        {QString(), QString()},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(UpperWithoutAccents(in), out) << in.toStdString();
+        EXPECT_EQ(UpperWithoutAccents(in).size(), in.size()) << in.toStdString();
+    }
 }
 
 TEST(MonthNamePt, NamesTheTwelveMonths) {

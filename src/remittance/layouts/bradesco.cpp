@@ -11,6 +11,7 @@ namespace vanto::remittance {
 using text::DigitsZeroPad15;
 using text::DigitsZeroPad8;
 using text::StripAccents;
+using text::UpperWithoutAccents;
 
 namespace bradesco {
 
@@ -188,7 +189,7 @@ FavouredParty FavouredPartyOf(const vantofin::Dataset& item) {
                 natural ? Text(item, "CPF_FORNECEDOR")
                         : DigitsZeroPad15(Text(item, "CGC_FORNECEDOR")),
                 Text(item, "RAZAO_SOCIAL_FORNECEDOR"),
-                StripAccents(Text(item, "ENDERECO_FORNECEDOR")).left(40).toUpper(),
+                UpperWithoutAccents(Text(item, "ENDERECO_FORNECEDOR").left(40)),
                 DigitsZeroPad8(Text(item, "CEP_FORNECEDOR")).left(8)};
     }
     const bool natural = Text(item, "TIPO_PESSOA_FAVORECIDO").trimmed() == u"F";
@@ -205,7 +206,7 @@ QString Header(RemittanceRun& run) {
         .Number(2, 8, Text(parameters, "IDENTIFICACAO_EMPRESA"))
         .Number(10, 1, QStringLiteral("2"))
         .Number(11, 15, DigitsZeroPad15(Text(parameters, "CNPJ_EMPRESA")))
-        .Text(26, 40, StripAccents(Text(parameters, "RAZAO_SOCIAL_EMPRESA").left(40).toUpper()))
+        .Text(26, 40, UpperWithoutAccents(Text(parameters, "RAZAO_SOCIAL_EMPRESA").left(40)))
         .Number(66, 2, QStringLiteral("20"))
         .Number(68, 1, QStringLiteral("1"))
         .Number(69, 5, Text(run.Payment(), "NUMERO_PAGAMENTO"))
@@ -233,7 +234,7 @@ QString Detail(RemittanceRun& run, qint64 recordNumber) {
     record.Number(1, 1, QStringLiteral("1"))
         .Number(2, 1, favoured.personType)
         .Number(3, 15, favoured.document)
-        .Text(18, 30, StripAccents(favoured.name.left(30).toUpper()))
+        .Text(18, 30, UpperWithoutAccents(favoured.name.left(30)))
         .Text(48, 40, favoured.address)
         .Number(88, 8, favoured.postalCode);
 
@@ -318,20 +319,20 @@ QString Detail(RemittanceRun& run, qint64 recordNumber) {
     if (IsAnyOf(modality, {u"01", u"05"})) {
         record.Fill(374, 40, u' ');
     } else if (modality == u"02") {
-        record.Text(374, 40, StripAccents(Text(item, "INSTRUCAO")).left(40).toUpper());
+        record.Text(374, 40, UpperWithoutAccents(Text(item, "INSTRUCAO").left(40)));
     } else if (IsAnyOf(modality, {u"03", u"07", u"08"})) {
-        record.Text(374, 1, StripAccents(Text(item, "CAMPO_LIVRE").left(1)).toUpper())
+        record.Text(374, 1, UpperWithoutAccents(Text(item, "CAMPO_LIVRE").left(1)))
             .Fill(375, 6, u'0')
             .Number(381, 2, Text(item, "FINALIDADE_DOC"))
             .Number(383, 2, Text(item, "TIPO_CONTA_TITULO_PAGAR"))
             .Fill(385, 29, u' ');
     } else if (modality == u"31") {
-        record.Text(374, 25, Text(item, "CAMPO_LIVRE").left(25).toUpper())
+        record.Text(374, 25, UpperWithoutAccents(Text(item, "CAMPO_LIVRE").left(25)))
             .Text(399, 1, Text(item, "DIGITO_CODIGO_BARRA").left(1))
             .Text(400, 1, Text(item, "CODIGO_INDICE").left(1))
             .Fill(401, 13, u' ');
     } else if (modality == u"30" && !FavouredBankIsBradesco(item)) {
-        record.Text(374, 25, StripAccents(Text(item, "CAMPO_LIVRE")).left(25).toUpper())
+        record.Text(374, 25, UpperWithoutAccents(Text(item, "CAMPO_LIVRE").left(25)))
             .Text(399, 1, Text(item, "DIGITO_CODIGO_BARRA").left(1))
             .Text(400, 1, Text(item, "MOEDA").left(1))
             .Text(401, 2, Text(item, "RECONHECIMENTO_DIVIDA"))
@@ -456,7 +457,13 @@ void BradescoLayout::Write(RemittanceRun& run) {
     run.WriteRecord(Header(run));
     for (items.First(); !items.Eof(); items.Next()) {
         run.WriteRecord(Detail(run, totals.detailCount + 2));
-        totals.amountWrittenCents += FieldCents(items, QStringLiteral("VALOR_BRUTO"));
+        // The payment amount (positions 205-219) is what the bank debits: the amount to pay with
+        // the title's surcharges and discounts already in it.
+        const qint64 payment = FieldCents(items, QStringLiteral("VALOR_BRUTO"));
+        if (!IsTransfer(items)) {
+            run.StateItemAmount(items.Field(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")), payment);
+        }
+        totals.amountWrittenCents += payment;
         totals.detailCount += 1;
     }
     run.WriteRecord(Trailer(run));

@@ -13,6 +13,7 @@ namespace vanto::remittance {
 using text::DigitsOnly;
 using text::DigitsZeroPad8;
 using text::StripAccents;
+using text::UpperWithoutAccents;
 
 namespace itau {
 
@@ -177,17 +178,6 @@ bool Blank(const vantofin::Dataset& data, const char* name) {
     return FieldBlank(data, QLatin1String(name));
 }
 
-// The bank reads a–z as lower case letters and wants capitals; any other letter is left as it is
-// and, where the field says so, loses its accent afterwards.
-QString Upper(QString text) {
-    for (QChar& c : text) {
-        if (c >= u'a' && c <= u'z') {
-            c = QChar(c.unicode() - (u'a' - u'A'));
-        }
-    }
-    return text;
-}
-
 bool IsTransfer(const vantofin::Dataset& item) {
     return Text(item, "TIPO").trimmed() == u"T";
 }
@@ -252,12 +242,12 @@ void PutCompanyAccount(RecordWriter& record, const vantofin::Dataset& parameters
         .Fill(58, 1, u' ')
         .Number(59, 12, Text(parameters, "NUMERO_CONTA").left(12))
         .Fill(71, 1, u' ')
-        .Number(72, 1, Upper(Text(parameters, "DIGITO_CONTA").left(1)));
+        .Number(72, 1, UpperWithoutAccents(Text(parameters, "DIGITO_CONTA").left(1)));
 }
 
 QString CompanyName(const vantofin::Dataset& parameters) {
-    return StripAccents(text::SpacePadRight(
-        StripAccents(Upper(Text(parameters, "RAZAO_SOCIAL_EMPRESA").left(30))), 30));
+    return text::SpacePadRight(
+        UpperWithoutAccents(Text(parameters, "RAZAO_SOCIAL_EMPRESA").left(30)), 30);
 }
 
 QString FileHeader(RemittanceRun& run) {
@@ -297,14 +287,14 @@ QString BatchHeader(RemittanceRun& run, const Batch& batch) {
         .Fill(103, 30, u' ')
         .Fill(133, 10, u' ')
         .Text(143, 30,
-              StripAccents(text::SpacePadRight(Upper(Text(parameters, "ENDERECO").left(30)), 30)))
+              text::SpacePadRight(UpperWithoutAccents(Text(parameters, "ENDERECO").left(30)), 30))
         .Fill(173, 5, u'0')
         .Fill(178, 15, u' ')
         .Text(193, 20,
-              StripAccents(text::SpacePadRight(Upper(Text(parameters, "CIDADE").left(20)), 20)))
+              text::SpacePadRight(UpperWithoutAccents(Text(parameters, "CIDADE").left(20)), 20))
         .Number(213, 5, Text(parameters, "CEP"))
         .Number(218, 3, Text(parameters, "COMPLEMENTO_CEP"))
-        .Text(221, 2, StripAccents(text::SpacePadRight(Upper(Text(parameters, "UF").left(2)), 2)))
+        .Text(221, 2, text::SpacePadRight(UpperWithoutAccents(Text(parameters, "UF").left(2)), 2))
         .Fill(223, 8, u' ')
         .Fill(231, 10, u' ');
     return record.Record();
@@ -415,8 +405,8 @@ void WriteSegmentA(BatchWriter& batch, const vantofin::Dataset& item, const QStr
     PutPayeeAccount(record, item, modality);
     record
         .Text(44, 30,
-              StripAccents(
-                  text::SpacePadRight(Upper(Text(item, "RAZAO_SOCIAL_FAVORECIDO").left(30)), 30)))
+              text::SpacePadRight(
+                  UpperWithoutAccents(Text(item, "RAZAO_SOCIAL_FAVORECIDO").left(30)), 30))
         .Text(74, 20, ItemKey(item))
         .Number(94, 8, DateText(item, "DATA_PAGAMENTO_SEM_FORMATO"))
         .Number(102, 3, QStringLiteral("009"));
@@ -446,13 +436,13 @@ void WriteSegmentA(BatchWriter& batch, const vantofin::Dataset& item, const QStr
 
 // Positions 33-127 of both segments B: the supplier's address.
 void PutSupplierAddress(RecordWriter& record, const vantofin::Dataset& item) {
-    record.Text(33, 30, Upper(StripAccents(Text(item, "ENDERECO_FORNECEDOR")).left(30)))
+    record.Text(33, 30, UpperWithoutAccents(Text(item, "ENDERECO_FORNECEDOR").left(30)))
         .Fill(63, 5, u' ')
         .Fill(68, 15, u' ')
-        .Text(83, 15, Upper(StripAccents(Text(item, "BAIRRO_FORNECEDOR")).left(15)))
-        .Text(98, 20, Upper(StripAccents(Text(item, "CIDADE_FORNECEDOR")).left(20)))
+        .Text(83, 15, UpperWithoutAccents(Text(item, "BAIRRO_FORNECEDOR").left(15)))
+        .Text(98, 20, UpperWithoutAccents(Text(item, "CIDADE_FORNECEDOR").left(20)))
         .Number(118, 8, DigitsZeroPad8(Text(item, "CEP_FORNECEDOR")).left(8))
-        .Text(126, 2, Upper(Text(item, "UF_FORNECEDOR")));
+        .Text(126, 2, UpperWithoutAccents(Text(item, "UF_FORNECEDOR")));
 }
 
 void WriteSegmentB(BatchWriter& batch, const vantofin::Dataset& item, const QString& modality) {
@@ -467,9 +457,9 @@ void WriteSegmentB(BatchWriter& batch, const vantofin::Dataset& item, const QStr
         .Number(19, 14, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(14));
     PutSupplierAddress(record, item);
     if (pixKey) {
-        record.Text(128, 100, Upper(Text(item, "CHAVE_PIX")));
+        record.Text(128, 100, UpperWithoutAccents(Text(item, "CHAVE_PIX")));
     } else {
-        record.Text(128, 100, Upper(StripAccents(Text(item, "EMAIL_FORNECEDOR")).left(100)));
+        record.Text(128, 100, UpperWithoutAccents(Text(item, "EMAIL_FORNECEDOR").left(100)));
     }
     record.Fill(228, 3, u' ').Fill(231, 10, u' ');
     batch.WriteDetail(record);
@@ -489,12 +479,12 @@ void WriteSegmentJ(BatchWriter& batch, RemittanceRun& run, const QString& modali
             .Number(22, 1, Text(item, "DIGITO_CODIGO_BARRA").left(1))
             .Number(23, 4, Text(item, "FATOR_VENCIMENTO"))
             .Number(27, 10, Cents(item, "VALOR_DOCUMENTO"))
-            .Text(37, 25, Upper(StripAccents(Text(item, "CAMPO_LIVRE"))));
+            .Text(37, 25, UpperWithoutAccents(Text(item, "CAMPO_LIVRE")));
     }
     record
         .Text(62, 30,
-              StripAccents(
-                  text::SpacePadRight(Upper(Text(item, "RAZAO_SOCIAL_FAVORECIDO").left(30)), 30)))
+              text::SpacePadRight(
+                  UpperWithoutAccents(Text(item, "RAZAO_SOCIAL_FAVORECIDO").left(30)), 30))
         .Number(92, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
         .Number(100, 15, paymentCents)
         .Number(115, 15, amounts.discounts.Cents())
@@ -505,7 +495,7 @@ void WriteSegmentJ(BatchWriter& batch, RemittanceRun& run, const QString& modali
         .Number(145, 8, DateText(run.Payment(), "DATA_PAGAMENTO"))
         .Number(153, 15, paymentCents)
         .Fill(168, 15, u'0')
-        .Text(183, 20, StripAccents(text::SpacePadRight(Upper(ItemKey(item).left(20)), 20)))
+        .Text(183, 20, text::SpacePadRight(UpperWithoutAccents(ItemKey(item).left(20)), 20))
         .Fill(203, 13, u' ')
         .Fill(216, 15, u' ')
         .Fill(231, 10, u' ');
@@ -518,16 +508,16 @@ void WriteSegmentJ52(BatchWriter& batch, const vantofin::Dataset& item, const QS
         .Number(18, 2, QStringLiteral("52"))
         .Number(20, 1, PersonType(item, "TIPO_PESSOA_PAGADOR"))
         .Number(21, 15, DigitsOnly(Text(item, "CNPJ_CPF_PAGADOR")).left(15))
-        .Text(36, 40, Upper(StripAccents(Text(item, "RAZAO_SOCIAL_PAGADOR")).left(40)))
+        .Text(36, 40, UpperWithoutAccents(Text(item, "RAZAO_SOCIAL_PAGADOR").left(40)))
         .Number(76, 1, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
         .Number(77, 15, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(15))
-        .Text(92, 40, Upper(StripAccents(Text(item, "RAZAO_SOCIAL_FAVORECIDO")).left(40)));
+        .Text(92, 40, UpperWithoutAccents(Text(item, "RAZAO_SOCIAL_FAVORECIDO").left(40)));
     if (modality == u"47") {
         record.Text(132, 77, Text(item, "PIX_QRCODE")).Text(209, 32, Text(item, "CHAVE_PIX"));
     } else {
         record.Number(132, 1, PersonType(item, "TIPO_PESSOA_SACADOR"))
             .Number(133, 15, DigitsOnly(Text(item, "CNPJ_CPF_SACADOR")).left(15))
-            .Text(148, 40, Upper(StripAccents(Text(item, "RAZAO_SOCIAL_SACADOR")).left(40)))
+            .Text(148, 40, UpperWithoutAccents(Text(item, "RAZAO_SOCIAL_SACADOR").left(40)))
             .Fill(188, 53, u' ');
     }
     batch.WriteDetail(record);
@@ -562,7 +552,7 @@ void WriteSegmentN(BatchWriter& batch, RemittanceRun& run, Group group, qint64 p
     const QString kind = Text(item, "TIPO_CONTRIBUINTE").left(1);
     const QString code = Text(item, "CODIGO_RECEITA_TRIBUTO").left(4);
     const QString name =
-        StripAccents(text::SpacePadRight(Upper(Text(item, "NOME_CONTRIBUINTE").left(30)), 30));
+        text::SpacePadRight(UpperWithoutAccents(Text(item, "NOME_CONTRIBUINTE").left(30)), 30);
     const QString due = DateText(item, "DATA_VENCIMENTO_SEM_FORMATO");
     const QString paid = DateText(run.Payment(), "DATA_PAGAMENTO");
     const qint64 gross = amounts.gross.Cents();
@@ -678,7 +668,7 @@ void WriteTaxSegmentB(BatchWriter& batch, const vantofin::Dataset& item, const Q
     PutSupplierAddress(record, item);
     if (modality == u"22") {
         record
-            .Text(128, 11, Upper(StripAccents(DigitsOnly(Text(item, "FONE_FORNECEDOR"))).left(11)))
+            .Text(128, 11, UpperWithoutAccents(DigitsOnly(Text(item, "FONE_FORNECEDOR")).left(11)))
             .Number(139, 14, amounts.surcharges.Cents())
             .Number(153, 14, Cents(item, "VALOR_HONORARIO"));
     } else {
@@ -778,6 +768,9 @@ private:
             throw Error(RefusedModality(modality));
         }
         batch.AddToTotal(payment);
+        if (!IsTransfer(item)) {
+            run_.StateItemAmount(item.Field(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")), payment);
+        }
         run_.Totals().amountWrittenCents += gross;
     }
 
