@@ -637,7 +637,10 @@ std::vector<BadFileCase> BadFiles() {
          QStringLiteral("o campo data efetiva do pagamento (posições 155-162) traz 17/12/2027, a "
                         "mais de um ano da data de pagamento 16/12/2026 do pagamento eletrônico "
                         "1")},
-        {"item_answered_twice", file(SegmentJ(QStringLiteral("00901"))), 4,
+        {"item_answered_twice",
+         {FileHeader(), BatchHeader(QStringLiteral("41")), good, SegmentJ(QStringLiteral("00901")),
+          BatchTrailer(4, 235075 + 98040), FileTrailer(1, 6)},
+         4,
          QStringLiteral("1 linha informa de novo um item que uma linha anterior já informou "
                         "(linha 4)")},
     };

@@ -27,7 +27,7 @@ void ReaderTest::AddPayment(qint64 payment, qint64 bank, bool sent, const QStrin
               : QVariant()},
         {QStringLiteral("situacao"), sent ? QStringLiteral("E") : QStringLiteral("A")}};
     db_.Exec(QStringLiteral("INSERT INTO VANTO_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, "
-                            "CODIGO_AGENCIA) VALUES (:p, :bank, '0912')"),
+                            "CODIGO_AGENCIA) VALUES (:p, :bank, :p)"),
              keys);
     db_.Exec(QStringLiteral("INSERT INTO VANTO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, "
                             "SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, NUMERO_CONTA) VALUES (:p, :p, 1, "

@@ -191,6 +191,7 @@ struct ReturnReader::Identified {
 
 // Lines and payment-line amounts of the batch being read.
 struct ReturnReader::Batch {
+    bool open = false;
     qint64 records = 0;
     qint64 cents = 0;
 };
@@ -239,32 +240,32 @@ void ReturnReader::Run() {
     // one item (lines repeated, files joined) cannot say which answer is the bank's.
     QHash<QString, int> named;
     std::vector<int> repeated;
-    std::optional<Batch> batch;
+    Batch batch;
     qint64 batches = 0;
     qint64 fileCents = 0;
     const qsizetype end = lines.size() - 1;
     qint64 index = -1;
     for (qsizetype at = headerLines; at < end; ++at) {
         const ReturnLine line(path, static_cast<int>(at) + 1, lines[at]);
-        if (batch) {
-            ++batch->records;
+        if (batch.open) {
+            ++batch.records;
         }
         if (!IsPaymentLine(line)) {
             ReadOtherLine(line);
             switch (BatchRecordOf(line)) {
             case BatchRecord::Header:
                 // A batch left open is caught by the file's count of records.
-                batch = Batch{1, 0};
+                batch = Batch{true, 1, 0};
                 ++batches;
                 break;
             case BatchRecord::Trailer:
-                if (!batch) {
+                if (!batch.open) {
                     line.Fail(QStringLiteral("o trailer de lote não fecha um lote aberto por um "
                                              "header de lote"));
                 }
-                CheckControl(line, BatchTrailerControl(line), batch->records, batch->cents, 0,
+                CheckControl(line, BatchTrailerControl(line), batch.records, batch.cents, 0,
                              QStringLiteral("o lote"));
-                batch.reset();
+                batch = Batch{};
                 break;
             case BatchRecord::None:
                 break;
@@ -278,8 +279,8 @@ void ReturnReader::Run() {
         Judge(line, row);
         const qint64 cents = line.Cents(TotalledAmountField(line));
         fileCents += cents;
-        if (batch) {
-            batch->cents += cents;
+        if (batch.open) {
+            batch.cents += cents;
         }
 
         const ItemReference reference = Reference(line);
