@@ -68,6 +68,10 @@ bool TF_Relatorio_Arquivo_Retorno::Listed(const ReturnRow& row) {
 
 QStringList TF_Relatorio_Arquivo_Retorno::Problems(const ReturnRow& row) {
     QStringList lines;
+    // Why the settlement leaves the row alone comes first: it is what the operator acts on.
+    if (!row.MOTIVO.isEmpty()) {
+        lines << QStringLiteral("Não será baixado: ") + row.MOTIVO;
+    }
     const QStringList codes = row.Occurrences();
     for (qsizetype k = 0; k < codes.size(); ++k) {
         if (codes[k].trimmed().isEmpty()) {

@@ -32,7 +32,8 @@ public:
 
     // Whether a grid row is listed: it has an amount or a payment number.
     static bool Listed(const ReturnRow& row);
-    // The "k - DESCRICAO" lines of a row's occurrences, level 3 codes left out.
+    // Why the row will not be settled (its MOTIVO), then the "k - DESCRICAO" lines of its
+    // occurrences, level 3 codes left out.
     static QStringList Problems(const ReturnRow& row);
 
 private:

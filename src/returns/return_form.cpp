@@ -26,9 +26,6 @@ namespace vanto::returns {
 
 namespace {
 
-// The columns the screen's grid shows; the others are the settlement's.
-constexpr int kShownColumns = 23;
-
 QLabel* NamedLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
@@ -125,7 +122,8 @@ TF_Processar_Retorno_Form::TF_Processar_Retorno_Form(QWidget* parent) : TF_Singl
 
     dbGrid1_ = ReadOnlyGrid("DBGrid1", content);
     dbGrid1_->setModel(&state_.Q_Retorno);
-    for (int column = kShownColumns; column < state_.Q_Retorno.columnCount(); ++column) {
+    for (int column = ReturnGrid::ShownColumnCount(); column < state_.Q_Retorno.columnCount();
+         ++column) {
         dbGrid1_->setColumnHidden(column, true);
     }
     layout->addWidget(dbGrid1_, 3);

@@ -29,9 +29,13 @@ struct Column {
 
 constexpr int kTextWidth = 26;
 
-// The grid's columns in the screen's order; the ones after the occurrences are kept for the
+// A reason is a sentence: it names the title or both amounts.
+constexpr int kReasonWidth = 200;
+
+// The grid's columns in the screen's order; the ones after the reason are kept for the
 // settlement and are not shown.
-const std::array<Column, 28> kColumns{{
+constexpr int kShownColumns = 24;
+const std::array<Column, 29> kColumns{{
     {"ID", nullptr, &ReturnRow::ID, Kind::Number, 0},
     {"SITUACAO", QT_TRANSLATE_NOOP("vanto::returns::ReturnGrid", "Situação"), &ReturnRow::SITUACAO,
      Kind::Text, kTextWidth},
@@ -71,6 +75,8 @@ const std::array<Column, 28> kColumns{{
     {"IR3", nullptr, &ReturnRow::IR3, Kind::Text, kTextWidth},
     {"IR4", nullptr, &ReturnRow::IR4, Kind::Text, kTextWidth},
     {"IR5", nullptr, &ReturnRow::IR5, Kind::Text, kTextWidth},
+    {"MOTIVO", QT_TRANSLATE_NOOP("vanto::returns::ReturnGrid", "Motivo"), &ReturnRow::MOTIVO,
+     Kind::Text, kReasonWidth},
     {"TIPO", nullptr, &ReturnRow::TIPO, Kind::Text, 1},
     {"CODIGO_BANCO", nullptr, &ReturnRow::CODIGO_BANCO, Kind::Number, 0},
     {"ID_TITULO_PAGAR_MODALIDADE", nullptr, &ReturnRow::ID_TITULO_PAGAR_MODALIDADE, Kind::Number,
@@ -151,6 +157,10 @@ const QStringList& ReturnColumns() {
     return names;
 }
 
+int ReturnGrid::ShownColumnCount() {
+    return kShownColumns;
+}
+
 ReturnGrid::ReturnGrid(QObject* parent) : QAbstractTableModel(parent) {}
 
 void ReturnGrid::Clear() {
@@ -209,8 +219,10 @@ QVariant ReturnGrid::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
         return ValueOf(row, column);
     case Qt::ForegroundRole:
-        // Whatever the bank did not accept stands out; the selection keeps its own colours.
-        return row.SITUACAO == QLatin1String("OK") ? QBrush(Qt::black) : QBrush(Qt::red);
+        // Whatever the bank did not accept, or the settlement will not book, stands out; the
+        // selection keeps its own colours.
+        return row.SITUACAO == QLatin1String("OK") && row.HOLD == RowHold::None ? QBrush(Qt::black)
+                                                                                : QBrush(Qt::red);
     case Qt::TextAlignmentRole:
         return column.kind == Kind::Text || column.kind == Kind::Date
                    ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)

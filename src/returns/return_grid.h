@@ -54,7 +54,8 @@ struct ReturnRow {
     bool HasOccurrence(const QString& code) const { return Occurrences().contains(code); }
 };
 
-// The grid's columns, by their field names, in the screen's order.
+// The grid's columns, by their field names, in the screen's order. Text columns are cut to their
+// widths when a row is posted.
 const QStringList& ReturnColumns();
 
 class ReturnGrid : public QAbstractTableModel {
@@ -62,13 +63,16 @@ class ReturnGrid : public QAbstractTableModel {
 public:
     explicit ReturnGrid(QObject* parent = nullptr);
 
+    // How many of the columns, from the first, the screen shows; the rest are the settlement's.
+    static int ShownColumnCount();
+
     // The bank code the screen stamps on every inserted row.
     void SetTypedBank(qint64 bank) { typedBank_ = bank; }
 
     void Clear();
     // A new row with CODIGO_BANCO = the typed bank and AGENDAMENTO = 0; the reader fills it and
     // posts it with Post(). Text columns are cut to their widths when posted (26, CAMPO_TOTAL 51,
-    // TIPO 1).
+    // TIPO 1, MOTIVO 200).
     ReturnRow NewRow() const;
     void Post(ReturnRow row);
 
@@ -83,7 +87,8 @@ public:
     QVariant Value(int row, const QString& column) const;
 
     // QAbstractTableModel. The horizontal header gives the caption (DisplayRole) and the field
-    // name (Qt::UserRole); rows whose SITUACAO is not "OK" are red (ForegroundRole).
+    // name (Qt::UserRole); rows whose SITUACAO is not "OK", or that are held, are red
+    // (ForegroundRole).
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;

@@ -45,8 +45,30 @@ QString Header(QChar origin = u'2', QChar processingType = u'1') {
         .Text();
 }
 
-QString Trailer() {
-    return Record(u'9').Set(2, QStringLiteral("000003")).Text();
+// The trailer: the records of the file and the total of the amounts paid. Without them, the
+// fixture's WriteFile counts and sums the file it writes.
+QString Trailer(std::optional<qint64> records = std::nullopt, qint64 cents = 0) {
+    Record trailer(u'9');
+    if (records) {
+        trailer.Set(2, QStringLiteral("%1").arg(*records, 6, 10, QLatin1Char('0')))
+            .Set(8, QStringLiteral("%1").arg(cents, 17, 10, QLatin1Char('0')));
+    }
+    return trailer.Text();
+}
+
+// The lines with a trailer left to count filled in: all the records, and the amounts paid of
+// the lines between header and trailer.
+QStringList Closed(QStringList lines) {
+    if (lines.size() < 2 || !lines.back().startsWith(u'9') || lines.back().size() != 500 ||
+        !lines.back().mid(1, 23).trimmed().isEmpty()) {
+        return lines;
+    }
+    qint64 cents = 0;
+    for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+        cents += lines[i].mid(204, 15).toLongLong();
+    }
+    lines.back() = Trailer(lines.size(), cents);
+    return lines;
 }
 
 // One payment line; every value is already of its field's width.
@@ -104,35 +126,36 @@ QString Detail(const Payment& p) {
 // Fixture: a database with the items the files name, the screen, the headless UI
 // ---------------------------------------------------------------------------------------------
 
+constexpr qint64 kSent = 1;
+constexpr qint64 kSentToItau = 2;
+constexpr qint64 kNotSent = 3;
+
 class BradescoReaderTest : public testing::ReaderTest {
 protected:
-    BradescoReaderTest() : ReaderTest(237, &ReadBradescoReturn) {}
+    BradescoReaderTest() : ReaderTest(237, &ReadBradescoReturn) {
+        AddPayment(kSent, 237);
+        AddPayment(kSentToItau, 341);
+        AddPayment(kNotSent, 237, false);
+    }
 
-    // A payment item of modality row `modalityRow` (created with it).
+    // A payment item of modality row `modalityRow` of the payment sent to Bradesco, remitting
+    // what the lines pay by default.
     void AddItem(qint64 key, qint64 modalityRow, const QVariant& retorno = QVariant(),
                  const QString& trackingCode = QString()) {
-        AddModality(modalityRow, trackingCode);
-        db_.Exec(QStringLiteral(
-                     "INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
-                     "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, "
-                     "RETORNO) VALUES (:key, 1, 1, :modality, :retorno)"),
-                 {{QStringLiteral("key"), key},
-                  {QStringLiteral("modality"), modalityRow},
-                  {QStringLiteral("retorno"), retorno}});
-    }
-    void AddModality(qint64 modalityRow, const QString& trackingCode = QString()) {
-        db_.Exec(QStringLiteral("INSERT INTO VANTO_FIN.TITULO_PAGAR_MODALIDADE "
-                                "(ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
-                                "CODIGO_RASTREAMENTO) VALUES (:id, 1, :code)"),
-                 {{QStringLiteral("id"), modalityRow},
-                  {QStringLiteral("code"), trackingCode.isEmpty() ? QVariant() : trackingCode}});
+        ReaderTest::AddItem({.key = key,
+                             .modalityRow = modalityRow,
+                             .retorno = retorno,
+                             .trackingCode = trackingCode,
+                             .value = QStringLiteral("12345.67")});
     }
     void AddTransfer(qint64 key, const QVariant& retorno = QVariant()) {
-        db_.Exec(QStringLiteral("INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA "
-                                "(ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, "
-                                "SEQUENCIAL_CONTA_DESTINO, VALOR, RETORNO) "
-                                "VALUES (:key, 1, 1, 100, :retorno)"),
-                 {{QStringLiteral("key"), key}, {QStringLiteral("retorno"), retorno}});
+        ReaderTest::AddTransfer(key, kSent, QStringLiteral("12345.67"), retorno);
+    }
+
+    // The file, its trailer counted and summed unless the test spelled it.
+    QString WriteFile(const QStringList& lines, const QString& end = QStringLiteral("\r\n"),
+                      const QString& name = QStringLiteral("retorno.ret")) {
+        return ReaderTest::WriteFile(Closed(lines), end, name);
     }
 };
 
@@ -218,27 +241,34 @@ TEST_F(BradescoReaderTest, TwoLineFileGivesEmptyGrid) {
 // Identifying the items
 // ---------------------------------------------------------------------------------------------
 
-TEST_F(BradescoReaderTest, UnknownAndSettledItemsAreSkippedAndLeaveAGapInTheIds) {
+TEST_F(BradescoReaderTest, OnlyOpenItemsSentToBradescoAreIdentifiedAndLeaveAGapInTheIds) {
     AddItem(7001, 501);
     AddItem(7002, 502, QStringLiteral("O"));
     AddItem(7003, 503, QStringLiteral("R"));
     AddItem(7004, 504);
+    ReaderTest::AddItem({.key = 7005, .payment = kSentToItau, .value = QStringLiteral("1")});
+    ReaderTest::AddItem({.key = 7006, .payment = kNotSent, .value = QStringLiteral("1")});
     AddTransfer(900);
     AddTransfer(901, QStringLiteral("O"));
+    ReaderTest::AddTransfer(902, kNotSent);
+    ReaderTest::AddTransfer(903, kSentToItau);
     const QStringList lines{
         Header(),
         Detail(WithKey(QStringLiteral("D7001"))), // ID 1
         Detail(WithKey(QStringLiteral("D7002"))), // settled
         Detail(WithKey(QStringLiteral("D9999"))), // unknown
-        Detail(WithKey(QStringLiteral("DABC"))),  // not a number
+        Detail(WithKey(QStringLiteral("D7005"))), // an item of a payment sent to Itaú
         Detail(WithKey(QStringLiteral("T900"))),  // ID 5
         Detail(WithKey(QStringLiteral("T901"))),  // settled transfer
         Detail(WithKey(QStringLiteral("D7003"))), // ID 7: rejected before, open again
         Detail(WithKey(QStringLiteral("7004"))),  // ID 8: no type marker
+        Detail(WithKey(QStringLiteral("D7006"))), // an item of a payment never sent
+        Detail(WithKey(QStringLiteral("T902"))),  // a transfer of a payment never sent
+        Detail(WithKey(QStringLiteral("T903"))),  // a transfer of a payment sent to Itaú
         Trailer(),
     };
     // Blank lines after the trailer do not turn the trailer into a payment line.
-    Load(WriteFile(lines + QStringList{QString(), QString()}));
+    Load(WriteFile(Closed(lines) + QStringList{QString(), QString()}));
 
     std::vector<std::tuple<qint64, QString, QString, std::optional<qint64>>> read;
     for (const ReturnRow& row : Rows()) {
@@ -253,12 +283,19 @@ TEST_F(BradescoReaderTest, UnknownAndSettledItemsAreSkippedAndLeaveAGapInTheIds)
                     }));
 }
 
-TEST_F(BradescoReaderTest, Modality30IsFoundByTrackingCode) {
-    // The item behind the first slip was settled already: the slip is still found.
+TEST_F(BradescoReaderTest, Modality30IsFoundByTrackingCodeOnlyForAnOpenItemSentToBradesco) {
+    // The item behind the first slip was settled already.
     AddItem(7007, 607, QStringLiteral("O"), QStringLiteral("2370000612345"));
     // No item points to the second slip's modality row.
-    AddModality(608, QStringLiteral("3410000089901"));
+    db_.Exec(QStringLiteral("INSERT INTO VANTO_FIN.TITULO_PAGAR_MODALIDADE "
+                            "(ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
+                            "CODIGO_RASTREAMENTO) VALUES (608, 1, '3410000089901')"));
     AddItem(7010, 610, QVariant(), QStringLiteral("ABC123"));
+    // The third slip's item was never sent.
+    ReaderTest::AddItem({.key = 7011,
+                         .payment = kNotSent,
+                         .trackingCode = QStringLiteral("0010000077777"),
+                         .value = QStringLiteral("12345.67")});
     const auto slip = [](const QString& code) {
         Payment payment = WithKey(code);
         payment.modality = QStringLiteral("30");
@@ -266,19 +303,116 @@ TEST_F(BradescoReaderTest, Modality30IsFoundByTrackingCode) {
     };
     Load(WriteFile({Header(), slip(QStringLiteral("2370000612345")),
                     slip(QStringLiteral("3410000089901")), slip(QStringLiteral("9999999999")),
-                    slip(QStringLiteral("DABC123")), Trailer()}));
+                    slip(QStringLiteral("DABC123")), slip(QStringLiteral("0010000077777")),
+                    Trailer()}));
 
-    ASSERT_EQ(Rows().size(), 3u);
-    EXPECT_EQ(Rows()[0].NUMERO_PAGAMENTO, QStringLiteral("7007"));
-    EXPECT_EQ(Rows()[0].TIPO, QStringLiteral("X"));
-    EXPECT_EQ(Rows()[0].ID_TITULO_PAGAR_MODALIDADE, 607);
-    EXPECT_EQ(Rows()[0].FORMA_PAGAMENTO, 30);
-    EXPECT_EQ(Rows()[1].NUMERO_PAGAMENTO, QStringLiteral("0"));
-    EXPECT_EQ(Rows()[1].ID_TITULO_PAGAR_MODALIDADE, 608);
+    ASSERT_EQ(Rows().size(), 1u);
     // A "D" before the code is the type marker, not part of the code.
-    EXPECT_EQ(Rows()[2].ID, 4);
-    EXPECT_EQ(Rows()[2].NUMERO_PAGAMENTO, QStringLiteral("7010"));
-    EXPECT_EQ(Rows()[2].TIPO, QStringLiteral("D"));
+    EXPECT_EQ(Rows()[0].ID, 4);
+    EXPECT_EQ(Rows()[0].NUMERO_PAGAMENTO, QStringLiteral("7010"));
+    EXPECT_EQ(Rows()[0].TIPO, QStringLiteral("D"));
+    EXPECT_EQ(Rows()[0].ID_TITULO_PAGAR_MODALIDADE, 610);
+    EXPECT_EQ(Rows()[0].FORMA_PAGAMENTO, 30);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows listed but not to be settled
+// ---------------------------------------------------------------------------------------------
+
+struct HoldCase {
+    const char* name;
+    QChar origin;
+    QString occurrences;
+    QString paid;      // positions 205-219
+    QVariant remitted; // VALOR_REMESSA; null falls back on the title's value, 18,450.00
+    bool settledTitle; // settled by hand meanwhile
+    RowHold hold;
+    QString reason;
+};
+
+void PrintTo(const HoldCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BradescoHoldTest : public BradescoReaderTest,
+                         public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(BradescoHoldTest, HoldsWhatMustNotBeSettled) {
+    const HoldCase& c = GetParam();
+    ReaderTest::AddItem({.key = 7001,
+                         .modalityRow = 501,
+                         .value = QStringLiteral("18450.00"),
+                         .remitted = c.remitted});
+    if (c.settledTitle) {
+        db_.Exec(QStringLiteral("UPDATE VANTO_FIN.TITULO_PAGAR SET DATA_BAIXA = '2026-12-10' "
+                                "WHERE SEQUENCIAL_TITULO_PAGAR = 12001"));
+    }
+    Payment payment = WithKey(QStringLiteral("D7001"), c.occurrences);
+    payment.paymentAmount = c.paid;
+    Load(WriteFile({Header(c.origin), Detail(payment), Trailer()}));
+
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0].HOLD, c.hold);
+    EXPECT_EQ(Rows()[0].MOTIVO, c.reason);
+}
+
+const QString kFull = QStringLiteral("000000001845000");
+const QString kDiffers = QStringLiteral("O banco pagou %1, e a remessa pediu 18.450,00");
+
+INSTANTIATE_TEST_SUITE_P(
+    Holds, BradescoHoldTest,
+    ::testing::Values(
+        HoldCase{"paid_as_remitted", u'2', QStringLiteral("BW"), kFull, QVariant(), false,
+                 RowHold::None, QString()},
+        HoldCase{"one_real", u'2', QStringLiteral("BW"), QStringLiteral("000000000000100"),
+                 QVariant(), false, RowHold::AmountDiffers, kDiffers.arg("1,00")},
+        HoldCase{"nothing", u'2', QStringLiteral("BW"), QStringLiteral("000000000000000"),
+                 QVariant(), false, RowHold::AmountDiffers, kDiffers.arg("0,00")},
+        HoldCase{"too_much", u'2', QStringLiteral("BW"), QStringLiteral("000000009999999"),
+                 QVariant(), false, RowHold::AmountDiffers, kDiffers.arg("99.999,99")},
+        // What the file carried, not the title's value, is what the bank was asked to pay.
+        HoldCase{"remitted_with_charges", u'2', QStringLiteral("BW"),
+                 QStringLiteral("000000001861200"), QVariant(QStringLiteral("18612.00")), false,
+                 RowHold::None, QString()},
+        HoldCase{"title_value_against_remitted", u'2', QStringLiteral("BW"), kFull,
+                 QVariant(QStringLiteral("18612.00")), false, RowHold::AmountDiffers,
+                 QStringLiteral("O banco pagou 18.450,00, e a remessa pediu 18.612,00")},
+        HoldCase{"title_settled_meanwhile", u'2', QStringLiteral("BW"), kFull, QVariant(), true,
+                 RowHold::TitleAlreadySettled,
+                 QStringLiteral("O Título Numero: NF-7001 e Chave: 12001 já está baixado; o "
+                                "banco pagou 18.450,00, que deve ser recuperado")},
+        // Nothing is booked for a refused payment or a scheduling: nothing to hold.
+        HoldCase{"rejected", u'2', QStringLiteral("AE"), QStringLiteral("000000000000100"),
+                 QVariant(), true, RowHold::None, QString()},
+        HoldCase{"scheduled", u'1', QStringLiteral("BD"), QStringLiteral("000000000000100"),
+                 QVariant(), true, RowHold::None, QString()}),
+    CaseName<HoldCase>);
+
+TEST_F(BradescoReaderTest, TitlePaidInAnotherPaymentAndTransferOfAnotherAmountAreHeld) {
+    AddItem(7001, 501);
+    // The same title sent in a second payment and settled by the first.
+    ReaderTest::AddPayment(4, 237);
+    db_.Exec(QStringLiteral(
+        "INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
+        "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, RETORNO) "
+        "VALUES (7101, 4, 12001, 501, NULL)"));
+    db_.Exec(QStringLiteral(
+        "INSERT INTO VANTO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+        "SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES (1, 12001, 12345.67, "
+        "12345.67, '2026-12-16')"));
+    ReaderTest::AddTransfer(900, kSent, QStringLiteral("500.00"));
+    Load(WriteFile({Header(), Detail(WithKey(QStringLiteral("D7101"))),
+                    Detail(WithKey(QStringLiteral("T900"))), Trailer()}));
+
+    ASSERT_EQ(Rows().size(), 2u);
+    EXPECT_EQ(Rows()[0].HOLD, RowHold::TitleAlreadySettled);
+    EXPECT_EQ(Rows()[0].MOTIVO,
+              QStringLiteral("O Título Numero: NF-7001 e Chave: 12001 já está baixado; o banco "
+                             "pagou 12.345,67, que deve ser recuperado"));
+    EXPECT_EQ(Rows()[1].HOLD, RowHold::AmountDiffers);
+    EXPECT_EQ(Rows()[1].MOTIVO,
+              QStringLiteral("O banco pagou 12.345,67, e a remessa pediu 500,00"));
+    EXPECT_TRUE(screen_.b_processa);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -370,8 +504,11 @@ Payment With(void (*change)(Payment&)) {
 
 std::vector<BadFileCase> BadFiles() {
     const QString good = Detail(WithKey(QStringLiteral("D7001")));
-    const auto file = [&](const QString& bad) {
-        return QStringList{Header(), good, bad, Trailer()};
+    const auto file = [&](const QString& bad) { return Closed({Header(), good, bad, Trailer()}); };
+    const auto paidOn = [](const char* date) {
+        Payment p = WithKey(QStringLiteral("D7002"));
+        p.paymentDate = QLatin1String(date);
+        return Detail(p);
     };
     return {
         {"short_line", file(Detail(Payment()).left(480)), 3,
@@ -422,6 +559,48 @@ std::vector<BadFileCase> BadFiles() {
          QStringLiteral("a última linha de um retorno Bradesco de 500 posições é o trailer, que "
                         "começa com \"9\": o arquivo está incompleto")},
         {"header_only", {Header()}, 2, QStringLiteral("o arquivo termina sem o registro trailer")},
+        // A line lost on the way, or the file cut after a whole record: the trailer tells.
+        {"record_lost",
+         {Header(), good, Trailer(4, 2469134)},
+         3,
+         QStringLiteral("o campo quantidade de registros (posições 2-7) informa 4 registros, e o "
+                        "arquivo tem 3: uma linha se perdeu ou sobrou")},
+        {"total_differs",
+         {Header(), good, Trailer(3, 999)},
+         3,
+         QStringLiteral("o campo total dos valores de pagamento (posições 8-24) informa o total "
+                        "9,99, e as linhas de pagamento somam 12.345,67")},
+        {"trailer_without_counts",
+         {Header(), good, Trailer()},
+         3,
+         QStringLiteral("o campo quantidade de registros (posições 2-7) está em branco")},
+        {"letters_in_key", file(Detail(WithKey(QStringLiteral("D7O02")))), 3,
+         QStringLiteral("o campo número do pagamento (posições 121-135) não é numérico: "
+                        "\"7O02\"")},
+        {"letters_in_unmarked_key", file(Detail(WithKey(QStringLiteral("70A2")))), 3,
+         QStringLiteral("o campo número do pagamento (posições 120-135) não é numérico: "
+                        "\"70A2\"")},
+        {"blank_key", file(Detail(WithKey(QString()))), 3,
+         QStringLiteral("o campo número do pagamento (posições 120-135) está em branco")},
+        {"paid_over_a_year_late", file(paidOn("20271217")), 3,
+         QStringLiteral("o campo data efetiva do pagamento (posições 266-273) traz 17/12/2027, a "
+                        "mais de um ano da data de pagamento 16/12/2026 do pagamento eletrônico "
+                        "1")},
+        {"paid_over_a_year_early", file(paidOn("20251215")), 3,
+         QStringLiteral("o campo data efetiva do pagamento (posições 266-273) traz 15/12/2025, a "
+                        "mais de um ano da data de pagamento 16/12/2026 do pagamento eletrônico "
+                        "1")},
+        {"item_answered_twice",
+         Closed({Header(), good, Detail(WithKey(QStringLiteral("D7002"))),
+                 Detail(WithKey(QStringLiteral("7001"))), Trailer()}),
+         4,
+         QStringLiteral("1 linha informa de novo um item que uma linha anterior já informou "
+                        "(linha 4)")},
+        // Thousands of repeated lines make one message.
+        {"lines_repeated",
+         Closed(QStringList{Header()} + QStringList(9, good) + QStringList{Trailer()}), 3,
+         QStringLiteral("8 linhas informam de novo um item que uma linha anterior já informou "
+                        "(linhas 3, 4, 5, 6, 7 e outras)")},
     };
 }
 

@@ -39,19 +39,24 @@ private:
     QString text_;
 };
 
-QString FileHeader(const QString& direction = QStringLiteral("2")) {
+QString FileHeader(const QString& direction = QStringLiteral("2"),
+                   const QString& bank = QStringLiteral("341")) {
     return Record()
-        .Set(1, QStringLiteral("34100000"))
+        .Set(1, bank + QStringLiteral("00000"))
         .Set(15, QStringLiteral("0802034127985000132"))
         .Set(73, QStringLiteral("AURORA ALIMENTOS LTDA"))
         .Set(143, direction)
         .Text();
 }
 
-QString FileTrailer() {
+QString Count(qint64 number, int width) {
+    return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
+}
+
+QString FileTrailer(qint64 batches, qint64 records) {
     return Record()
         .Set(1, QStringLiteral("34199999"))
-        .Set(18, QStringLiteral("000001000010"))
+        .Set(18, Count(batches, 6) + Count(records, 6))
         .Text();
 }
 
@@ -63,8 +68,12 @@ QString BatchHeader(const QString& modality) {
         .Text();
 }
 
-QString BatchTrailer() {
-    return Record().Set(1, QStringLiteral("34100015")).Set(18, QStringLiteral("000004")).Text();
+// The trailer of a batch of `records` records whose payments ask for `cents`.
+QString BatchTrailer(qint64 records, qint64 cents) {
+    return Record()
+        .Set(1, QStringLiteral("34100015"))
+        .Set(18, Count(records, 6) + Count(cents, 18))
+        .Text();
 }
 
 // A detail record of `segment`, before its own fields.
@@ -183,46 +192,27 @@ constexpr qint64 kNotSent = 3;
 class ItauReaderTest : public testing::ReaderTest {
 protected:
     ItauReaderTest() : ReaderTest(341, &ReadItauReturn) {
-        db_.Exec(QStringLiteral(R"(
-            INSERT INTO VANTO_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA)
-            VALUES (1, 341, '0912'), (2, 237, '3395')
-        )"));
-        db_.Exec(QStringLiteral(R"(
-            INSERT INTO VANTO_FIN.CONTA_CORRENTE
-                   (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, CODIGO_EMPRESA, NUMERO_CONTA)
-            VALUES (1, 1, 1, 45188), (2, 2, 1, 128770), (3, 1, 2, 38412)
-        )"));
-        db_.Exec(QStringLiteral(R"(
-            INSERT INTO VANTO_FIN.PAGAMENTO_ELETRONICO
-                   (SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO,
-                    NOME_ARQUIVO)
-            VALUES (1, 1, '2026-12-16', 'E', 'PG151200'),
-                   (2, 2, '2026-12-16', 'E', 'PG151201'),
-                   (3, 1, '2026-12-16', 'A', NULL)
-        )"));
+        AddPayment(kSentToItau, 341);
+        AddPayment(kSentToBradesco, 237);
+        AddPayment(kNotSent, 341, false);
     }
 
-    // Payment item `key` of `payment`, paying title key + 5000 through modality row key + 7000.
-    void AddItem(qint64 key, qint64 payment = kSentToItau, const QVariant& retorno = QVariant()) {
-        db_.Exec(QStringLiteral(
-                     "INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
-                     "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, "
-                     "RETORNO) VALUES (:key, :payment, :key + 5000, :key + 7000, :retorno)"),
-                 {{QStringLiteral("key"), key},
-                  {QStringLiteral("payment"), payment},
-                  {QStringLiteral("retorno"), retorno}});
-    }
-    void AddTransfer(qint64 key, qint64 payment = kSentToItau) {
-        db_.Exec(QStringLiteral("INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA "
-                                "(ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, "
-                                "SEQUENCIAL_CONTA_DESTINO, VALOR) VALUES (:key, :payment, 3, 100)"),
-                 {{QStringLiteral("key"), key}, {QStringLiteral("payment"), payment}});
+    // Payment item `key` of `payment`, paying title key + 5000 (worth `value`) through modality
+    // row key + 7000.
+    void AddItem(qint64 key, qint64 payment = kSentToItau, const QVariant& retorno = QVariant(),
+                 const QString& value = QStringLiteral("0")) {
+        ReaderTest::AddItem({.key = key, .payment = payment, .retorno = retorno, .value = value});
     }
 
     // A whole return: file header, the records given, file trailer.
     QString WriteReturn(const QStringList& records,
                         const QString& name = QStringLiteral("retorno.ret")) {
-        return WriteFile(QStringList{FileHeader()} + records + QStringList{FileTrailer()},
+        qint64 batches = 0;
+        for (const QString& record : records) {
+            batches += record.at(7) == u'1' ? 1 : 0;
+        }
+        return WriteFile(QStringList{FileHeader()} + records +
+                             QStringList{FileTrailer(batches, records.size() + 2)},
                          QStringLiteral("\r\n"), name);
     }
 
@@ -280,7 +270,7 @@ TEST_F(ItauReaderTest, EachSegmentGivesItsColumns) {
         BatchHeader(QStringLiteral("41")),
         SegmentA(QStringLiteral("301")),
         SegmentB(),
-        BatchTrailer(),
+        BatchTrailer(4, 235075),
         BatchHeader(QStringLiteral("01")),
         SegmentAItau(QStringLiteral("302")),
         BatchHeader(QStringLiteral("31")),
@@ -361,7 +351,7 @@ TEST_F(ItauReaderTest, EachSegmentGivesItsColumns) {
 
 TEST_F(ItauReaderTest, HeaderAndTrailersOnlyGiveAnEmptyScheduling) {
     screen_.Label8 = QStringLiteral("(anterior)");
-    Load(WriteReturn({BatchHeader(QStringLiteral("01")), BatchTrailer()}));
+    Load(WriteReturn({BatchHeader(QStringLiteral("01")), BatchTrailer(2, 0)}));
     EXPECT_TRUE(screen_.Q_Retorno.IsEmpty());
     EXPECT_EQ(screen_.codigo_origem, 1);
     EXPECT_FALSE(screen_.b_processa);
@@ -377,22 +367,22 @@ TEST_F(ItauReaderTest, OtherRecordsTakeNoIdAndBatchHeadersGiveTheModality) {
         SegmentA(QStringLiteral("401")), // ID 1
         SegmentB(),
         SegmentZ(),
-        BatchTrailer(),
+        BatchTrailer(5, 235075),
         BatchHeader(QStringLiteral("31")),
         SegmentJ(QStringLiteral("402")), // ID 2
         SegmentJ52(),
         SegmentB(),
-        BatchTrailer(),
+        BatchTrailer(5, 98040),
         // A PIX by QR code: its segment A answers, its J carries the code.
         BatchHeader(QStringLiteral("47")),
         SegmentA(QStringLiteral("403")), // ID 3
         SegmentB(),
         SegmentJ(QStringLiteral("403")),
         SegmentJ52(),
-        BatchTrailer(),
+        BatchTrailer(6, 235075),
         BatchHeader(QStringLiteral("13")),
         SegmentO(QStringLiteral("405"), QString(48, u'8'), QStringLiteral("SANASA")), // ID 4
-        BatchTrailer(),
+        BatchTrailer(3, 41237),
     }));
     EXPECT_EQ(Keys(), QStringList({"401", "402", "403", "405"}));
     EXPECT_EQ(Ids(), (std::vector<qint64>{1, 2, 3, 4}));
@@ -524,16 +514,10 @@ TEST_F(ItauReaderTest, OnlyOpenItemsOfPaymentsSentToThisBankAreIdentified) {
         SegmentA(QStringLiteral("9202")),   // another bank's item
         SegmentA(QStringLiteral("9203")),   // an item never sent
         SegmentA(QStringLiteral("9999")),   // unknown
-        SegmentA(QStringLiteral("D801")),   // not a number
-        SegmentA(QStringLiteral("0000801")) // ID 9: the same item, zero-filled
+        SegmentA(QStringLiteral("0009201")) // ID 8: the item, zero-filled
     }));
-    EXPECT_EQ(Keys(), QStringList({"801", "803", "0000801"}));
-    EXPECT_EQ(Ids(), (std::vector<qint64>{1, 3, 9}));
-
-    // Processed as the other bank's return, the same file answers for that bank's item only.
-    screen_.edtBanco = QStringLiteral("237");
-    Load(screen_.Edit2);
-    EXPECT_EQ(Keys(), QStringList({"9202"}));
+    EXPECT_EQ(Keys(), QStringList({"801", "803", "0009201"}));
+    EXPECT_EQ(Ids(), (std::vector<qint64>{1, 3, 8}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -547,20 +531,19 @@ QString With(QString record, int first, const QString& value) {
 std::vector<BadFileCase> BadFiles() {
     const QString good = SegmentA(QStringLiteral("901"));
     const auto file = [&](const QString& bad) {
-        return QStringList{FileHeader(),   BatchHeader(QStringLiteral("41")),
-                           good,           bad,
-                           BatchTrailer(), FileTrailer()};
+        return QStringList{FileHeader(), BatchHeader(QStringLiteral("41")), good,
+                           bad,          BatchTrailer(4, 235075 * 2),       FileTrailer(1, 6)};
     };
     const QString layout = QStringLiteral("retorno Itaú de 240 posições");
     return {
         {"short_payment_line", file(good.left(239)), 4,
          QStringLiteral("a linha tem 239 caracteres, e o %1 tem 240 por linha").arg(layout)},
         {"long_batch_trailer",
-         {FileHeader(), good, BatchTrailer() + QStringLiteral("X"), FileTrailer()},
+         {FileHeader(), good, BatchTrailer(3, 235075) + QStringLiteral("X"), FileTrailer(0, 4)},
          3,
          QStringLiteral("a linha tem 241 caracteres, e o %1 tem 240 por linha").arg(layout)},
         {"bradesco_file",
-         {QString(500, u'0'), FileTrailer()},
+         {QString(500, u'0'), FileTrailer(0, 2)},
          1,
          QStringLiteral("a linha tem 500 caracteres, e o %1 tem 240 por linha").arg(layout)},
         {"letters_in_amount", file(With(good, 120, QStringLiteral("00000000023507O"))), 4,
@@ -580,12 +563,12 @@ std::vector<BadFileCase> BadFiles() {
          QStringLiteral("o campo identificação do tributo (posições 18-19) não é um tributo do "
                         "leiaute: \"04\"")},
         {"letters_in_modality",
-         {FileHeader(), BatchHeader(QStringLiteral("4A")), good, FileTrailer()},
+         {FileHeader(), BatchHeader(QStringLiteral("4A")), good, FileTrailer(1, 4)},
          2,
          QStringLiteral("o campo forma de pagamento do lote (posições 12-13) não é numérico: "
                         "\"4A\"")},
         {"header_not_a_file_header",
-         {BatchHeader(QStringLiteral("41")), good, FileTrailer()},
+         {BatchHeader(QStringLiteral("41")), good, FileTrailer(1, 3)},
          1,
          QStringLiteral("o header de arquivo de um %1 tem \"0\" na posição 8, e esta linha tem "
                         "\"1\"")
@@ -602,6 +585,64 @@ std::vector<BadFileCase> BadFiles() {
          2,
          QStringLiteral("o arquivo termina sem o registro trailer")},
         {"empty_file", {}, 1, QStringLiteral("o arquivo termina antes do fim do header")},
+        {"another_banks_header",
+         {FileHeader(QStringLiteral("2"), QStringLiteral("237")), good, FileTrailer(0, 3)},
+         1,
+         QStringLiteral("o campo código do banco (posições 1-3) informa o banco 237, e o retorno "
+                        "está sendo processado para o banco 341")},
+        // A record lost on the way, or the file cut after a whole batch: the trailers tell.
+        {"record_lost",
+         {FileHeader(), BatchHeader(QStringLiteral("41")), good, BatchTrailer(3, 235075),
+          FileTrailer(1, 6)},
+         5,
+         QStringLiteral("o campo quantidade de registros do arquivo (posições 24-29) informa 6 "
+                        "registros, e o arquivo tem 5: uma linha se perdeu ou sobrou")},
+        {"batch_lost",
+         {FileHeader(), BatchHeader(QStringLiteral("41")), good, BatchTrailer(3, 235075),
+          FileTrailer(2, 5)},
+         5,
+         QStringLiteral("o campo quantidade de lotes do arquivo (posições 18-23) informa 2 "
+                        "lotes, e o arquivo tem 1")},
+        {"batch_record_lost",
+         {FileHeader(), BatchHeader(QStringLiteral("41")), good, BatchTrailer(4, 235075),
+          FileTrailer(1, 5)},
+         4,
+         QStringLiteral("o campo quantidade de registros do lote (posições 18-23) informa 4 "
+                        "registros, e o lote tem 3: uma linha se perdeu ou sobrou")},
+        {"batch_total_differs",
+         {FileHeader(), BatchHeader(QStringLiteral("41")), good, BatchTrailer(3, 100),
+          FileTrailer(1, 5)},
+         4,
+         QStringLiteral("o campo somatória dos valores do lote (posições 24-41) informa o total "
+                        "1,00, e as linhas de pagamento somam 2.350,75")},
+        {"tax_batch_total_differs",
+         {FileHeader(), BatchHeader(QStringLiteral("17")),
+          SegmentN(QStringLiteral("901"), QStringLiteral("01")),
+          Record()
+              .Set(1, QStringLiteral("34100015"))
+              .Set(18, QStringLiteral("00000300000000312040"))
+              .Text(),
+          FileTrailer(1, 5)},
+         4,
+         QStringLiteral("o campo somatória dos valores do lote (posições 24-37) informa o total "
+                        "3.120,40, e as linhas de pagamento somam 3.120,50")},
+        {"letters_in_key", file(SegmentA(QStringLiteral("9O2"))), 4,
+         QStringLiteral("o campo seu número (posições 74-93) não é numérico: \"9O2\"")},
+        {"letters_in_transfer_key", file(SegmentJ(QStringLiteral("T92O1"))), 4,
+         QStringLiteral("o campo seu número (posições 183-202) não é numérico: \"T92O1\"")},
+        {"blank_key", file(SegmentA(QString())), 4,
+         QStringLiteral("o campo seu número (posições 74-93) está em branco")},
+        {"paid_over_a_year_late",
+         file(SegmentA(QStringLiteral("902"), QStringLiteral("00"), QStringLiteral("17122027"))), 4,
+         QStringLiteral("o campo data efetiva do pagamento (posições 155-162) traz 17/12/2027, a "
+                        "mais de um ano da data de pagamento 16/12/2026 do pagamento eletrônico "
+                        "1")},
+        {"item_answered_twice",
+         {FileHeader(), BatchHeader(QStringLiteral("41")), good, SegmentJ(QStringLiteral("00901")),
+          BatchTrailer(4, 235075 + 98040), FileTrailer(1, 6)},
+         4,
+         QStringLiteral("1 linha informa de novo um item que uma linha anterior já informou "
+                        "(linha 4)")},
     };
 }
 
@@ -609,6 +650,7 @@ class ItauBadFileTest : public ItauReaderTest, public ::testing::WithParamInterf
 
 TEST_P(ItauBadFileTest, StopsTheLoadAndLeavesTheGridEmpty) {
     AddItem(901);
+    AddItem(902);
     // A file loaded before leaves its rows and an enabled button behind.
     Load(WriteReturn({SegmentA(QStringLiteral("901"))}, QStringLiteral("good.ret")));
     ASSERT_FALSE(screen_.Q_Retorno.IsEmpty());
@@ -626,7 +668,7 @@ TEST_F(ItauReaderTest, RemittanceGivenAsReturnWarnsAndLoadsNothing) {
     ASSERT_EQ(Rows().size(), 1u);
 
     EXPECT_THROW(Load(WriteFile({FileHeader(QStringLiteral("1")),
-                                 SegmentA(QStringLiteral("901"), QString()), FileTrailer()})),
+                                 SegmentA(QStringLiteral("901"), QString()), FileTrailer(0, 3)})),
                  Abort);
     EXPECT_EQ(ui_.Lines(), QStringList{QStringLiteral(
                                "[warning] Atenção! Não pode ser processado no Retorno um arquivo "
@@ -659,9 +701,13 @@ QList<QByteArray> ReadRecords(const QString& path) {
 
 class ItauBankSimulatorTest : public ItauReaderTest {
 protected:
+    // Each title worth what the remittance asked for it.
     ItauBankSimulatorTest() {
-        for (const qint64 key : {201, 202, 203, 205, 206, 207, 208, 209, 211}) {
-            AddItem(key);
+        const std::vector<std::pair<qint64, const char*>> items{
+            {201, "1500.00"}, {202, "2350.75"}, {203, "980.40"},  {205, "412.37"}, {206, "3120.50"},
+            {207, "8462.34"}, {208, "1278.90"}, {209, "2150.33"}, {211, "725.00"}};
+        for (const auto& [key, value] : items) {
+            AddItem(key, kSentToItau, QVariant(), QLatin1String(value));
         }
         AddTransfer(9201);
     }
@@ -854,20 +900,6 @@ protected:
             INSERT INTO VANTO_MAT.FORNECEDOR (CODIGO_FORNECEDOR, RAZAO_SOCIAL, TIPO_PESSOA)
             VALUES (100, 'Moinho Paulista', 'J')
         )"));
-        // The titles behind the items, 100,00 each (the item's title is its key + 5000).
-        for (const qint64 key : {201, 202, 203, 205, 206, 207, 208, 209, 211}) {
-            db_.Exec(QStringLiteral(
-                         "INSERT INTO VANTO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, "
-                         "CODIGO_EMPRESA, CODIGO_FORNECEDOR, NUMERO_TITULO, DATA_EMISSAO, "
-                         "DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR) VALUES (:t, 1, 100, "
-                         ":n, '2026-11-01', '2026-12-16', '2026-12-16', 100)"),
-                     {{QStringLiteral("t"), key + 5000},
-                      {QStringLiteral("n"), QStringLiteral("NF-%1").arg(key)}});
-            db_.Exec(QStringLiteral("INSERT INTO VANTO_FIN.TITULO_PAGAR_MODALIDADE "
-                                    "(ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, "
-                                    "VALOR) VALUES (:m, :t, 100)"),
-                     {{QStringLiteral("m"), key + 7000}, {QStringLiteral("t"), key + 5000}});
-        }
     }
 
     QString Retorno(qint64 item) {
@@ -920,7 +952,7 @@ TEST_F(ItauSettlementTest, PaidItemsAreSettledScheduledOnesStayOpenRefusedOnesAr
     EXPECT_EQ(db_.Scalar(QStringLiteral("SELECT VALOR FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE "
                                         "ORIGEM = 'P' AND SEQUENCIAL_CONTA_CORRENTE = 1"))
                   .toDouble(),
-              700.0);
+              18217.47);
     EXPECT_EQ(db_.Scalar(QStringLiteral("SELECT SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO "
                                         "WHERE SEQUENCIAL_PAGAMENTO = 1"))
                   .toString(),

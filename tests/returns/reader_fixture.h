@@ -1,6 +1,6 @@
 #pragma once
 // The harness of a bank reader's test. ReaderTest gives each test:
-// - a fresh database, to which the test adds the items its files name;
+// - a fresh database, to which the test adds the payments and items its files name;
 // - the return screen with the bank's code typed in, and the headless UI (ui_.Lines());
 // - a temporary folder for the files: WriteFile writes lines in the bank files' code page,
 //   Load runs the reader on a file as the return screen does, Rows() is the grid it filled;
@@ -41,11 +41,32 @@ struct BadFileCase {
 
 void PrintTo(const BadFileCase& c, std::ostream* out);
 
+// A payment item and the title it pays.
+struct Item {
+    qint64 key;                          // SEQUENCIAL_ITEM_PAGAMENTO
+    qint64 payment = 1;                  // SEQUENCIAL_PAGAMENTO
+    qint64 modalityRow = 0;              // key + 7000 when 0
+    QVariant retorno = {};               // RETORNO
+    QString trackingCode = {};           // of the modality row
+    QString value = QStringLiteral("0"); // the title's VALOR
+    QVariant remitted = {};              // VALOR_REMESSA
+};
+
 class ReaderTest : public ::testing::Test {
 protected:
     using Reader = void (*)(returns::TF_Processar_Retorno& screen);
 
     ReaderTest(qint64 bank, Reader reader);
+
+    // Payment `payment` of an account at `bank` (agency and account numbered as the payment),
+    // made for `date` and written to a file unless `sent` is false.
+    void AddPayment(qint64 payment, qint64 bank, bool sent = true,
+                    const QString& date = QStringLiteral("2026-12-16"));
+    // The item, its modality row and its title (key + 5000, "NF-" and the key).
+    void AddItem(const Item& item);
+    // Transfer item `key` of `payment`, worth `value`.
+    void AddTransfer(qint64 key, qint64 payment = 1, const QString& value = QStringLiteral("0"),
+                     const QVariant& retorno = QVariant());
 
     QString Path(const QString& name) const;
     // The lines, each ended by `end`, in Windows-1252.

@@ -445,7 +445,12 @@ TEST(ReturnGridTest, HeaderGivesCaptionsAndFieldNamesInTheScreensOrder) {
     EXPECT_EQ(names, ReturnColumns());
     EXPECT_EQ(names.mid(0, 5),
               (QStringList{"ID", "SITUACAO", "NUMERO_TITULO", "CGC", "FORNECEDOR"}));
-    EXPECT_EQ(names.size(), 28);
+    EXPECT_EQ(names.size(), 29);
+    // Why a row is held stands right after the codes, the last column the screen shows.
+    EXPECT_EQ(names.indexOf(QStringLiteral("MOTIVO")), ReturnGrid::ShownColumnCount() - 1);
+    EXPECT_EQ(grid.headerData(ReturnGrid::ShownColumnCount() - 1, Qt::Horizontal, Qt::DisplayRole)
+                  .toString(),
+              QStringLiteral("Motivo"));
     EXPECT_EQ(grid.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
               QStringLiteral("Situação"));
     EXPECT_EQ(grid.headerData(11, Qt::Horizontal, Qt::DisplayRole).toString(),
@@ -454,11 +459,18 @@ TEST(ReturnGridTest, HeaderGivesCaptionsAndFieldNamesInTheScreensOrder) {
               QStringLiteral("IR1"));
 }
 
-TEST(ReturnGridTest, RowsTheBankDidNotAcceptAreRed) {
+TEST(ReturnGridTest, RowsTheBankDidNotAcceptOrThatAreHeldAreRed) {
     ReturnGrid grid;
     for (const char* situation : {"OK", "REJEITADO", ""}) {
         ReturnRow row = grid.NewRow();
         row.SITUACAO = QLatin1String(situation);
+        grid.Post(row);
+    }
+    for (const RowHold hold : {RowHold::AmountDiffers, RowHold::TitleAlreadySettled}) {
+        ReturnRow row = grid.NewRow();
+        row.SITUACAO = QStringLiteral("OK");
+        row.HOLD = hold;
+        row.MOTIVO = QStringLiteral("O banco pagou 1,00, e a remessa pediu 18.450,00");
         grid.Post(row);
     }
     auto colour = [&](int row) {
@@ -467,6 +479,11 @@ TEST(ReturnGridTest, RowsTheBankDidNotAcceptAreRed) {
     EXPECT_EQ(colour(0), QColor(Qt::black));
     EXPECT_EQ(colour(1), QColor(Qt::red));
     EXPECT_EQ(colour(2), QColor(Qt::red));
+    EXPECT_EQ(colour(3), QColor(Qt::red));
+    EXPECT_EQ(colour(4), QColor(Qt::red));
+    // The reason is shown whole: it names both amounts or the title.
+    EXPECT_EQ(grid.DisplayText(3, QStringLiteral("MOTIVO")),
+              QStringLiteral("O banco pagou 1,00, e a remessa pediu 18.450,00"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -497,6 +514,8 @@ TEST_F(ReturnScreenTest, TheOccurrencePanelShowsTheRowBanksCodesInTheRowsOrder) 
 TEST_F(ReturnScreenTest, TheListingShowsProblemsBelowTheirRowsAndTheTotals) {
     db.Exec(QStringLiteral("INSERT INTO VANTO.PARAMETERS (NAME) VALUES ('Aurora Alimentos')"));
     script.rows.push_back(Row(5, QStringLiteral("  "), QStringLiteral("D"), QString(), 0, 0));
+    script.rows[0].HOLD = RowHold::AmountDiffers;
+    script.rows[0].MOTIVO = QStringLiteral("O banco pagou 234,46, e a remessa pediu 234,64");
     TF_Processar_Retorno screen;
     Prepare(screen);
     screen.Executar();
@@ -516,11 +535,17 @@ TEST_F(ReturnScreenTest, TheListingShowsProblemsBelowTheirRowsAndTheTotals) {
     // BW is level 3 (paid): not a problem; ZZ is not a code of bank 237.
     EXPECT_EQ(TF_Relatorio_Arquivo_Retorno::Problems(screen.Q_Retorno.Row(2)),
               QStringList{QStringLiteral("1 - Agência inválida")});
-    EXPECT_TRUE(TF_Relatorio_Arquivo_Retorno::Problems(screen.Q_Retorno.Row(0)).isEmpty());
+    // A held row says why it will not be settled, before its codes.
+    EXPECT_EQ(TF_Relatorio_Arquivo_Retorno::Problems(screen.Q_Retorno.Row(0)),
+              QStringList{QStringLiteral("Não será baixado: O banco pagou 234,46, e a remessa "
+                                         "pediu 234,64")});
+    EXPECT_TRUE(TF_Relatorio_Arquivo_Retorno::Problems(screen.Q_Retorno.Row(1)).isEmpty());
 
     const QString text = report.BuildListing()->toPlainText();
     EXPECT_EQ(text.count(QStringLiteral("Problemas Encontrados:")), 3);
     EXPECT_TRUE(text.contains(QStringLiteral("1 - Agência inválida")));
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("Não será baixado: O banco pagou 234,46, e a remessa pediu 234,64")));
     EXPECT_FALSE(text.contains(QStringLiteral("Pagamento efetuado")));
     EXPECT_TRUE(text.contains(QStringLiteral("Total...:")));
     EXPECT_TRUE(text.contains(QStringLiteral("1.734,56")));

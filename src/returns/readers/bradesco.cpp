@@ -7,13 +7,10 @@
 #include "returns/return_screen.h"
 #include "vantofin/ui.h"
 
-#include <array>
-
 namespace vanto::returns {
 
 namespace {
 
-constexpr int kProgramTag = 7327;
 using namespace bradesco_return;
 
 const QString& Layout() {
@@ -99,40 +96,32 @@ private:
         }
     }
 
-    std::optional<ItemIdentity> Identify(const ReturnLine& line) override {
+    ItemReference Reference(const ReturnLine& line) override {
         const QString marker = line.Raw(kMarker);
-        const QString shortKey = line.Trimmed(kShortKey);
-        const QString longKey = line.Trimmed(kLongKey);
         const bool typed = marker == u"D" || marker == u"T";
-        const QString key = typed ? shortKey : longKey;
+        const FieldSpec& field = typed ? kShortKey : kLongKey;
         const QString type = typed ? marker : QStringLiteral("X");
-
         if (marker == u"T") {
-            const std::optional<qint64> number = KeyNumber(key);
-            if (!number || !FindOpenTransferItem(kProgramTag, *number)) {
-                return std::nullopt;
-            }
-            return ItemIdentity{key, type, std::nullopt};
+            return {ItemKind::Transfer, line.Trimmed(field), field, type};
         }
-        if (line.Raw(kModality) != u"30") {
-            const std::optional<qint64> number = KeyNumber(key);
-            if (!number) {
-                return std::nullopt;
-            }
-            const std::optional<qint64> modalityRow = FindOpenPaymentItem(kProgramTag, *number);
-            if (!modalityRow) {
-                return std::nullopt;
-            }
-            return ItemIdentity{key, type, modalityRow};
-        }
-        // A modality 30 slip is known by its tracking code, whatever its item's state; the item
-        // behind it may be missing.
-        const std::optional<qint64> modalityRow = FindModalityByTrackingCode(kProgramTag, key);
-        if (!modalityRow) {
-            return std::nullopt;
-        }
-        const std::optional<qint64> item = Screen().LocalizaPagamento(*modalityRow);
-        return ItemIdentity{item ? QString::number(*item) : QStringLiteral("0"), type, modalityRow};
+        // A modality 30 slip is known by its tracking code.
+        const ItemKind kind =
+            line.Raw(kModality) == u"30" ? ItemKind::TrackingCode : ItemKind::Payment;
+        return {kind, line.Trimmed(field), field, type};
+    }
+
+    FieldSpec PaymentDateField(const ReturnLine& line) const override {
+        (void)line;
+        return kPaymentDate;
+    }
+
+    FieldSpec TotalledAmountField(const ReturnLine& line) const override {
+        (void)line;
+        return kPaymentAmount;
+    }
+
+    TrailerControl FileTrailerControl() const override {
+        return {kTrailerRecords, kTrailerTotal, std::nullopt};
     }
 
     bool ProcessEnabled(const std::vector<ReturnRow>& rows) const override {

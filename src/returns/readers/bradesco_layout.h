@@ -20,6 +20,11 @@ constexpr FieldSpec kOrigin{68, 1, Pad::Zeros, "código de origem"};
 // "0" in a remittance; anything else in the bank's return.
 constexpr FieldSpec kProcessingType{106, 1, Pad::Zeros, "tipo de processamento"};
 
+// Trailer: the records of the file (header and trailer included) and the sum of the payment
+// lines' amounts paid.
+constexpr FieldSpec kTrailerRecords{2, 6, Pad::Zeros, "quantidade de registros"};
+constexpr FieldSpec kTrailerTotal{8, 17, Pad::Zeros, "total dos valores de pagamento"};
+
 // Payment line.
 constexpr FieldSpec kDocument{3, 15, Pad::Zeros, "CNPJ/CPF do favorecido"};
 constexpr FieldSpec kName{18, 30, Pad::Spaces, "nome do favorecido"};

@@ -11,7 +11,6 @@ namespace vanto::returns {
 
 namespace {
 
-constexpr int kProgramTag = 7327;
 constexpr qint64 kItau = 341;
 // The grid keeps this much of a name; the display column shows what the grid shows.
 constexpr qsizetype kNameWidth = 26;
@@ -51,6 +50,8 @@ private:
         Screen().codigo_origem = 1;
     }
 
+    std::optional<FieldSpec> HeaderBankField() const override { return kBankCode; }
+
     void CheckTrailer(const ReturnLine& last) override {
         last.RequireLength(kLineLength, Layout());
         if (!IsRecord(last, kFileTrailer)) {
@@ -79,6 +80,7 @@ private:
         if (IsRecord(line, kBatchHeader)) {
             batchModality_ = line.Trimmed(kBatchModality);
             modality_ = line.OptionalInteger(kBatchModality);
+            batchOfTaxes_ = false;
         }
     }
 
@@ -125,6 +127,7 @@ private:
     void ReadColumns(const ReturnLine& line, ReturnRow& row) override {
         segment_ = line.Trimmed(kSegment);
         fields_ = FieldsOf(line);
+        batchOfTaxes_ = batchOfTaxes_ || segment_ == u"N";
         row.FORNECEDOR = line.Trimmed(fields_.name);
         row.BANCO = line.OptionalInteger(fields_.bank);
         row.AGENCIA = line.Trimmed(fields_.branch);
@@ -166,25 +169,45 @@ private:
         }
     }
 
-    std::optional<ItemIdentity> Identify(const ReturnLine& line) override {
+    ItemReference Reference(const ReturnLine& line) override {
         const QString key = line.Trimmed(fields_.key);
-        // A transfer's key carries its marker, and its number is of another table: this reader
-        // settles payment items only.
+        // A transfer's key carries its marker: its number is of another table.
         if (key.startsWith(u'T')) {
-            return std::nullopt;
+            return {ItemKind::Transfer, key.mid(1), fields_.key, QStringLiteral("T")};
         }
-        const std::optional<qint64> number = KeyNumber(key);
-        const std::optional<qint64> bank = KeyNumber(Screen().edtBanco);
-        if (!number || !bank) {
-            return std::nullopt;
+        return {ItemKind::Payment, key, fields_.key, QStringLiteral("D")};
+    }
+
+    // This reader settles payment items only.
+    bool SettlesTransfers() const override { return false; }
+    bool TitleNumberIsTheKey() const override { return true; }
+
+    FieldSpec PaymentDateField(const ReturnLine& line) const override {
+        (void)line;
+        return fields_.paymentDate;
+    }
+
+    // What the remittance summed in the batch trailer: the amount it asked for, which a tax
+    // segment keeps where its tax puts the payment.
+    FieldSpec TotalledAmountField(const ReturnLine& line) const override {
+        (void)line;
+        return segment_ == u"N" ? fields_.paymentAmount : fields_.documentAmount;
+    }
+
+    TrailerControl FileTrailerControl() const override {
+        return {kFileRecords, std::nullopt, kFileBatches};
+    }
+
+    BatchRecord BatchRecordOf(const ReturnLine& line) const override {
+        if (IsRecord(line, kBatchHeader)) {
+            return BatchRecord::Header;
         }
-        const std::optional<SentPaymentItem> item =
-            FindSentPaymentItem(kProgramTag, *number, *bank);
-        if (!item) {
-            return std::nullopt;
-        }
-        return ItemIdentity{key, QStringLiteral("D"), item->modalityRow,
-                            QString::number(item->titlePayable)};
+        return IsRecord(line, kBatchTrailer) ? BatchRecord::Trailer : BatchRecord::None;
+    }
+
+    TrailerControl BatchTrailerControl(const ReturnLine& trailer) const override {
+        (void)trailer;
+        return {kBatchRecords, batchOfTaxes_ ? kTaxBatchTotal : kBatchTotal, std::nullopt};
     }
 
     QString CampoTotal(const ReturnRow& row) const override {
@@ -222,6 +245,8 @@ private:
     // From the batch header in force.
     QString batchModality_;
     std::optional<qint64> modality_;
+    // Whether the batch pays taxes: its trailer's total is narrower.
+    bool batchOfTaxes_ = false;
     // The payment line being read: its segment, its columns and whether it only confirms a
     // scheduling.
     QString segment_;

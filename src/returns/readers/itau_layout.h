@@ -27,6 +27,7 @@ constexpr FieldSpec kRecordType{8, 1, Pad::Zeros, "tipo de registro"};
 constexpr char kFileHeader = '0';
 constexpr char kBatchHeader = '1';
 constexpr char kDetail = '3';
+constexpr char kBatchTrailer = '5';
 constexpr char kFileTrailer = '9';
 
 // File header.
@@ -36,6 +37,16 @@ constexpr FieldSpec kFileDirection{143, 1, Pad::Zeros, "código remessa/retorno"
 
 // Batch header: the payment modality of the batch's items.
 constexpr FieldSpec kBatchModality{12, 2, Pad::Zeros, "forma de pagamento do lote"};
+
+// Batch trailer: its records (header and trailer included) and the sum of the amounts the
+// remittance asked for, 18 digits wide, 14 in a batch of taxes.
+constexpr FieldSpec kBatchRecords{18, 6, Pad::Zeros, "quantidade de registros do lote"};
+constexpr FieldSpec kBatchTotal{24, 18, Pad::Zeros, "somatória dos valores do lote"};
+constexpr FieldSpec kTaxBatchTotal{24, 14, Pad::Zeros, "somatória dos valores do lote"};
+
+// File trailer: the batches and the records of the file.
+constexpr FieldSpec kFileBatches{18, 6, Pad::Zeros, "quantidade de lotes do arquivo"};
+constexpr FieldSpec kFileRecords{24, 6, Pad::Zeros, "quantidade de registros do arquivo"};
 
 // Detail records.
 constexpr FieldSpec kSegment{14, 1, Pad::Spaces, "segmento"};

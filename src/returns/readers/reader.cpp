@@ -2,10 +2,13 @@
 
 #include "common/errors.h"
 #include "data/query.h"
+#include "data/services.h"
+#include "returns/display_masks.h"
 #include "returns/return_screen.h"
 #include "text/money.h"
 
 #include <QFile>
+#include <QHash>
 #include <QStringDecoder>
 #include <stdexcept>
 
@@ -24,6 +27,21 @@ bool AllDigits(QStringView text) {
 
 // Digits that fit qint64 whatever they are.
 constexpr qsizetype kMaxDigits = 18;
+
+// The readers' program tag, on every statement the skeleton runs for them.
+constexpr int kProgramTag = 7327;
+
+// How many repeated lines a message names; the count tells the rest.
+constexpr std::size_t kRepeatedNamed = 5;
+
+// A key of digits as a number; nothing for anything else (a blank key included).
+std::optional<qint64> KeyNumber(const QString& key) {
+    const QString digits = key.trimmed();
+    if (!AllDigits(digits) || digits.size() > kMaxDigits) {
+        return std::nullopt;
+    }
+    return digits.toLongLong();
+}
 
 } // namespace
 
@@ -159,6 +177,25 @@ ReturnReader::ReturnReader(TF_Processar_Retorno& screen) : screen_(screen) {}
 
 ReturnReader::~ReturnReader() = default;
 
+// The open item a line names, as the database knows it.
+struct ReturnReader::Identified {
+    QString key; // NUMERO_PAGAMENTO
+    std::optional<qint64> modalityRow;
+    QString titleKey; // SEQUENCIAL_TITULO_PAGAR; empty for a transfer
+    QString titleNumber;
+    bool titleSettled = false;
+    qint64 remittedCents = 0;
+    qint64 payment = 0; // SEQUENCIAL_PAGAMENTO
+    QDate paymentDate;  // the payment's DATA_PAGAMENTO
+};
+
+// Lines and payment-line amounts of the batch being read.
+struct ReturnReader::Batch {
+    bool open = false;
+    qint64 records = 0;
+    qint64 cents = 0;
+};
+
 void ReturnReader::Run() {
     ReturnGrid& grid = screen_.Q_Retorno;
     grid.Clear();
@@ -177,23 +214,62 @@ void ReturnReader::Run() {
         header.emplace_back(path, i + 1, lines[i]);
     }
     CheckHeader(header);
-    if (TrailerLines() > 0) {
-        if (lines.size() < headerLines + TrailerLines()) {
-            ReturnLine(path, static_cast<int>(lines.size()) + 1, QString())
-                .Fail(QStringLiteral("o arquivo termina sem o registro trailer"));
+    // The bank being processed: a return answers only for what was sent to it.
+    const std::optional<qint64> bank = KeyNumber(screen_.edtBanco);
+    if (const std::optional<FieldSpec> field = HeaderBankField()) {
+        const qint64 stated = header.front().Integer(*field);
+        if (stated != bank) {
+            header.front().Fail(ReturnLine::FieldName(*field) +
+                                QStringLiteral(" informa o banco %1, e o retorno está sendo "
+                                               "processado para o banco %2")
+                                    .arg(QString::number(stated), screen_.edtBanco.trimmed()));
         }
-        CheckTrailer(ReturnLine(path, static_cast<int>(lines.size()), lines.back()));
     }
+    if (lines.size() < headerLines + 1) {
+        ReturnLine(path, static_cast<int>(lines.size()) + 1, QString())
+            .Fail(QStringLiteral("o arquivo termina sem o registro trailer"));
+    }
+    const ReturnLine trailer(path, static_cast<int>(lines.size()), lines.back());
+    CheckTrailer(trailer);
 
-    // Rows are kept aside until the last payment line has been understood: a file that stops
-    // the load must leave nothing in the grid to settle.
+    // Rows are kept aside until the whole file has been understood: a file that stops the load
+    // must leave nothing in the grid to settle.
     std::vector<ReturnRow> rows;
-    const qsizetype end = lines.size() - TrailerLines();
+    std::vector<Identified> items;
+    // Each item a line names, with the first line that named it: a file that answers twice for
+    // one item (lines repeated, files joined) cannot say which answer is the bank's.
+    QHash<QString, int> named;
+    std::vector<int> repeated;
+    Batch batch;
+    qint64 batches = 0;
+    qint64 fileCents = 0;
+    const qsizetype end = lines.size() - 1;
     qint64 index = -1;
     for (qsizetype at = headerLines; at < end; ++at) {
         const ReturnLine line(path, static_cast<int>(at) + 1, lines[at]);
+        if (batch.open) {
+            ++batch.records;
+        }
         if (!IsPaymentLine(line)) {
             ReadOtherLine(line);
+            switch (BatchRecordOf(line)) {
+            case BatchRecord::Header:
+                // A batch left open is caught by the file's count of records.
+                batch = Batch{true, 1, 0};
+                ++batches;
+                break;
+            case BatchRecord::Trailer:
+                if (!batch.open) {
+                    line.Fail(QStringLiteral("o trailer de lote não fecha um lote aberto por um "
+                                             "header de lote"));
+                }
+                CheckControl(line, BatchTrailerControl(line), batch.records, batch.cents, 0,
+                             QStringLiteral("o lote"));
+                batch = Batch{};
+                break;
+            case BatchRecord::None:
+                break;
+            }
             continue;
         }
         ++index;
@@ -201,26 +277,138 @@ void ReturnReader::Run() {
         ReturnRow row = grid.NewRow();
         ReadColumns(line, row);
         Judge(line, row);
-        const std::optional<ItemIdentity> item = Identify(line);
+        const qint64 cents = line.Cents(TotalledAmountField(line));
+        fileCents += cents;
+        if (batch.open) {
+            batch.cents += cents;
+        }
+
+        const ItemReference reference = Reference(line);
+        if (reference.key.isEmpty()) {
+            line.Fail(ReturnLine::FieldName(reference.field) + QStringLiteral(" está em branco"));
+        }
+        if (reference.kind != ItemKind::TrackingCode && !KeyNumber(reference.key)) {
+            line.Fail(ReturnLine::FieldName(reference.field) +
+                      QStringLiteral(" não é numérico: \"%1\"").arg(line.Trimmed(reference.field)));
+        }
+        const QString name =
+            QString::number(static_cast<int>(reference.kind)) + QLatin1Char(':') +
+            (reference.kind == ItemKind::TrackingCode ? reference.key
+                                                      : QString::number(*KeyNumber(reference.key)));
+        if (named.contains(name)) {
+            repeated.push_back(line.Number());
+        } else {
+            named.insert(name, line.Number());
+        }
+
+        if (!bank || (reference.kind == ItemKind::Transfer && !SettlesTransfers())) {
+            continue;
+        }
+        std::optional<Identified> item = Identify(reference, *bank);
         if (!item) {
             continue;
         }
+        // A date a year or more away from the day the payment was made for is a typing error or
+        // another file's: settling by it would book the money in the wrong period.
+        if (row.DATA_PAGAMENTO.isValid() && item->paymentDate.isValid() &&
+            (row.DATA_PAGAMENTO > item->paymentDate.addYears(1) ||
+             row.DATA_PAGAMENTO < item->paymentDate.addYears(-1))) {
+            line.Fail(ReturnLine::FieldName(PaymentDateField(line)) +
+                      QStringLiteral(" traz %1, a mais de um ano da data de pagamento %2 do "
+                                     "pagamento eletrônico %3")
+                          .arg(DateMask(row.DATA_PAGAMENTO), DateMask(item->paymentDate),
+                               QString::number(item->payment)));
+        }
         row.ID = index + 1;
         row.NUMERO_PAGAMENTO = item->key;
-        row.TIPO = item->type;
+        row.TIPO = reference.type;
         row.ID_TITULO_PAGAR_MODALIDADE = item->modalityRow;
-        if (!item->titleNumber.isEmpty()) {
-            row.NUMERO_TITULO = item->titleNumber;
+        if (TitleNumberIsTheKey()) {
+            row.NUMERO_TITULO = item->titleKey;
         }
         row.CAMPO_TOTAL = CampoTotal(row);
         rows.push_back(std::move(row));
+        items.push_back(std::move(*item));
     }
 
+    if (!repeated.empty()) {
+        QStringList first;
+        for (std::size_t i = 0; i < repeated.size() && i < kRepeatedNamed; ++i) {
+            first << QString::number(repeated[i]);
+        }
+        ReturnLine(path, repeated.front(), lines[repeated.front() - 1])
+            .Fail(
+                QStringLiteral("%1 de novo um item que uma linha anterior já informou (%2 %3%4)")
+                    .arg(repeated.size() == 1
+                             ? QStringLiteral("1 linha informa")
+                             : QStringLiteral("%1 linhas informam").arg(repeated.size()),
+                         repeated.size() == 1 ? QStringLiteral("linha") : QStringLiteral("linhas"),
+                         first.join(QStringLiteral(", ")),
+                         repeated.size() > kRepeatedNamed ? QStringLiteral(" e outras")
+                                                          : QString()));
+    }
+    CheckControl(trailer, FileTrailerControl(), lines.size(), fileCents, batches,
+                 QStringLiteral("o arquivo"));
+
     Conclude();
-    for (const ReturnRow& row : rows) {
-        grid.Post(row);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Hold(rows[i], items[i]);
+        grid.Post(rows[i]);
     }
     screen_.b_processa = ProcessEnabled(rows);
+}
+
+void ReturnReader::CheckControl(const ReturnLine& trailer, const TrailerControl& control,
+                                qint64 records, qint64 cents, qint64 batches,
+                                const QString& what) const {
+    if (control.records) {
+        const qint64 stated = trailer.Integer(*control.records);
+        if (stated != records) {
+            trailer.Fail(ReturnLine::FieldName(*control.records) +
+                         QStringLiteral(" informa %1 registros, e %2 tem %3: uma linha se perdeu "
+                                        "ou sobrou")
+                             .arg(QString::number(stated), what, QString::number(records)));
+        }
+    }
+    if (control.batches) {
+        const qint64 stated = trailer.Integer(*control.batches);
+        if (stated != batches) {
+            trailer.Fail(ReturnLine::FieldName(*control.batches) +
+                         QStringLiteral(" informa %1 lotes, e %2 tem %3")
+                             .arg(QString::number(stated), what, QString::number(batches)));
+        }
+    }
+    if (control.total) {
+        const qint64 stated = trailer.Cents(*control.total);
+        if (stated != cents) {
+            trailer.Fail(ReturnLine::FieldName(*control.total) +
+                         QStringLiteral(" informa o total %1, e as linhas de pagamento somam %2")
+                             .arg(AmountMask(stated), AmountMask(cents)));
+        }
+    }
+}
+
+void ReturnReader::Hold(ReturnRow& row, const Identified& item) const {
+    // Only a row the settlement would book can book the wrong amount.
+    const bool settles =
+        row.SITUACAO == u"OK" && row.AGENDAMENTO != 1 && screen_.codigo_origem != 1;
+    if (!settles) {
+        return;
+    }
+    if (item.titleSettled) {
+        row.HOLD = RowHold::TitleAlreadySettled;
+        row.MOTIVO =
+            QStringLiteral("O Título Numero: %1 e Chave: %2 já está baixado; o banco "
+                           "pagou %3, que deve ser recuperado")
+                .arg(item.titleNumber, item.titleKey, AmountMask(row.VALOR_PAGAMENTO.value_or(0)));
+        return;
+    }
+    const qint64 paid = row.VALOR_PAGAMENTO.value_or(0);
+    if (paid != item.remittedCents) {
+        row.HOLD = RowHold::AmountDiffers;
+        row.MOTIVO = QStringLiteral("O banco pagou %1, e a remessa pediu %2")
+                         .arg(AmountMask(paid), AmountMask(item.remittedCents));
+    }
 }
 
 QString ReturnReader::CampoTotal(const ReturnRow& row) const {
@@ -232,73 +420,92 @@ QString ReturnReader::CampoTotal(const ReturnRow& row) const {
            row.DIGITO_CONTA_CORRENTE;
 }
 
-std::optional<qint64> KeyNumber(const QString& key) {
-    const QString digits = key.trimmed();
-    if (!AllDigits(digits) || digits.size() > kMaxDigits) {
-        return std::nullopt;
-    }
-    return digits.toLongLong();
-}
+std::optional<ReturnReader::Identified> ReturnReader::Identify(const ItemReference& reference,
+                                                               qint64 bank) {
+    // Sent: the payment was written to a file (only a checked file is recorded) and is paid from
+    // an account at this bank. A key of another bank's payment, or of one never sent, is not
+    // this file's.
+    const auto sentTo = [bank](data::Query& query, const QString& payment) {
+        query.Add(QStringLiteral("   AND P.SEQUENCIAL_PAGAMENTO = %1").arg(payment))
+            .Add(QStringLiteral("   AND P.NOME_ARQUIVO IS NOT NULL"))
+            .Add(QStringLiteral("   AND C.SEQUENCIAL_CONTA_CORRENTE = P.SEQUENCIAL_CONTA_CORRENTE"))
+            .Add(QStringLiteral("   AND A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"))
+            .Add(QStringLiteral("   AND A.CODIGO_BANCO = :codigo_banco"));
+        query.Bind(QStringLiteral("codigo_banco"), bank);
+    };
 
-std::optional<qint64> FindOpenPaymentItem(int programTag, qint64 key) {
     data::Query query;
-    query.Add(QStringLiteral("SELECT /*PRG# %1*/ ID_TITULO_PAGAR_MODALIDADE").arg(programTag))
-        .Add(QStringLiteral("  FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO"))
-        .Add(QStringLiteral(" WHERE SEQUENCIAL_ITEM_PAGAMENTO = :sequencial"))
-        .Add(QStringLiteral("   AND (RETORNO <> 'O' OR RETORNO IS NULL)"));
-    query.Bind(QStringLiteral("sequencial"), key);
-    if (!query.OpenFirst()) {
-        return std::nullopt;
+    if (reference.kind == ItemKind::Transfer) {
+        query
+            .Add(QStringLiteral("SELECT /*PRG# %1*/ X.ID_ITEM_PAGAMENTO_TRANSF, X.VALOR, "
+                                "P.SEQUENCIAL_PAGAMENTO, P.DATA_PAGAMENTO")
+                     .arg(kProgramTag))
+            .Add(QStringLiteral("  FROM VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA X,"))
+            .Add(QStringLiteral("       VANTO_FIN.PAGAMENTO_ELETRONICO P,"))
+            .Add(QStringLiteral("       VANTO_FIN.CONTA_CORRENTE C,"))
+            .Add(QStringLiteral("       VANTO_FIN.AGENCIA A"))
+            .Add(QStringLiteral(" WHERE X.ID_ITEM_PAGAMENTO_TRANSF = :sequencial"))
+            .Add(QStringLiteral("   AND (X.RETORNO <> 'O' OR X.RETORNO IS NULL)"));
+        sentTo(query, QStringLiteral("X.SEQUENCIAL_PAGAMENTO"));
+        query.Bind(QStringLiteral("sequencial"), *KeyNumber(reference.key));
+        if (!query.OpenFirst()) {
+            return std::nullopt;
+        }
+        Identified item;
+        item.key = reference.key;
+        item.remittedCents = text::AmountToCents(query.Value(QStringLiteral("VALOR")));
+        item.payment = query.Value(QStringLiteral("SEQUENCIAL_PAGAMENTO")).toLongLong();
+        item.paymentDate = data::ToDate(query.Value(QStringLiteral("DATA_PAGAMENTO")));
+        return item;
     }
-    return query.Value(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).toLongLong();
-}
 
-std::optional<SentPaymentItem> FindSentPaymentItem(int programTag, qint64 key, qint64 bank) {
-    data::Query query;
     query
-        .Add(QStringLiteral("SELECT /*PRG# %1*/ I.SEQUENCIAL_TITULO_PAGAR, "
-                            "I.ID_TITULO_PAGAR_MODALIDADE")
-                 .arg(programTag))
+        .Add(QStringLiteral("SELECT /*PRG# %1*/ I.SEQUENCIAL_ITEM_PAGAMENTO, "
+                            "I.ID_TITULO_PAGAR_MODALIDADE, T.SEQUENCIAL_TITULO_PAGAR, "
+                            "T.NUMERO_TITULO, T.DATA_BAIXA,")
+                 .arg(kProgramTag))
+        // What the remittance carried; an item recorded before that was kept is paid, by the
+        // settlement, the title's value.
+        .Add(QStringLiteral("       COALESCE(I.VALOR_REMESSA, T.VALOR) VALOR_REMESSA,"))
+        .Add(QStringLiteral("       VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO("
+                            "T.SEQUENCIAL_TITULO_PAGAR) VALOR_ABERTO,"))
+        .Add(QStringLiteral("       P.SEQUENCIAL_PAGAMENTO, P.DATA_PAGAMENTO"))
         .Add(QStringLiteral("  FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO I,"))
+        .Add(QStringLiteral("       VANTO_FIN.TITULO_PAGAR T,"))
         .Add(QStringLiteral("       VANTO_FIN.PAGAMENTO_ELETRONICO P,"))
         .Add(QStringLiteral("       VANTO_FIN.CONTA_CORRENTE C,"))
-        .Add(QStringLiteral("       VANTO_FIN.AGENCIA A"))
-        .Add(QStringLiteral(" WHERE I.SEQUENCIAL_ITEM_PAGAMENTO = :sequencial"))
-        .Add(QStringLiteral("   AND (I.RETORNO <> 'O' OR I.RETORNO IS NULL)"))
-        .Add(QStringLiteral("   AND P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO"))
-        .Add(QStringLiteral("   AND P.NOME_ARQUIVO IS NOT NULL"))
-        .Add(QStringLiteral("   AND C.SEQUENCIAL_CONTA_CORRENTE = P.SEQUENCIAL_CONTA_CORRENTE"))
-        .Add(QStringLiteral("   AND A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"))
-        .Add(QStringLiteral("   AND A.CODIGO_BANCO = :codigo_banco"));
-    query.Bind(QStringLiteral("sequencial"), key);
-    query.Bind(QStringLiteral("codigo_banco"), bank);
+        .Add(QStringLiteral("       VANTO_FIN.AGENCIA A"));
+    if (reference.kind == ItemKind::TrackingCode) {
+        // A slip known by its tracking code: the open item of a sent payment that pays it.
+        query.Add(QStringLiteral(" WHERE I.ID_TITULO_PAGAR_MODALIDADE IN"))
+            .Add(QStringLiteral("       (SELECT M.ID_TITULO_PAGAR_MODALIDADE"))
+            .Add(QStringLiteral("          FROM VANTO_FIN.TITULO_PAGAR_MODALIDADE M"))
+            .Add(QStringLiteral("         WHERE M.CODIGO_RASTREAMENTO = :codigo_rastreamento)"));
+        query.Bind(QStringLiteral("codigo_rastreamento"), reference.key);
+    } else {
+        query.Add(QStringLiteral(" WHERE I.SEQUENCIAL_ITEM_PAGAMENTO = :sequencial"));
+        query.Bind(QStringLiteral("sequencial"), *KeyNumber(reference.key));
+    }
+    query.Add(QStringLiteral("   AND (I.RETORNO <> 'O' OR I.RETORNO IS NULL)"))
+        .Add(QStringLiteral("   AND T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR"));
+    sentTo(query, QStringLiteral("I.SEQUENCIAL_PAGAMENTO"));
+    query.Add(QStringLiteral(" ORDER BY I.SEQUENCIAL_ITEM_PAGAMENTO"));
     if (!query.OpenFirst()) {
         return std::nullopt;
     }
-    return SentPaymentItem{query.Value(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).toLongLong(),
-                           query.Value(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).toLongLong()};
-}
-
-bool FindOpenTransferItem(int programTag, qint64 key) {
-    data::Query query;
-    query.Add(QStringLiteral("SELECT /*PRG# %1*/ ID_ITEM_PAGAMENTO_TRANSF").arg(programTag))
-        .Add(QStringLiteral("  FROM VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA"))
-        .Add(QStringLiteral(" WHERE ID_ITEM_PAGAMENTO_TRANSF = :sequencial"))
-        .Add(QStringLiteral("   AND (RETORNO <> 'O' OR RETORNO IS NULL)"));
-    query.Bind(QStringLiteral("sequencial"), key);
-    return query.OpenFirst();
-}
-
-std::optional<qint64> FindModalityByTrackingCode(int programTag, const QString& code) {
-    data::Query query;
-    query.Add(QStringLiteral("SELECT /*PRG# %1*/ ID_TITULO_PAGAR_MODALIDADE").arg(programTag))
-        .Add(QStringLiteral("  FROM VANTO_FIN.TITULO_PAGAR_MODALIDADE"))
-        .Add(QStringLiteral(" WHERE CODIGO_RASTREAMENTO = :codigo_rastreamento"));
-    query.Bind(QStringLiteral("codigo_rastreamento"), code);
-    if (!query.OpenFirst()) {
-        return std::nullopt;
-    }
-    return query.Value(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).toLongLong();
+    Identified item;
+    item.key = reference.kind == ItemKind::TrackingCode
+                   ? query.Value(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")).toString()
+                   : reference.key;
+    item.modalityRow = query.Value(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).toLongLong();
+    item.titleKey = query.Value(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).toString();
+    item.titleNumber = query.Value(QStringLiteral("NUMERO_TITULO")).toString().trimmed();
+    item.titleSettled = !query.Value(QStringLiteral("DATA_BAIXA")).isNull() ||
+                        text::AmountToCents(query.Value(QStringLiteral("VALOR_ABERTO"))) <= 0;
+    item.remittedCents = text::AmountToCents(query.Value(QStringLiteral("VALOR_REMESSA")));
+    item.payment = query.Value(QStringLiteral("SEQUENCIAL_PAGAMENTO")).toLongLong();
+    item.paymentDate = data::ToDate(query.Value(QStringLiteral("DATA_PAGAMENTO")));
+    return item;
 }
 
 } // namespace vanto::returns

@@ -9,17 +9,23 @@
 //   3. check the header line(s) and the trailer;
 //   4. for every line between the header and the trailer: a line that is not a payment line
 //      (a batch header or trailer, a segment the layout does not pay by) is read and set aside
-//      without an index; a payment line gets the next index (0 for the first), has its origin
-//      decided, its columns and situation read and its item identified, and keeps a row
-//      numbered index + 1 when the item is identified; an unidentified line keeps no row but
-//      uses up its index;
-//   5. conclude the file (the origin the lines decided), post the kept rows and apply the end
-//      rule to the process button.
+//      without an index, a batch trailer checked against its batch's records and amounts; a
+//      payment line gets the next index (0 for the first), has its origin decided, its columns
+//      and situation read and the key of its item checked, and keeps a row numbered index + 1
+//      when its item is identified: an open item of a payment written to a file for an account
+//      at the bank being processed. An unidentified line keeps no row but uses up its index;
+//   5. check the file as a whole: no item named by two lines, the trailer's count of records
+//      (and batches) and total;
+//   6. conclude the file (the origin the lines decided), mark the rows the settlement must not
+//      book (HOLD and MOTIVO: an amount paid other than the one remitted, a title settled
+//      meanwhile), post the kept rows and apply the end rule to the process button.
 //
-// A line the reader does not understand (too short, letters in an amount, an invalid date where
-// one is required, a header of another layout) stops the whole load with a message naming the
-// file, the line and the field. Rows are posted only after the last payment line was read, so
-// such a file leaves the grid empty and nothing of it can be settled.
+// A line the reader does not understand (too short, letters in an amount or a key, an invalid
+// date where one is required, a payment date more than a year away from the payment's, a header
+// of another layout) or a file that does not add up (a trailer whose count or total the lines do
+// not reach, an item answered twice) stops the whole load with a message naming the file, the
+// line and the field. Rows are posted only after the trailer was checked, so such a file leaves
+// the grid empty and nothing of it can be settled.
 //
 // A new reader is one unit: a class derived from ReturnReader, a function that runs it, and its
 // line in the plug-in's exports.
@@ -91,14 +97,29 @@ private:
     QString text_;
 };
 
-// The remitted item behind a payment line.
-struct ItemIdentity {
-    QString key;                       // NUMERO_PAGAMENTO
-    QString type;                      // TIPO: "T", "D" or "X"
-    std::optional<qint64> modalityRow; // ID_TITULO_PAGAR_MODALIDADE
-    // NUMERO_TITULO where the item, not the file, gives it; empty keeps what the file gave.
-    QString titleNumber = {};
+// What a payment line names: the remitted item's key as the remittance wrote it. The skeleton
+// looks the item up; a reader never does, so every reader holds to the same rule.
+enum class ItemKind {
+    Payment,      // SEQUENCIAL_ITEM_PAGAMENTO, digits
+    Transfer,     // ID_ITEM_PAGAMENTO_TRANSF, digits
+    TrackingCode, // CODIGO_RASTREAMENTO of the payable title's modality row, any text
 };
+
+struct ItemReference {
+    ItemKind kind;
+    QString key;     // without the type marker, trimmed
+    FieldSpec field; // where the key stands, to name it when it is not what the layout has
+    QString type;    // TIPO: "T", "D" or "X"
+};
+
+// A trailer's control fields, as the layout places them; a layout without one leaves it empty.
+struct TrailerControl {
+    std::optional<FieldSpec> records; // records it closes, its header and itself included
+    std::optional<FieldSpec> total;   // sum of the closed payment lines' totalled amounts
+    std::optional<FieldSpec> batches; // batches of the file
+};
+
+enum class BatchRecord { None, Header, Trailer };
 
 class ReturnReader {
 public:
@@ -115,13 +136,16 @@ protected:
     TF_Processar_Retorno& Screen() { return screen_; }
     const TF_Processar_Retorno& Screen() const { return screen_; }
 
-    // How many lines the header and the trailer take.
+    // How many lines the header takes; the trailer is the last line, whose control fields the
+    // skeleton checks.
     virtual int HeaderLines() const { return 1; }
-    virtual int TrailerLines() const { return 1; }
 
     // Checks the header (as many lines as HeaderLines()) and sets the screen's codigo_origem and
     // Label8. Fails for a header of another layout; may warn and throw vanto::Abort.
     virtual void CheckHeader(const std::vector<ReturnLine>& header) = 0;
+    // Where the header names the bank that wrote the file, when the layout has it: a file of
+    // another bank is refused.
+    virtual std::optional<FieldSpec> HeaderBankField() const { return std::nullopt; }
     // Checks the last line is the layout's trailer: a file cut short would otherwise lose its
     // last payment line silently, taken for the trailer. The default accepts any line.
     virtual void CheckTrailer(const ReturnLine& last) { (void)last; }
@@ -146,8 +170,32 @@ protected:
     virtual void ReadColumns(const ReturnLine& line, ReturnRow& row) = 0;
     // SITUACAO and DATA_PAGAMENTO, after ReadColumns.
     virtual void Judge(const ReturnLine& line, ReturnRow& row) = 0;
-    // The remitted item, if the database knows it and it is still open; nothing skips the line.
-    virtual std::optional<ItemIdentity> Identify(const ReturnLine& line) = 0;
+    // The item the line names, after ReadColumns. The skeleton checks the key's digits and
+    // identifies it: an open item of a payment written to a file for an account at the bank
+    // being processed, or nothing (the line keeps no row).
+    virtual ItemReference Reference(const ReturnLine& line) = 0;
+    // Whether this layout's returns settle own-account transfers; when not, a transfer's line
+    // keeps no row.
+    virtual bool SettlesTransfers() const { return true; }
+    // Whether NUMERO_TITULO shows the payer's title key (SEQUENCIAL_TITULO_PAGAR) in place of
+    // the document number the file echoes.
+    virtual bool TitleNumberIsTheKey() const { return false; }
+    // Where the line carries its payment date (for the message of a date out of bounds) and the
+    // amount its trailer sums.
+    virtual FieldSpec PaymentDateField(const ReturnLine& line) const = 0;
+    virtual FieldSpec TotalledAmountField(const ReturnLine& line) const = 0;
+    // The file trailer's control fields.
+    virtual TrailerControl FileTrailerControl() const = 0;
+    // Files with batches: which records open and close a batch, and the control fields of a
+    // batch trailer (the layout may weigh what it remembered of the batch).
+    virtual BatchRecord BatchRecordOf(const ReturnLine& line) const {
+        (void)line;
+        return BatchRecord::None;
+    }
+    virtual TrailerControl BatchTrailerControl(const ReturnLine& trailer) const {
+        (void)trailer;
+        return {};
+    }
     // The display column; by default BANCO/AGENCIA-DIGITO_AGENCIA/CONTA_CORRENTE-
     // DIGITO_CONTA_CORRENTE, the numbers without their leading zeros.
     virtual QString CampoTotal(const ReturnRow& row) const;
@@ -159,26 +207,14 @@ protected:
     virtual bool ProcessEnabled(const std::vector<ReturnRow>& rows) const = 0;
 
 private:
+    struct Batch;
+    struct Identified;
+    std::optional<Identified> Identify(const ItemReference& reference, qint64 bank);
+    void CheckControl(const ReturnLine& trailer, const TrailerControl& control, qint64 records,
+                      qint64 cents, qint64 batches, const QString& what) const;
+    void Hold(ReturnRow& row, const Identified& item) const;
+
     TF_Processar_Retorno& screen_;
 };
-
-// The item lookups readers identify by. `programTag` is the reader's own program tag. A key that
-// is not a whole number never names an item.
-std::optional<qint64> KeyNumber(const QString& key);
-// An open (not settled) payment item by SEQUENCIAL_ITEM_PAGAMENTO: its modality row.
-std::optional<qint64> FindOpenPaymentItem(int programTag, qint64 key);
-// An open payment item by SEQUENCIAL_ITEM_PAGAMENTO that was sent to `bank`: its payment was
-// written to a file and is paid from an account at that bank. A return answers only for what
-// was sent to its bank, so a key that also names an item of another bank's payment, or of a
-// payment never sent, identifies nothing.
-struct SentPaymentItem {
-    qint64 titlePayable; // SEQUENCIAL_TITULO_PAGAR
-    qint64 modalityRow;  // ID_TITULO_PAGAR_MODALIDADE
-};
-std::optional<SentPaymentItem> FindSentPaymentItem(int programTag, qint64 key, qint64 bank);
-// Whether an open transfer item ID_ITEM_PAGAMENTO_TRANSF exists.
-bool FindOpenTransferItem(int programTag, qint64 key);
-// The modality row of a payable title by its tracking code, settled or not.
-std::optional<qint64> FindModalityByTrackingCode(int programTag, const QString& code);
 
 } // namespace vanto::returns
