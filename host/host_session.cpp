@@ -70,7 +70,12 @@ std::vector<std::pair<QString, QString>> HostSession::SessionParameters() const 
 }
 
 void HostSession::AttachLibrary() {
-    plugin_.Load(options_.pluginPath.isEmpty() ? PluginLoader::DefaultPath() : options_.pluginPath);
+    // Once loaded, the library is synchronised again in place: unloading it here would skip
+    // LibExit.
+    if (!plugin_.IsLoaded()) {
+        plugin_.Load(options_.pluginPath.isEmpty() ? PluginLoader::DefaultPath()
+                                                   : options_.pluginPath);
+    }
     int order = 0;
     for (const auto& [name, value] : SessionParameters()) {
         data::Query handOver;

@@ -77,6 +77,9 @@ void Library::Exit() {
     screens::InstallErrorDialog(nullptr);
     release(errorDialog_);
     data::Session::DataBase().Detach();
+    // The translator reads its texts from the library's own memory, which goes with dlclose; the
+    // host's application must not keep it.
+    screens::ReleaseLanguage();
     // The report lookup dialog belongs to the library's lifetime, not to LibExit's order; it
     // goes last.
     release(lookupReport_);

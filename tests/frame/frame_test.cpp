@@ -8,6 +8,7 @@
 #include "screens/ui_service.h"
 #include "test_database.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -143,6 +144,23 @@ TEST(DBSync, TakesTheHostsClockOrReleasesItsOwn) {
     EXPECT_FALSE(vanto::Clock::Fixed().has_value());
     library.Exit();
     vanto::Clock::Fix(std::nullopt);
+}
+
+// The translator lives in the library's memory: LibExit must leave none in the application, however
+// many DBSyncs installed one.
+TEST(LibExit, LeavesNoTranslatorInTheApplication) {
+    const char* context = "vanto::screens::TF_Single_Form";
+    TestDatabase db;
+    auto& library = vanto::frame::Library::Instance();
+    for (int sync = 0; sync < 2; ++sync) {
+        db.Exec(QStringLiteral("INSERT INTO vanto.vanto_session (name, c_value, n_value) "
+                               "VALUES ('*BDE*LANGUAGE', '3', 1)"));
+        library.Sync(db.Db());
+        ASSERT_EQ(QCoreApplication::translate(context, "&Sair"), QStringLiteral("E&xit"));
+    }
+    library.Exit();
+    EXPECT_EQ(QCoreApplication::translate(context, "&Sair"), QStringLiteral("&Sair"));
+    EXPECT_EQ(vanto::screens::Language(), 1);
 }
 
 } // namespace
