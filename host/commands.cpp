@@ -239,15 +239,15 @@ int RunCommandLine(const QStringList& arguments) {
     options.pluginPath = parser.value(libraryOption);
     options.language = parser.value(languageOption).toInt();
     if (parser.isSet(nowOption)) {
-        const QDateTime now =
-            QDateTime::fromString(parser.value(nowOption), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!now.isValid()) {
+        const std::optional<QDateTime> now = Clock::FromParameterText(parser.value(nowOption));
+        if (!now) {
             return Fail(QStringLiteral("--now wants \"YYYY-MM-DD HH:MM:SS\", not \"%1\".")
                             .arg(parser.value(nowOption)));
         }
+        // The host's clock; AttachLibrary hands it to the library with the session.
         Clock::Fix(now);
         // With SQLite the database server is this machine: its clock is the same clock.
-        options.serverNow = now;
+        options.serverNow = *now;
     }
 
     const QString outputFolder = QFileInfo(options.databasePath).absolutePath();

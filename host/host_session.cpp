@@ -1,5 +1,6 @@
 #include "host_session.h"
 
+#include "common/clock.h"
 #include "common/errors.h"
 #include "data/dialect.h"
 #include "data/query.h"
@@ -56,14 +57,25 @@ void HostSession::Open(bool create) {
 }
 
 std::vector<std::pair<QString, QString>> HostSession::SessionParameters() const {
-    return {{QStringLiteral("LANGUAGE"), QString::number(options_.language)},
-            {QStringLiteral("DEFAULT COMPANY"), QString::number(options_.company)},
-            {QStringLiteral("USER NAME"), options_.user},
-            {QStringLiteral("SQLPASSTHRU MODE"), QStringLiteral("SHARED AUTOCOMMIT")}};
+    std::vector<std::pair<QString, QString>> parameters{
+        {QStringLiteral("LANGUAGE"), QString::number(options_.language)},
+        {QStringLiteral("DEFAULT COMPANY"), QString::number(options_.company)},
+        {QStringLiteral("USER NAME"), options_.user},
+        {QStringLiteral("SQLPASSTHRU MODE"), QStringLiteral("SHARED AUTOCOMMIT")}};
+    // The library's clock is a copy of its own: a fixed clock reaches it only this way.
+    if (const std::optional<QDateTime> fixed = Clock::Fixed()) {
+        parameters.emplace_back(Clock::ParameterName(), Clock::ParameterText(*fixed));
+    }
+    return parameters;
 }
 
 void HostSession::AttachLibrary() {
-    plugin_.Load(options_.pluginPath.isEmpty() ? PluginLoader::DefaultPath() : options_.pluginPath);
+    // Once loaded, the library is synchronised again in place: unloading it here would skip
+    // LibExit.
+    if (!plugin_.IsLoaded()) {
+        plugin_.Load(options_.pluginPath.isEmpty() ? PluginLoader::DefaultPath()
+                                                   : options_.pluginPath);
+    }
     int order = 0;
     for (const auto& [name, value] : SessionParameters()) {
         data::Query handOver;

@@ -35,13 +35,14 @@ public:
     QSqlDatabase& Db() { return db_; }
     const HostOptions& Options() const { return options_; }
 
-    // Loads the plug-in, writes the hand-over rows and calls DBSync.
+    // Loads the plug-in (once), writes the hand-over rows and calls DBSync; again for each call.
     void AttachLibrary();
     // Calls LibExit and unloads the plug-in.
     void DetachLibrary();
     PluginLoader& Plugin() { return plugin_; }
 
-    // The host's session parameters, as handed over before DBSync.
+    // The host's session parameters, as handed over before DBSync; the clock among them when the
+    // host's is fixed.
     std::vector<std::pair<QString, QString>> SessionParameters() const;
 
     // Runs an entry point the way the host does at its call site: a silent abort ends the action

@@ -1,28 +1,67 @@
 #!/usr/bin/env bash
 # The main job of the demo, end to end, on a database of its own under the demo folder.
+#
+# It runs on the machine's clock. DEMO_NOW="YYYY-MM-DD HH:MM:SS" fixes the clock instead (the
+# files then come out the same to the byte) and the returns are processed a day later. Either way
+# the file names are the ones the runs announce: the demo never spells one.
 set -euo pipefail
 host=$(realpath "$1")
 demo_dir=$2
 mkdir -p "$demo_dir"
 cd "$demo_dir"
-now="2026-12-15 09:30:00"
+
+send_clock=()
+return_clock=()
+if [ -n "${DEMO_NOW:-}" ]; then
+    send_clock=(--now "$DEMO_NOW")
+    next_day=$(date -d "${DEMO_NOW%% *} +1 day" +%Y-%m-%d) || {
+        echo "DEMO_NOW wants \"YYYY-MM-DD HH:MM:SS\", not \"$DEMO_NOW\"." >&2
+        exit 1
+    }
+    return_clock=(--now "$next_day ${DEMO_NOW#* }")
+fi
+
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+
+# Sends payment $1 with the host, shows what it printed and keeps the remittance file the run
+# announced in $remittance.
+send() {
+    "$host" --db vanto.sqlite "${send_clock[@]}" send "$1" | tee "$output"
+    remittance=$(sed -n 's/^\[information\] Arquivo \(.*\.REM\) gerado !$/\1/p' "$output")
+    if [ -z "$remittance" ] || [ ! -f "$remittance" ]; then
+        echo "Payment $1: the run announced no remittance file." >&2
+        exit 1
+    fi
+}
+
+# The return of a remittance, beside it in the bank's return folder: PGddmmss.REM -> RTddmmss.RET.
+return_of() {
+    local name
+    name=$(basename "$1" .REM)
+    echo "retorno/$2/RT${name#PG}.RET"
+}
 
 echo "== Creating the demo database"
+# A new database numbers its files from the start again: the files of an earlier run would
+# stand in the way of the new ones.
+rm -rf -- remessa retorno reports
 "$host" --db vanto.sqlite init-demo --force
 
 echo "== The host attaches the library to it"
-"$host" --db vanto.sqlite --now "$now" attach
+"$host" --db vanto.sqlite "${send_clock[@]}" attach
 
 echo "== Sending the Bradesco payment (1) to its bank"
-"$host" --db vanto.sqlite --now "$now" send 1
+send 1
+bradesco_return=$(return_of "$remittance" bradesco)
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"
 ls -l remessa/bradesco/
 
 echo "== The bank answers: every payment paid, except title item 103 (rejected)"
-"$host" bank-return remessa/bradesco/PG151200.REM -o retorno/bradesco/RT151200.RET --reject D103
+"$host" bank-return "$remittance" -o "$bradesco_return" --reject D103
 
 echo "== Processing the return on the return screen and settling it"
-"$host" --db vanto.sqlite --now "2026-12-16 10:00:00" --answer yes return 237 retorno/bradesco/RT151200.RET --process
+"$host" --db vanto.sqlite "${return_clock[@]}" --answer yes return 237 "$bradesco_return" --process
 
 echo "== What was settled"
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"
@@ -31,15 +70,16 @@ echo "== What was settled"
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA FROM VANTO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO IN (SELECT SEQUENCIAL_MOVIMENTO_BANCARIO FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P')"
 
 echo "== Sending the Itaú payment (2) to its bank"
-"$host" --db vanto.sqlite --now "$now" send 2
+send 2
+itau_return=$(return_of "$remittance" itau)
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2"
 ls -l remessa/itau/
 
 echo "== Itaú answers line by line: every payment paid (\"00\"), except the bill item 205 (refused, \"SS\")"
-"$host" bank-return remessa/itau/PG151201.REM -o retorno/itau/RT151201.RET --reject 205
+"$host" bank-return "$remittance" -o "$itau_return" --reject 205
 
 echo "== Processing the Itaú return and settling it (the transfer T9201 is not a payment item: no row)"
-"$host" --db vanto.sqlite --now "2026-12-16 10:00:00" --answer yes return 341 retorno/itau/RT151201.RET --process
+"$host" --db vanto.sqlite "${return_clock[@]}" --answer yes return 341 "$itau_return" --process
 
 echo "== What was settled"
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2"

@@ -12,7 +12,8 @@ extern "C" {
 
 // Adopts the host's open connection: the library works in that very session and transaction.
 // Before the call the host writes its session parameters into VANTO.VANTO_SESSION, one row per
-// parameter named "*BDE*" + NAME, ordered by N_VALUE ("LANGUAGE": 1, 2 or 3).
+// parameter named "*BDE*" + NAME, ordered by N_VALUE ("LANGUAGE": 1, 2 or 3; "CLOCK": the
+// host's fixed clock as "yyyy-MM-dd HH:mm:ss", left out when the host's clock runs).
 using DBSyncEntry = void (*)(void* unused1, QSqlDatabase* hostConnection, void* unused3);
 // Frees the library's objects; nothing but unloading is valid afterwards.
 using LibExitEntry = void (*)();

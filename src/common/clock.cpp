@@ -3,10 +3,16 @@
 namespace vanto {
 
 namespace {
+
 std::optional<QDateTime>& FixedTime() {
     static std::optional<QDateTime> fixed;
     return fixed;
 }
+
+QString ParameterFormat() {
+    return QStringLiteral("yyyy-MM-dd HH:mm:ss");
+}
+
 } // namespace
 
 QDateTime Clock::Now() {
@@ -21,6 +27,22 @@ QDateTime Clock::Now() {
 
 void Clock::Fix(std::optional<QDateTime> fixed) {
     FixedTime() = std::move(fixed);
+}
+
+std::optional<QDateTime> Clock::Fixed() {
+    return FixedTime();
+}
+
+QString Clock::ParameterText(const QDateTime& time) {
+    return time.toString(ParameterFormat());
+}
+
+std::optional<QDateTime> Clock::FromParameterText(const QString& text) {
+    const QDateTime time = QDateTime::fromString(text.trimmed(), ParameterFormat());
+    if (!time.isValid()) {
+        return std::nullopt;
+    }
+    return time;
 }
 
 } // namespace vanto

@@ -11,6 +11,27 @@
 
 namespace vanto::frame {
 
+namespace {
+
+// The library's own copy of the clock follows the host's: fixed to what the host handed over, or
+// the machine's time when it handed nothing (a fixed clock of an earlier DBSync included).
+void AdoptClock(const QString& handedOver) {
+    if (handedOver.trimmed().isEmpty()) {
+        Clock::Fix(std::nullopt);
+        return;
+    }
+    const std::optional<QDateTime> fixed = Clock::FromParameterText(handedOver);
+    if (!fixed) {
+        // Files stamped with another time than the host's would be worse than no files.
+        throw Error(QStringLiteral("The host's session parameter %1 \"%2\" is not a date and "
+                                   "time (yyyy-MM-dd HH:mm:ss).")
+                        .arg(Clock::ParameterName(), handedOver));
+    }
+    Clock::Fix(fixed);
+}
+
+} // namespace
+
 Library& Library::Instance() {
     static Library library;
     return library;
@@ -37,6 +58,7 @@ void Library::Sync(const QSqlDatabase& hostConnection) {
     session.Attach(hostConnection);
     const QStringList parameters = data::ReadSessionParameters();
     session.SetParameters(parameters);
+    AdoptClock(session.Parameter(Clock::ParameterName()));
     screens::SetLanguage(LanguageFromParameter(session.Parameter(QStringLiteral("LANGUAGE"))));
 }
 
@@ -55,6 +77,9 @@ void Library::Exit() {
     screens::InstallErrorDialog(nullptr);
     release(errorDialog_);
     data::Session::DataBase().Detach();
+    // The translator reads its texts from the library's own memory, which goes with dlclose; the
+    // host's application must not keep it.
+    screens::ReleaseLanguage();
     // The report lookup dialog belongs to the library's lifetime, not to LibExit's order; it
     // goes last.
     release(lookupReport_);

@@ -28,6 +28,14 @@ void EnsureTranslations() {
     (void)initialised;
 }
 
+// One translator of the library at most is ever in the application.
+void RemoveInstalled() {
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed.data();
+    }
+}
+
 } // namespace
 
 void SetLanguage(int language) {
@@ -49,10 +57,7 @@ void SetLanguage(int language) {
             throw Error(QStringLiteral("The screen translations %1 are missing.").arg(file));
         }
     }
-    if (installed) {
-        QCoreApplication::removeTranslator(installed);
-        delete installed.data();
-    }
+    RemoveInstalled();
     if (translator) {
         translator->setParent(app);
         QCoreApplication::installTranslator(translator.get());
@@ -62,6 +67,11 @@ void SetLanguage(int language) {
     // The change reaches the screens as posted events; deliver them now so that the screens
     // speak the new language as soon as this returns.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+void ReleaseLanguage() {
+    RemoveInstalled();
+    current = 1;
 }
 
 int Language() {

@@ -8,5 +8,7 @@ namespace vanto::screens {
 // Anything other than 2 or 3 selects Portuguese.
 void SetLanguage(int language);
 int Language();
+// Takes the library's translator out of the application (LibExit) and returns to Portuguese.
+void ReleaseLanguage();
 
 } // namespace vanto::screens

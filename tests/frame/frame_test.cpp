@@ -1,12 +1,14 @@
 // The library's frame: session adoption, language, and the server-clock rule for modal screens.
 
 #include "common/clock.h"
+#include "common/errors.h"
 #include "data/session.h"
 #include "frame/library.h"
 #include "screens/language.h"
 #include "screens/ui_service.h"
 #include "test_database.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -107,6 +109,58 @@ TEST(DBSync, AdoptsTheHostsParametersAndLanguage) {
     EXPECT_EQ(library.ErrorDialog(), nullptr);
     EXPECT_EQ(library.Lookup(), nullptr);
     EXPECT_FALSE(vanto::data::Session::DataBase().IsAttached());
+}
+
+// The host's clock reaches the library only through the hand-over; each DBSync takes it anew.
+TEST(DBSync, TakesTheHostsClockOrReleasesItsOwn) {
+    TestDatabase db;
+    auto& library = vanto::frame::Library::Instance();
+    auto handOver = [&](const QString& clock) {
+        db.Exec(QStringLiteral("INSERT INTO vanto.vanto_session (name, c_value, n_value) "
+                               "VALUES ('*BDE*CLOCK', :clock, 1)"),
+                {{QStringLiteral("clock"), clock}});
+    };
+    // Another year and a time of its own, so that the machine's clock can never pass for it.
+    const QDateTime handed(QDate::currentDate().addDays(-400), QTime(4, 5, 6));
+
+    handOver(handed.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    library.Sync(db.Db());
+    EXPECT_EQ(vanto::Clock::Now(), handed);
+
+    // A host with a running clock hands none over: the library runs on the machine's time.
+    library.Sync(db.Db());
+    EXPECT_FALSE(vanto::Clock::Fixed().has_value());
+    EXPECT_NE(vanto::Clock::Now().date(), handed.date());
+
+    handOver(QStringLiteral("15/12/2026 09:30"));
+    try {
+        library.Sync(db.Db());
+        ADD_FAILURE() << "an unreadable clock was taken";
+    } catch (const vanto::Error& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("CLOCK")) &&
+                    e.Message().contains(QStringLiteral("15/12/2026 09:30")))
+            << e.Message().toStdString();
+    }
+    EXPECT_FALSE(vanto::Clock::Fixed().has_value());
+    library.Exit();
+    vanto::Clock::Fix(std::nullopt);
+}
+
+// The translator lives in the library's memory: LibExit must leave none in the application, however
+// many DBSyncs installed one.
+TEST(LibExit, LeavesNoTranslatorInTheApplication) {
+    const char* context = "vanto::screens::TF_Single_Form";
+    TestDatabase db;
+    auto& library = vanto::frame::Library::Instance();
+    for (int sync = 0; sync < 2; ++sync) {
+        db.Exec(QStringLiteral("INSERT INTO vanto.vanto_session (name, c_value, n_value) "
+                               "VALUES ('*BDE*LANGUAGE', '3', 1)"));
+        library.Sync(db.Db());
+        ASSERT_EQ(QCoreApplication::translate(context, "&Sair"), QStringLiteral("E&xit"));
+    }
+    library.Exit();
+    EXPECT_EQ(QCoreApplication::translate(context, "&Sair"), QStringLiteral("&Sair"));
+    EXPECT_EQ(vanto::screens::Language(), 1);
 }
 
 } // namespace

@@ -5,8 +5,10 @@
 #include "data/session.h"
 #include "host_session.h"
 #include "main_window.h"
+#include "print_qstring.h"
 #include "screens/ui_service.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -54,6 +56,16 @@ TEST_F(Host, HandsItsParametersOverAndTheLibraryConsumesThem) {
     EXPECT_EQ(HandOverRows(), 0);
     session_->DetachLibrary();
     EXPECT_FALSE(session_->Plugin().IsLoaded());
+}
+
+// After LibExit and dlclose a translator of the library would read unmapped memory.
+TEST_F(Host, UnloadingLeavesNoTranslatorOfTheLibrary) {
+    const char* context = "vanto::screens::TF_Single_Form";
+    session_->AttachLibrary();
+    session_->AttachLibrary(); // the library synchronised again, in English both times
+    EXPECT_EQ(QCoreApplication::translate(context, "&Sair"), QStringLiteral("E&xit"));
+    session_->DetachLibrary();
+    EXPECT_EQ(QCoreApplication::translate(context, "&Sair"), QStringLiteral("&Sair"));
 }
 
 TEST_F(Host, MissingEntryPointsAreNamed) {
