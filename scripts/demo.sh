@@ -57,8 +57,8 @@ bradesco_return=$(return_of "$remittance" bradesco)
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 1"
 ls -l remessa/bradesco/
 
-echo "== The bank answers: every payment paid, except title item 103 (rejected)"
-"$host" bank-return "$remittance" -o "$bradesco_return" --reject D103
+echo "== The bank answers: every payment paid, except title item 105 (rejected)"
+"$host" bank-return "$remittance" -o "$bradesco_return" --reject D105
 
 echo "== Processing the return on the return screen and settling it"
 "$host" --db vanto.sqlite "${return_clock[@]}" --answer yes return 237 "$bradesco_return" --process

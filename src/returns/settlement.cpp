@@ -122,20 +122,37 @@ TitleAmounts ComputeTitleAmounts(const TitleCharges& title, const QDate& payment
     }
 
     // A null date is earlier than any payment date.
+    qint64 fixedDiscount = 0;
     if (title.dataDesconto.isValid() && title.dataDesconto >= paymentDate) {
         // Ten-thousandths of a currency unit, or of a percent of the title's value.
-        p.desconto1 = title.tipoDesconto.trimmed() == u"P"
-                          ? DivideRounded(Multiply(title.valorTitulo, title.desconto), 1'000'000)
-                          : DivideRounded(title.desconto, 100);
+        fixedDiscount = title.tipoDesconto.trimmed() == u"P"
+                            ? DivideRounded(Multiply(title.valorTitulo, title.desconto), 1'000'000)
+                            : DivideRounded(title.desconto, 100);
+    }
+    qint64 dailyDiscount = 0;
+    if (title.dataVencimentoOriginal.isValid() && title.dataVencimentoOriginal >= paymentDate &&
+        title.descontoDiario > 0) {
+        dailyDiscount =
+            Multiply(title.descontoDiario, paymentDate.daysTo(title.dataVencimentoOriginal));
+    }
+    if (title.abatimento > 0) {
+        // The remittance deducted the rebate first and one discount after it: writing off
+        // the same keeps the title from staying open by the rebate.
+        p.desconto1 = title.abatimento;
+        p.contaDesconto1 = title.contaDesconto;
+        p.desconto2 = fixedDiscount > 0 ? fixedDiscount : dailyDiscount;
+        if (p.desconto2 > 0) {
+            p.contaDesconto2 = title.contaDesconto;
+        }
+    } else {
+        p.desconto1 = fixedDiscount;
         if (p.desconto1 > 0) {
             p.contaDesconto1 = title.contaDesconto;
         }
-    }
-    if (title.dataVencimentoOriginal.isValid() && title.dataVencimentoOriginal >= paymentDate &&
-        title.descontoDiario > 0) {
-        p.contaDesconto2 = title.contaDesconto;
-        p.desconto2 =
-            Multiply(title.descontoDiario, paymentDate.daysTo(title.dataVencimentoOriginal));
+        if (dailyDiscount > 0) {
+            p.contaDesconto2 = title.contaDesconto;
+            p.desconto2 = dailyDiscount;
+        }
     }
 
     p.valorBruto = p.valorLiquido - p.acrescimo1 - p.acrescimo2 + p.desconto1 + p.desconto2;
@@ -667,6 +684,7 @@ private:
         charges.valor = Cents(title, QStringLiteral("VALOR"));
         charges.valorTitulo = Cents(title, QStringLiteral("VALOR_TITULO"));
         charges.despesas = Cents(title, QStringLiteral("DESPESAS"));
+        charges.abatimento = Cents(title, QStringLiteral("ABATIMENTO"));
         charges.diasAtraso = value("DIAS_ATRASO").toLongLong();
         charges.multa = Cents(title, QStringLiteral("MULTA"));
         charges.moraDiaria = Cents(title, QStringLiteral("MORA_DIARIA"));

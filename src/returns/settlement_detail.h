@@ -18,6 +18,8 @@ struct TitleCharges {
     // The title's face value, on which a percentage discount is taken.
     qint64 valorTitulo = 0;
     qint64 despesas = 0;
+    // A rebate the remittance deducted from the amount it asked the bank to pay.
+    qint64 abatimento = 0;
     qint64 diasAtraso = 0;
     qint64 multa = 0;
     qint64 moraDiaria = 0;

@@ -56,6 +56,10 @@ grep -q "Deseja confirmar o processamento desses movimentos? => No" out.txt || f
 "$host" --db demo.sqlite sql "SELECT RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_ITEM_PAGAMENTO = 103" | grep -qx R || fail "item 103 not R"
 "$host" --db demo.sqlite sql "SELECT RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_ITEM_PAGAMENTO = 101" | grep -qx O || fail "item 101 not O"
 "$host" --db demo.sqlite sql "SELECT COUNT(*) N FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND DATA = '2026-12-16'" | grep -qx 1 || fail "no movement"
+# The movement is what the bank debited (the file's amounts of the settled items), and every
+# title settled, charges, rebates and discounts included, is closed.
+"$host" --db demo.sqlite sql "SELECT CASE WHEN M.VALOR = (SELECT SUM(I.VALOR_REMESSA) FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO I WHERE I.SEQUENCIAL_PAGAMENTO = 1 AND I.RETORNO = 'O') THEN 'equal' ELSE 'differs' END FROM VANTO_FIN.MOVIMENTO_BANCARIO M WHERE M.ORIGEM = 'P' AND M.DATA = '2026-12-16'" | grep -qx equal || fail "movement is not the bank's debit"
+"$host" --db demo.sqlite sql "SELECT COUNT(*) FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO I JOIN VANTO_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR WHERE I.SEQUENCIAL_PAGAMENTO = 1 AND I.RETORNO = 'O' AND (T.DATA_BAIXA IS NULL OR VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) > 0)" | grep -qx 0 || fail "a settled title stayed open"
 
 # The same file again finds nothing left to settle.
 "$host" --db demo.sqlite --now "2026-12-16 10:00:00" return 237 retorno.ret > out.txt || true

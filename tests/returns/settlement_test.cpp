@@ -186,6 +186,27 @@ INSTANTIATE_TEST_SUITE_P(
                                            title.dataVencimentoOriginal = kPaid.addDays(4);
                                        }),
                                   Expect(0, 0, 0, 0, 0, 0, 600, 3104, 100600)},
+                      // A rebate takes the first discount slot; the fixed discount, or else
+                      // the daily one, the second.
+                      AmountsCase{"rebate_then_fixed_discount",
+                                  With(Title(100000),
+                                       [](auto& title) {
+                                           title.abatimento = 5000;
+                                           title.desconto = 100000; // 10.00
+                                           title.tipoDesconto = QStringLiteral("V");
+                                           title.dataDesconto = kPaid;
+                                           title.descontoDiario = 150;
+                                           title.dataVencimentoOriginal = kPaid.addDays(4);
+                                       }),
+                                  Expect(0, 0, 0, 0, 5000, 3104, 1000, 3104, 106000)},
+                      AmountsCase{"rebate_then_daily_discount",
+                                  With(Title(100000),
+                                       [](auto& title) {
+                                           title.abatimento = 5000;
+                                           title.descontoDiario = 150;
+                                           title.dataVencimentoOriginal = kPaid.addDays(4);
+                                       }),
+                                  Expect(0, 0, 0, 0, 5000, 3104, 600, 3104, 105600)},
                       AmountsCase{
                           "daily_discount_without_due_date",
                           With(Title(100000), [](auto& title) { title.descontoDiario = 150; }),
