@@ -66,6 +66,7 @@ void Query::Run(bool forwardOnly) {
     const Dialect& dialect = session_.SqlDialect();
     const QString sql = dialect.Translate(Sql());
     query_ = QSqlQuery(db);
+    columns_.clear();
     query_.setForwardOnly(forwardOnly);
     if (!query_.prepare(sql)) {
         throw DatabaseError(query_.lastError().text(), Sql());
@@ -116,7 +117,14 @@ bool Query::OpenFirst() {
 }
 
 QVariant Query::Value(const QString& column) const {
-    const int index = query_.record().indexOf(column);
+    if (columns_.isEmpty()) {
+        const QSqlRecord record = query_.record();
+        for (int i = record.count() - 1; i >= 0; --i) {
+            // The first of two columns of the same name wins, as QSqlRecord::indexOf does.
+            columns_.insert(record.fieldName(i).toUpper(), i);
+        }
+    }
+    const int index = columns_.value(column.toUpper(), -1);
     if (index < 0) {
         throw Error(QStringLiteral("Field '%1' not found in:\n%2").arg(column, Sql()));
     }

@@ -4,6 +4,7 @@
 
 #include "data/session.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -53,6 +54,9 @@ private:
 
     Session& session_;
     QSqlQuery query_;
+    // Column positions by upper-case name, read once per run of the statement: a row step that
+    // reads twenty fields would otherwise build the record twenty times.
+    mutable QHash<QString, int> columns_;
     QStringList lines_;
     std::vector<std::pair<QString, QVariant>> binds_;
 };
