@@ -8,21 +8,6 @@
 
 namespace vanto::data {
 
-namespace {
-
-// Parameter names are matched without regard to case, as the statements of this library have
-// always been written; the driver wants the spelling of the text.
-QString PlaceholderSpelling(const QString& sql, const QString& name) {
-    for (const QString& spelled : ParametersOf(sql)) {
-        if (spelled.compare(name, Qt::CaseInsensitive) == 0) {
-            return spelled;
-        }
-    }
-    return name;
-}
-
-} // namespace
-
 Query::Query(Session& session) : session_(session) {
     session_.RegisterDataset(this);
 }
@@ -30,6 +15,7 @@ Query::Query(Session& session) : session_(session) {
 Query::Query() : Query(Session::DataBase()) {}
 
 Query::~Query() {
+    Release();
     session_.UnregisterDataset(this);
 }
 
@@ -62,24 +48,54 @@ Query& Query::Bind(const QString& name, const QVariant& value) {
 }
 
 void Query::Run(bool forwardOnly) {
-    QSqlDatabase& db = session_.Connection();
     const Dialect& dialect = session_.SqlDialect();
     const QString sql = dialect.Translate(Sql());
-    query_ = QSqlQuery(db);
+    Release();
     columns_.clear();
-    query_.setForwardOnly(forwardOnly);
-    if (!query_.prepare(sql)) {
-        throw DatabaseError(query_.lastError().text(), Sql());
+    const QString key = (forwardOnly ? QStringLiteral("F:") : QStringLiteral("S:")) + sql;
+    if (std::optional<PreparedStatement> cached = session_.TakeStatement(key)) {
+        query_ = std::move(cached->query);
+        placeholders_ = std::move(cached->placeholders);
+        // A value this run does not bind must not be the last run's.
+        for (const QString& placeholder : std::as_const(placeholders_)) {
+            query_.bindValue(placeholder, QVariant());
+        }
+    } else {
+        query_ = QSqlQuery(session_.Connection());
+        query_.setForwardOnly(forwardOnly);
+        if (!query_.prepare(sql)) {
+            const QString message = query_.lastError().text();
+            query_ = QSqlQuery();
+            throw DatabaseError(message, Sql());
+        }
+        placeholders_.clear();
+        for (const QString& spelled : ParametersOf(sql)) {
+            placeholders_.insert(spelled.toUpper(), QLatin1Char(':') + spelled);
+        }
     }
+    statementKey_ = key;
     for (const auto& [name, value] : binds_) {
-        query_.bindValue(QLatin1Char(':') + PlaceholderSpelling(sql, name),
-                         dialect.BindValue(value));
+        // Names are matched without regard to case, as the statements of this library have
+        // always been written; the driver wants the spelling of the text.
+        const QString placeholder = placeholders_.value(name.toUpper(), QLatin1Char(':') + name);
+        query_.bindValue(placeholder, dialect.BindValue(value));
     }
     if (!query_.exec()) {
         const QString message = query_.lastError().text();
         query_.finish();
         throw DatabaseError(message, Sql());
     }
+}
+
+void Query::Release() {
+    if (statementKey_.isEmpty()) {
+        return;
+    }
+    session_.GiveBackStatement(statementKey_,
+                               PreparedStatement{std::move(query_), std::move(placeholders_)});
+    query_ = QSqlQuery();
+    placeholders_.clear();
+    statementKey_.clear();
 }
 
 void Query::Open() {
@@ -97,6 +113,7 @@ void Query::Close() {
     if (query_.isActive()) {
         query_.finish();
     }
+    Release();
 }
 
 bool Query::Next() {

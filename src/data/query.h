@@ -51,9 +51,14 @@ public:
 
 private:
     void Run(bool forwardOnly);
+    // Hands the prepared statement back to the session for the next run of the same text.
+    void Release();
 
     Session& session_;
     QSqlQuery query_;
+    // The session's cache key of query_ while this query holds it; empty when it holds none.
+    QString statementKey_;
+    QHash<QString, QString> placeholders_;
     // Column positions by upper-case name, read once per run of the statement: a row step that
     // reads twenty fields would otherwise build the record twenty times.
     mutable QHash<QString, int> columns_;

@@ -71,8 +71,34 @@ void Session::Attach(const QSqlDatabase& hostConnection) {
     dialect_->PrepareConnection(connection_);
 }
 
+std::optional<PreparedStatement> Session::TakeStatement(const QString& key) {
+    const auto found = statements_.find(key);
+    if (found == statements_.end()) {
+        return std::nullopt;
+    }
+    PreparedStatement statement = std::move(found->second);
+    statements_.erase(found);
+    return statement;
+}
+
+void Session::GiveBackStatement(const QString& key, PreparedStatement statement) {
+    // Statement texts are the code's own, so the cache stays small; the bound is a guard
+    // against a caller that builds texts without end.
+    constexpr std::size_t kMostStatements = 512;
+    if (!connection_.isValid() || statements_.size() >= kMostStatements) {
+        return;
+    }
+    statement.query.finish();
+    statements_.emplace(key, std::move(statement));
+}
+
+void Session::DropStatements() {
+    statements_.clear();
+}
+
 void Session::Detach() {
     CloseDatasets();
+    DropStatements();
     if (ownConnection_ && connection_.isValid()) {
         connection_.close();
     }

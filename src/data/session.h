@@ -6,11 +6,15 @@
 
 #include "data/dialect.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace vanto::data {
 
@@ -20,6 +24,20 @@ class OpenDataset {
 public:
     virtual ~OpenDataset() = default;
     virtual void Close() = 0;
+};
+
+// A statement prepared on the session's connection, with its placeholders as the text spells
+// them (by their upper-case names).
+struct PreparedStatement {
+    QSqlQuery query;
+    QHash<QString, QString> placeholders;
+
+    PreparedStatement(QSqlQuery prepared, QHash<QString, QString> spelled)
+        : query(std::move(prepared)), placeholders(std::move(spelled)) {}
+    PreparedStatement(PreparedStatement&&) = default;
+    PreparedStatement& operator=(PreparedStatement&&) = default;
+    PreparedStatement(const PreparedStatement&) = delete;
+    PreparedStatement& operator=(const PreparedStatement&) = delete;
 };
 
 class Session {
@@ -58,13 +76,22 @@ public:
     // The parameter list the data module ships with; it applies only to its own connect.
     static QStringList DeliveredParameters();
 
+    // Statements run per row are parsed once: an idle prepared statement of this text, if the
+    // session has one, else nothing. A statement taken is the caller's until given back.
+    std::optional<PreparedStatement> TakeStatement(const QString& key);
+    void GiveBackStatement(const QString& key, PreparedStatement statement);
+
 private:
+    void DropStatements();
+
     void ConnectBySettings();
 
     QSqlDatabase connection_;
     std::unique_ptr<Dialect> dialect_;
     QStringList parameters_;
     std::set<OpenDataset*> datasets_;
+    // Idle prepared statements by text; dropped with the connection.
+    std::unordered_multimap<QString, PreparedStatement> statements_;
     bool ownConnection_ = false;
 };
 
