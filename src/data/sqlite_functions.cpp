@@ -123,53 +123,18 @@ void PermissaoEmpresa(sqlite3_context* context, int, sqlite3_value** argv) {
     }
 }
 
-// The statements the server programs run on every call, prepared on a connection's first call
-// and kept for its life: the settlement asks for an open amount per return line. They are
-// finalized as the connection closes, before SQLite checks that no statement is left open.
-class ConnectionStatements {
-public:
-    ~ConnectionStatements() { Finalize(); }
-
-    // The open amount of the title bound to parameter 1; nullptr after an error (the
-    // connection's message says why).
-    sqlite3_stmt* OpenAmount(sqlite3* db) {
-        if (openAmount_ == nullptr &&
-            sqlite3_prepare_v3(db,
-                               "SELECT VALOR_ABERTO FROM \"VANTO_FIN.V_TITULO_PAGAR_SALDO\" "
-                               "WHERE SEQUENCIAL_TITULO_PAGAR = ?",
-                               -1, SQLITE_PREPARE_PERSISTENT, &openAmount_, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(openAmount_);
-            openAmount_ = nullptr;
-        }
-        return openAmount_;
-    }
-
-    void Finalize() {
-        sqlite3_finalize(openAmount_);
-        openAmount_ = nullptr;
-    }
-
-private:
-    sqlite3_stmt* openAmount_ = nullptr;
-};
-
-int FinalizeOnClose(unsigned event, void* statements, void*, void*) {
-    if (event == SQLITE_TRACE_CLOSE) {
-        static_cast<ConnectionStatements*>(statements)->Finalize();
-    }
-    return 0;
-}
-
-void DeleteStatements(void* statements) {
-    delete static_cast<ConnectionStatements*>(statements);
-}
-
-// A title's open amount: what is still to pay, 0 once it is settled.
+// A title's open amount: what is still to pay, 0 once it is settled. The view goes to the title
+// by its key and sums only that title's payments.
+// The statement is prepared per call: the plug-in registers this function on the host's own
+// connection and may be unloaded before the host closes it, so nothing of this code may be left
+// to run when the connection closes (a destructor or a close hook would jump into unloaded code).
 void ValorAberto(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3* db = sqlite3_context_db_handle(context);
-    auto* statements = static_cast<ConnectionStatements*>(sqlite3_user_data(context));
-    sqlite3_stmt* statement = statements->OpenAmount(db);
-    if (statement == nullptr) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db,
+                           "SELECT VALOR_ABERTO FROM \"VANTO_FIN.V_TITULO_PAGAR_SALDO\" "
+                           "WHERE SEQUENCIAL_TITULO_PAGAR = ?",
+                           -1, &statement, nullptr) != SQLITE_OK) {
         sqlite3_result_error(context, sqlite3_errmsg(db), -1);
         return;
     }
@@ -182,7 +147,7 @@ void ValorAberto(sqlite3_context* context, int, sqlite3_value** argv) {
     } else {
         sqlite3_result_error(context, sqlite3_errmsg(db), -1);
     }
-    sqlite3_reset(statement);
+    sqlite3_finalize(statement);
 }
 
 // The titles a cheque movement paid, as the receipt lists them: their numbers, in key order.
@@ -223,11 +188,7 @@ void RegisterSqliteFunctions(sqlite3* db) {
     Register(db, "mensagem_erro", 1, MensagemErro, false);
     Register(db, "permissao_empresa", 1, PermissaoEmpresa, false);
     Register(db, "CONNECTED_USER", 0, ConnectedUser, false);
-    auto* statements = new ConnectionStatements;
-    if (sqlite3_create_function_v2(db, "VALOR_ABERTO", 1, SQLITE_UTF8, statements, ValorAberto,
-                                   nullptr, nullptr, DeleteStatements) == SQLITE_OK) {
-        sqlite3_trace_v2(db, SQLITE_TRACE_CLOSE, FinalizeOnClose, statements);
-    }
+    Register(db, "VALOR_ABERTO", 1, ValorAberto, false);
     Register(db, "F_TITULOS_PAGOS_CHEQUE", 1, TitulosPagosCheque, false);
 }
 

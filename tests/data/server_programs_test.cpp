@@ -1,11 +1,8 @@
 // The server programs the library calls, as this backend provides them.
 
-#include "data/sqlite_functions.h"
 #include "test_database.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
-#include <string>
 
 namespace {
 
@@ -143,34 +140,6 @@ TEST_F(ServerPrograms, OpenAmountInALargeLedgerIsTheLedgerDefinitionTitleByTitle
                   .toInt(),
               2);
     EXPECT_EQ(OpenAmount(11), 249.80);
-}
-
-// The open amount's statement outlives the call but not the connection: closing is not refused
-// for a statement left open, and a changed schema is read afresh.
-TEST(OpenAmountStatement, FollowsTheSchemaAndIsFinalizedWhenTheConnectionCloses) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
-    vanto::data::RegisterSqliteFunctions(db);
-    const auto openAmount = [db] {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "SELECT VALOR_ABERTO(10)", -1, &statement, nullptr);
-        std::string result = sqlite3_step(statement) == SQLITE_ROW
-                                 ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
-                                 : sqlite3_errmsg(db);
-        sqlite3_finalize(statement);
-        return result;
-    };
-    const auto exec = [db](const char* sql) {
-        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-    };
-    exec("CREATE VIEW \"VANTO_FIN.V_TITULO_PAGAR_SALDO\" AS SELECT 10 AS "
-         "SEQUENCIAL_TITULO_PAGAR, 5.5 AS VALOR_ABERTO");
-    EXPECT_EQ(openAmount(), "5.5");
-    exec("DROP VIEW \"VANTO_FIN.V_TITULO_PAGAR_SALDO\"");
-    exec("CREATE VIEW \"VANTO_FIN.V_TITULO_PAGAR_SALDO\" AS SELECT 10 AS "
-         "SEQUENCIAL_TITULO_PAGAR, 7.25 AS VALOR_ABERTO");
-    EXPECT_EQ(openAmount(), "7.25");
-    EXPECT_EQ(sqlite3_close(db), SQLITE_OK);
 }
 
 } // namespace
