@@ -34,6 +34,7 @@ demo: build
 bench: build
 	$(BUILD_DIR)/bench/vanto-bench
 	$(BUILD_DIR)/bench/vanto-bench-remittance
+	$(BUILD_DIR)/bench/vanto-bench-settlement
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

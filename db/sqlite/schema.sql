@@ -726,20 +726,24 @@ CREATE TABLE VANTO_FIN.RELACIONAMENTO_TITULO_RECEBER (
 -- ---------------------------------------------------------------------------------------------
 
 -- What is still owed on each payable title: its value less what its payments wrote off, 0 once
--- the title is settled. The server function VALOR_ABERTO answers from here.
+-- the title is settled. The server function VALOR_ABERTO answers from here, one title at a time:
+-- the sum is taken per title through IX_PAGAMENTO_TITULO_TITULO, so that asking for one title
+-- reads its own payments and not every payment of the ledger.
 CREATE VIEW VANTO_FIN.V_TITULO_PAGAR_SALDO AS
-SELECT T.SEQUENCIAL_TITULO_PAGAR,
-       T.VALOR,
-       COALESCE(PG.VALOR_BAIXADO, 0) AS VALOR_BAIXADO,
-       CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0
-            WHEN T.VALOR - COALESCE(PG.VALOR_BAIXADO, 0) > 0
-            THEN ROUND(T.VALOR - COALESCE(PG.VALOR_BAIXADO, 0), 2)
+SELECT S.SEQUENCIAL_TITULO_PAGAR,
+       S.VALOR,
+       S.VALOR_BAIXADO,
+       CASE WHEN S.DATA_BAIXA IS NOT NULL THEN 0
+            WHEN S.VALOR - S.VALOR_BAIXADO > 0 THEN ROUND(S.VALOR - S.VALOR_BAIXADO, 2)
             ELSE 0 END AS VALOR_ABERTO
-  FROM VANTO_FIN.TITULO_PAGAR T
-  LEFT JOIN (SELECT SEQUENCIAL_TITULO_PAGAR, SUM(VALOR_BRUTO) AS VALOR_BAIXADO
-               FROM VANTO_FIN.PAGAMENTO_TITULO
-              GROUP BY SEQUENCIAL_TITULO_PAGAR) PG
-         ON PG.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR;
+  FROM (SELECT T.SEQUENCIAL_TITULO_PAGAR,
+               T.VALOR,
+               T.DATA_BAIXA,
+               COALESCE((SELECT SUM(PT.VALOR_BRUTO)
+                           FROM VANTO_FIN.PAGAMENTO_TITULO PT
+                          WHERE PT.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0)
+                   AS VALOR_BAIXADO
+          FROM VANTO_FIN.TITULO_PAGAR T) S;
 
 -- Items of electronic payments with their amount: title items (TIPO 'D', amount to pay of the
 -- title's modality record) and own-account transfers (TIPO 'T', keyed by the transfer item, the

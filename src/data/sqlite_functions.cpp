@@ -123,7 +123,11 @@ void PermissaoEmpresa(sqlite3_context* context, int, sqlite3_value** argv) {
     }
 }
 
-// A title's open amount: what is still to pay, 0 once it is settled.
+// A title's open amount: what is still to pay, 0 once it is settled. The view goes to the title
+// by its key and sums only that title's payments.
+// The statement is prepared per call: the plug-in registers this function on the host's own
+// connection and may be unloaded before the host closes it, so nothing of this code may be left
+// to run when the connection closes (a destructor or a close hook would jump into unloaded code).
 void ValorAberto(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3* db = sqlite3_context_db_handle(context);
     sqlite3_stmt* statement = nullptr;

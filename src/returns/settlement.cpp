@@ -651,10 +651,12 @@ private:
         const qint64 item = ItemKey(row);
         Query title;
         title.Add(QStringLiteral(
-            "SELECT /*PRG# 3756*/ T.*, VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO("
-            "T.SEQUENCIAL_TITULO_PAGAR) VALOR_ABERTO FROM VANTO_FIN.V_TITULO_PAGAR_ELETRONICO T "
-            "WHERE T.SEQUENCIAL_ITEM_PAGAMENTO = :SEQUENCIAL_ITEM_PAGAMENTO AND "
-            "VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) > 0"));
+            // Materialized, so that the open amount is asked once and not again by the filter.
+            "WITH /*PRG# 3756*/ TITULO AS MATERIALIZED (SELECT T.*, "
+            "VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) VALOR_ABERTO "
+            "FROM VANTO_FIN.V_TITULO_PAGAR_ELETRONICO T "
+            "WHERE T.SEQUENCIAL_ITEM_PAGAMENTO = :SEQUENCIAL_ITEM_PAGAMENTO) "
+            "SELECT * FROM TITULO WHERE VALOR_ABERTO > 0"));
         title.Bind(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"), item);
         const bool open = Guarded(QStringLiteral("Erro ao ler o título do item %1 "
                                                  "(VANTO_FIN.V_TITULO_PAGAR_ELETRONICO).")

@@ -81,4 +81,65 @@ TEST_F(ServerPrograms, ErrorMessagesByPatternOrTheRawText) {
     EXPECT_EQ(message("disk I/O error"), QStringLiteral("disk I/O error"));
 }
 
+// The open amount as the ledger defines it: the title's value less what all its payments wrote
+// off, 0 once it is settled or over-paid, in cents.
+constexpr const char* kLedgerOpenAmount =
+    "SELECT T.SEQUENCIAL_TITULO_PAGAR AS K, CASE WHEN T.DATA_BAIXA IS NOT NULL THEN 0 "
+    "WHEN T.VALOR - COALESCE(PG.PAGO, 0) > 0 THEN ROUND(T.VALOR - COALESCE(PG.PAGO, 0), 2) "
+    "ELSE 0 END AS ABERTO FROM VANTO_FIN.TITULO_PAGAR T LEFT JOIN (SELECT "
+    "SEQUENCIAL_TITULO_PAGAR, SUM(VALOR_BRUTO) AS PAGO FROM VANTO_FIN.PAGAMENTO_TITULO GROUP BY "
+    "SEQUENCIAL_TITULO_PAGAR) PG ON PG.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR";
+
+TEST_F(ServerPrograms, OpenAmountInALargeLedgerIsTheLedgerDefinitionTitleByTitle) {
+    // 2,000 other titles with 10 payments each, from 10 movements.
+    db_.Exec(QStringLiteral(
+        "INSERT INTO VANTO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+        "SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR) WITH RECURSIVE N(I) AS (SELECT 100 UNION ALL "
+        "SELECT I + 1 FROM N WHERE I < 109) SELECT I, 1, '2026-12-15', 0 FROM N"));
+    db_.Exec(QStringLiteral(
+        "INSERT INTO VANTO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
+        "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR) WITH RECURSIVE N(I) AS (SELECT 1 "
+        "UNION ALL SELECT I + 1 FROM N WHERE I < 2000) SELECT 1000 + I, 1, 'NF ' || I, "
+        "'2026-12-01', '2026-12-15', 100 + I / 100.0 FROM N"));
+    db_.Exec(QStringLiteral(
+        "INSERT INTO VANTO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+        "SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, VALOR_LIQUIDO, DATA) WITH RECURSIVE N(I) AS "
+        "(SELECT 0 UNION ALL SELECT I + 1 FROM N WHERE I < 19999) SELECT 100 + I / 2000, "
+        "1001 + I % 2000, 0.1 * (1 + I % 7), 0.1, '2026-12-15' FROM N"));
+    // Unpaid (10), partly paid in amounts that do not add up in binary (11), paid in full
+    // (12), settled by hand (13), over-paid yet open (14).
+    db_.Exec(QStringLiteral(
+        "INSERT INTO VANTO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
+        "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, DATA_BAIXA) VALUES "
+        "(12, 1, 'NF 125/1', '2026-12-01', '2026-12-15', 80.30, NULL), "
+        "(13, 1, 'NF 126/1', '2026-12-01', '2026-12-15', 99.99, '2026-12-10'), "
+        "(14, 1, 'NF 127/1', '2026-12-01', '2026-12-15', 10.00, NULL)"));
+    Pay(11, 0.1);
+    Pay(12, 80.30);
+    Pay(14, 10.01);
+    db_.Exec(QStringLiteral("UPDATE VANTO_FIN.TITULO_PAGAR SET DATA_BAIXA = NULL "
+                            "WHERE SEQUENCIAL_TITULO_PAGAR = 14"));
+    db_.Exec(QStringLiteral("INSERT INTO VANTO_FIN.MOVIMENTO_BANCARIO "
+                            "(SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, "
+                            "VALOR) VALUES (8, 1, '2026-12-16', 0.2)"));
+    db_.Exec(QStringLiteral("INSERT INTO VANTO_FIN.PAGAMENTO_TITULO "
+                            "(SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_PAGAR, "
+                            "VALOR_BRUTO, VALOR_LIQUIDO, DATA) VALUES (8, 11, 0.2, 0.2, "
+                            "'2026-12-16')"));
+
+    // Value and storage class alike, for every title and for one that does not exist.
+    const QString differing =
+        QStringLiteral("SELECT COUNT(*) FROM (%1 UNION ALL SELECT 99, NULL) L WHERE NOT "
+                       "(VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(L.K) IS L.ABERTO AND "
+                       "TYPEOF(VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(L.K)) = TYPEOF(L.ABERTO))")
+            .arg(QLatin1String(kLedgerOpenAmount));
+    EXPECT_EQ(db_.Scalar(differing).toInt(), 0);
+    EXPECT_EQ(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM (%1) L WHERE L.K BETWEEN 10 AND 14 "
+                                        "AND L.ABERTO > 0")
+                             .arg(QLatin1String(kLedgerOpenAmount)))
+                  .toInt(),
+              2);
+    EXPECT_EQ(OpenAmount(11), 249.80);
+}
+
 } // namespace

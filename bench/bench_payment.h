@@ -1,0 +1,64 @@
+#pragma once
+// The demo payments the benchmarks grow: one of a payment's title items copied many times.
+
+#include "data/query.h"
+
+#include <QString>
+#include <QVariantMap>
+
+namespace vanto::bench {
+
+inline void Exec(const QString& sql, const QVariantMap& binds = {}) {
+    data::Query query;
+    query.SetSql(sql);
+    for (auto it = binds.begin(); it != binds.end(); ++it) {
+        query.Bind(it.key(), it.value());
+    }
+    query.Exec();
+}
+
+// One demo payment to grow and send.
+struct BenchPayment {
+    int payment;        // SEQUENCIAL_PAGAMENTO
+    int title;          // the title item copied: its title, modality record and item share the key
+    int demoItems;      // the payment's items in the demo
+    const char* folder; // its remittance folder under the demo's output
+};
+
+inline constexpr BenchPayment kBradesco{1, 101, 9, "remessa/bradesco"};
+// Its first title is a credit in an Itaú account: the copies fill the first batch.
+inline constexpr BenchPayment kItau{2, 201, 12, "remessa/itau"};
+
+// The payment with one of its titles copied `count` times, keyed from 1000000 on.
+inline void GrowPayment(const BenchPayment& bench, int count) {
+    Exec(QStringLiteral("BEGIN"));
+    const QVariantMap title{{QStringLiteral("t"), bench.title}};
+    Exec(QStringLiteral("CREATE TEMP TABLE T AS SELECT * FROM VANTO_FIN.TITULO_PAGAR "
+                        "WHERE SEQUENCIAL_TITULO_PAGAR = :t"),
+         title);
+    Exec(QStringLiteral("CREATE TEMP TABLE M AS SELECT * FROM VANTO_FIN.TITULO_PAGAR_MODALIDADE "
+                        "WHERE ID_TITULO_PAGAR_MODALIDADE = :t"),
+         title);
+    Exec(QStringLiteral("CREATE TEMP TABLE I AS SELECT * FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                        "WHERE SEQUENCIAL_ITEM_PAGAMENTO = :t"),
+         title);
+    for (int i = 0; i < count; ++i) {
+        const QVariantMap key{{QStringLiteral("k"), 1000000 + i}};
+        Exec(QStringLiteral("UPDATE T SET SEQUENCIAL_TITULO_PAGAR = :k"), key);
+        Exec(QStringLiteral("UPDATE M SET ID_TITULO_PAGAR_MODALIDADE = :k, "
+                            "SEQUENCIAL_TITULO_PAGAR = :k"),
+             key);
+        Exec(QStringLiteral("UPDATE I SET SEQUENCIAL_ITEM_PAGAMENTO = :k, "
+                            "SEQUENCIAL_TITULO_PAGAR = :k, ID_TITULO_PAGAR_MODALIDADE = :k"),
+             key);
+        Exec(QStringLiteral("INSERT INTO VANTO_FIN.TITULO_PAGAR SELECT * FROM T"));
+        Exec(QStringLiteral("INSERT INTO VANTO_FIN.TITULO_PAGAR_MODALIDADE SELECT * FROM M"));
+        Exec(QStringLiteral("INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SELECT * FROM I"));
+    }
+    Exec(QStringLiteral("DROP TABLE T"));
+    Exec(QStringLiteral("DROP TABLE M"));
+    Exec(QStringLiteral("DROP TABLE I"));
+    Exec(QStringLiteral("COMMIT"));
+}
+
+} // namespace vanto::bench

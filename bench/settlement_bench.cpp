@@ -1,0 +1,295 @@
+// A Bradesco return of many lines, loaded and settled through the return screen on SQLite, beside
+// a floor: the same database work done with the sqlite3 C API and nothing else (per line one
+// select of the item by key, one title payment insert and one item update; one movement insert;
+// one transaction). Both are reported as lines per second; floor_ratio is how many times longer
+// the screen takes than the floor.
+
+#include "bank_simulator.h"
+#include "bench_payment.h"
+#include "common/clock.h"
+#include "data/schema.h"
+#include "data/session.h"
+#include "data/sql_dataset.h"
+#include "remittance/host_statements.h"
+#include "remittance/layouts/bradesco.h"
+#include "returns/readers/bradesco.h"
+#include "returns/return_screen.h"
+#include "screens/ui_service.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vanto::bench::Exec;
+using vanto::bench::GrowPayment;
+using vanto::bench::kBradesco;
+using vanto::returns::TF_Processar_Retorno;
+using Seconds = std::chrono::duration<double>;
+
+const QString kConnection = QStringLiteral("settlement-bench");
+
+void ReadBradesco(TF_Processar_Retorno** screen) {
+    vanto::returns::ReadBradescoReturn(**screen);
+}
+
+// The database file, opened as the library's session, with the demo's operator connected.
+QSqlDatabase OpenSession(const QString& path) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
+    db.setDatabaseName(path);
+    db.open();
+    vanto::data::Session::DataBase().Attach(db);
+    Exec(QStringLiteral("INSERT OR REPLACE INTO VANTO.SESSION_STATE (NAME, VALUE) "
+                        "VALUES ('USER', 'DEMO')"));
+    return db;
+}
+
+void CloseSession(QSqlDatabase& db) {
+    vanto::data::Session::DataBase().Detach();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(kConnection);
+}
+
+void Restore(const QString& snapshot, const QString& path) {
+    QFile::remove(path);
+    if (!QFile::copy(snapshot, path)) {
+        throw std::runtime_error("cannot copy the database snapshot");
+    }
+}
+
+// Payment 1, grown to `lines` items and sent: the remittance file it wrote.
+QString SentPayment(const QString& folder, int lines) {
+    GrowPayment(kBradesco, lines - kBradesco.demoItems);
+    const QString directory = QDir(folder).filePath(QString::fromLatin1(kBradesco.folder));
+    QDir().mkpath(directory);
+    vanto::data::SqlDataset payments;
+    payments.SetSql(vanto::remittance::PaymentListSql());
+    payments.Bind(QStringLiteral("situacao"), QStringLiteral("A"));
+    payments.Open();
+    while (!payments.Eof() &&
+           payments.Field(QStringLiteral("SEQUENCIAL_PAGAMENTO")).toInt() != kBradesco.payment) {
+        payments.Next();
+    }
+    vanto::data::SqlDataset parameters;
+    parameters.SetSql(vanto::remittance::ParameterSql());
+    parameters.Bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
+                    payments.Field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
+    parameters.Open();
+    vanto::data::SqlDataset items;
+    vanto::data::SqlDataset remittances;
+    remittances.SetSql(vanto::remittance::RemittanceSql());
+    vanto::data::SqlDataset batches;
+    batches.SetSql(vanto::remittance::BatchSql());
+    vantofin::TF_Enviar_Pagamento_Banco list{
+        &payments, &parameters, &items, &remittances, &batches, vanto::remittance::ItemQueryText()};
+    vantofin::TF_Enviar_Pagamento_Banco_Senha confirmation;
+    vanto::remittance::BradescoLayout layout;
+    vanto::remittance::RunRemittance(list, confirmation, layout);
+    const QStringList written = QDir(directory).entryList({QStringLiteral("*.REM")}, QDir::Files);
+    if (written.size() != 1) {
+        throw std::runtime_error("the payment was not sent");
+    }
+    return QDir(directory).filePath(written.first());
+}
+
+// The floor's statements on a connection of their own, each prepared once.
+class Floor {
+public:
+    explicit Floor(const QString& path) {
+        if (sqlite3_open(path.toUtf8().constData(), &db_) != SQLITE_OK) {
+            Fail("open");
+        }
+        Prepare(&item_, "SELECT SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, "
+                        "COALESCE(VALOR_REMESSA, 0) FROM \"VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO\" "
+                        "WHERE SEQUENCIAL_ITEM_PAGAMENTO = ?");
+        Prepare(&payment_, "INSERT INTO \"VANTO_FIN.PAGAMENTO_TITULO\" "
+                           "(SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_PAGAR, "
+                           "ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO, VALOR_LIQUIDO, DATA) "
+                           "VALUES (?, ?, ?, ?, ?, '2026-12-16')");
+        Prepare(&settled_, "UPDATE \"VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO\" SET RETORNO = 'O' "
+                           "WHERE SEQUENCIAL_ITEM_PAGAMENTO = ?");
+        Prepare(&movement_, "INSERT INTO \"VANTO_FIN.MOVIMENTO_BANCARIO\" "
+                            "(SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, "
+                            "VALOR) VALUES (?, 1, '2026-12-16', ?)");
+    }
+    ~Floor() {
+        for (sqlite3_stmt* statement : {item_, payment_, settled_, movement_}) {
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db_);
+    }
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+
+    void Settle(const std::vector<sqlite3_int64>& items) {
+        constexpr sqlite3_int64 kMovement = 900000001;
+        Run("BEGIN");
+        double total = 0;
+        for (const sqlite3_int64 key : items) {
+            sqlite3_bind_int64(item_, 1, key);
+            if (sqlite3_step(item_) != SQLITE_ROW) {
+                Fail("item");
+            }
+            const sqlite3_int64 title = sqlite3_column_int64(item_, 0);
+            const sqlite3_int64 modality = sqlite3_column_int64(item_, 1);
+            const double value = sqlite3_column_double(item_, 2);
+            sqlite3_reset(item_);
+            total += value;
+            sqlite3_bind_int64(payment_, 1, kMovement);
+            sqlite3_bind_int64(payment_, 2, title);
+            sqlite3_bind_int64(payment_, 3, modality);
+            sqlite3_bind_double(payment_, 4, value);
+            sqlite3_bind_double(payment_, 5, value);
+            Step(payment_, "payment");
+            sqlite3_bind_int64(settled_, 1, key);
+            Step(settled_, "item update");
+        }
+        sqlite3_bind_int64(movement_, 1, kMovement);
+        sqlite3_bind_double(movement_, 2, total);
+        Step(movement_, "movement");
+        Run("COMMIT");
+    }
+
+private:
+    [[noreturn]] void Fail(const char* what) {
+        throw std::runtime_error(std::string("floor ") + what + ": " + sqlite3_errmsg(db_));
+    }
+    void Prepare(sqlite3_stmt** statement, const char* sql) {
+        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
+            SQLITE_OK) {
+            Fail(sql);
+        }
+    }
+    void Step(sqlite3_stmt* statement, const char* what) {
+        if (sqlite3_step(statement) != SQLITE_DONE) {
+            Fail(what);
+        }
+        sqlite3_reset(statement);
+    }
+    void Run(const char* sql) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Fail(sql);
+        }
+    }
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* item_ = nullptr;
+    sqlite3_stmt* payment_ = nullptr;
+    sqlite3_stmt* settled_ = nullptr;
+    sqlite3_stmt* movement_ = nullptr;
+};
+
+void BM_BradescoReturnSettlement(benchmark::State& state) {
+    const int lines = static_cast<int>(state.range(0));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bench.sqlite"));
+    const QString snapshot = folder.filePath(QStringLiteral("snapshot.sqlite"));
+    const QString returnFile = folder.filePath(QStringLiteral("retorno.ret"));
+    QString output;
+    QTextStream stream(&output);
+    vanto::Clock::Fix(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+
+    std::vector<sqlite3_int64> items;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
+        db.setDatabaseName(path);
+        db.open();
+        vanto::data::CreateSchema(db);
+        vanto::data::LoadDemoData(db, folder.path());
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(kConnection);
+        db = OpenSession(path);
+        vanto::ui::HeadlessUi ui(stream, {}, folder.path());
+        vanto::ui::InstallUi(&ui);
+        vanto::host::WriteBankReturn(SentPayment(folder.path(), lines), returnFile, {});
+        vanto::ui::InstallUi(nullptr);
+        vanto::data::SqlDataset keys;
+        keys.SetSql(QStringLiteral("SELECT SEQUENCIAL_ITEM_PAGAMENTO FROM "
+                                   "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE "
+                                   "SEQUENCIAL_PAGAMENTO = :p"));
+        keys.Bind(QStringLiteral("p"), kBradesco.payment);
+        keys.Open();
+        for (; !keys.Eof(); keys.Next()) {
+            items.push_back(keys.Field(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")).toLongLong());
+        }
+        keys.Close();
+        CloseSession(db);
+        QFile::copy(path, snapshot);
+    }
+
+    Seconds screenTime{0};
+    Seconds floorTime{0};
+    for (auto _ : state) {
+        state.PauseTiming();
+        Restore(snapshot, path);
+        QSqlDatabase db = OpenSession(path);
+        output.clear();
+        vanto::ui::HeadlessUi ui(stream, {QStringLiteral("yes")}, folder.path());
+        vanto::ui::InstallUi(&ui);
+        TF_Processar_Retorno screen;
+        screen.SetReaderResolver([](const QString&) { return &ReadBradesco; });
+        screen.Show();
+        screen.edtBanco = QStringLiteral("237");
+        screen.Edit2 = returnFile;
+        state.ResumeTiming();
+
+        const auto start = std::chrono::steady_clock::now();
+        screen.Executar();
+        screen.Processar();
+        screenTime += std::chrono::steady_clock::now() - start;
+
+        state.PauseTiming();
+        const bool kept = screen.lastSettlement == vanto::returns::SettlementOutcome::Kept &&
+                          static_cast<int>(screen.Q_Retorno.Count()) == lines;
+        vanto::ui::InstallUi(nullptr);
+        CloseSession(db);
+        if (!kept) {
+            state.SkipWithError(("the return was not settled: " + output.toStdString()).c_str());
+            break;
+        }
+        Restore(snapshot, path);
+        {
+            Floor floor(path);
+            const auto floorStart = std::chrono::steady_clock::now();
+            floor.Settle(items);
+            floorTime += std::chrono::steady_clock::now() - floorStart;
+        }
+        state.ResumeTiming();
+    }
+    const double settled = static_cast<double>(lines) * static_cast<double>(state.iterations());
+    state.SetItemsProcessed(static_cast<int64_t>(settled));
+    if (screenTime.count() > 0 && floorTime.count() > 0) {
+        state.counters["lines_per_s"] = settled / screenTime.count();
+        state.counters["floor_lines_per_s"] = settled / floorTime.count();
+        state.counters["floor_ratio"] = screenTime.count() / floorTime.count();
+    }
+    vanto::Clock::Fix(std::nullopt);
+}
+BENCHMARK(BM_BradescoReturnSettlement)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
