@@ -96,7 +96,13 @@ void HostSession::DetachLibrary() {
         synchronised_ = false;
         reinterpret_cast<LibExitEntry>(Entry(QStringLiteral("LibExit")))();
     }
+    const bool wasLoaded = plugin_.IsLoaded();
     plugin_.Unload();
+    // The library registered its own copies of the server programs on this connection: the
+    // host's take their place again before any statement could call into unmapped code.
+    if (wasLoaded && db_.isOpen()) {
+        data::Dialect::For(db_)->PrepareConnection(db_);
+    }
 }
 
 void* HostSession::Entry(const QString& name) const {

@@ -1,6 +1,7 @@
 // The stand-in host: how it hands its session over, calls entry points and shows their errors.
 
 #include "common/errors.h"
+#include "data/query.h"
 #include "data/schema.h"
 #include "data/session.h"
 #include "host_session.h"
@@ -66,6 +67,18 @@ TEST_F(Host, UnloadingLeavesNoTranslatorOfTheLibrary) {
     EXPECT_EQ(QCoreApplication::translate(context, "&Sair"), QStringLiteral("E&xit"));
     session_->DetachLibrary();
     EXPECT_EQ(QCoreApplication::translate(context, "&Sair"), QStringLiteral("&Sair"));
+}
+
+// The library registers its own server programs on the host's connection; once it is unloaded
+// a host statement calling them would run code that is no longer mapped.
+TEST_F(Host, TheHostsServerProgramsOutliveTheLibrary) {
+    session_->AttachLibrary();
+    session_->DetachLibrary();
+    vanto::data::Query open;
+    open.Add(QStringLiteral("SELECT VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(101) V, "
+                            "NEXTVAL('VANTO_FIN.SQ_MOVIMENTO_BANCARIO') N"));
+    ASSERT_TRUE(open.OpenFirst());
+    EXPECT_FALSE(open.Value(QStringLiteral("N")).isNull());
 }
 
 TEST_F(Host, MissingEntryPointsAreNamed) {
