@@ -944,6 +944,7 @@ TEST_F(ItauRun, ABatchTooLargeToNumberGoesOnInTheNextBatchOfItsKind) {
         ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
         ASSERT_EQ(Situation(), QStringLiteral("E")) << UiLines().join(u'\n').toStdString();
         const QStringList records = Records(FilePath());
+        ASSERT_EQ(records.size(), 25);
         // Record type (8), batch number, and for details their sequence and segment.
         QStringList shape;
         for (const QString& record : records) {
