@@ -39,10 +39,21 @@ QString GeneratorOf(const QVariant& bankCode) {
     return name.trimmed();
 }
 
+// True when the payment is recorded as sent ('E').
+bool Sent(qint64 paymentKey) {
+    data::Query payment;
+    payment.Add(QStringLiteral("SELECT SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO "
+                               "WHERE SEQUENCIAL_PAGAMENTO = :pagamento"));
+    payment.Bind(QStringLiteral("pagamento"), paymentKey);
+    return payment.OpenFirst() &&
+           payment.Value(QStringLiteral("SITUACAO")).toString().trimmed() == u"E";
+}
+
 } // namespace
 
 int SendPayment(HostSession& session, qint64 paymentKey) {
-    return HostSession::CallSite([&] {
+    bool sent = false;
+    const int exitCode = HostSession::CallSite([&] {
         data::SqlDataset payments;
         payments.SetSql(remittance::PaymentListSql());
         payments.Bind(QStringLiteral("situacao"), QStringLiteral("A"));
@@ -83,7 +94,11 @@ int SendPayment(HostSession& session, qint64 paymentKey) {
         const QString generator = GeneratorOf(payments.Field(QStringLiteral("CODIGO_BANCO")));
         auto entry = reinterpret_cast<RemittanceEntry>(session.Entry(generator));
         entry(&listVariable, &confirmation);
+        // The generator ends normally also when its file failed the check and was set aside, or
+        // when it wrote nothing: only the payment's state tells a script the file may go.
+        sent = Sent(paymentKey);
     });
+    return exitCode == 0 && !sent ? 1 : exitCode;
 }
 
 } // namespace vanto::host

@@ -44,8 +44,41 @@ void OpenBatchItems(RemittanceRun& run, const Batch& batch, const BatchFilter& f
     run.OpenItems(lines, values);
 }
 
-Cnab240File::Cnab240File(RemittanceRun& run, QString bankCode)
-    : run_(run), bankCode_(std::move(bankCode)) {}
+void BatchPlan::AddItem(const QString& serviceType, const QString& modality, qint64 records) {
+    const auto [position, isNew] = filling_.try_emplace({serviceType, modality});
+    Filling& batch = position->second;
+    // The same rule as BatchWriter::Full.
+    if (isNew || (batch.details > 0 && batch.details + records > limits_.DetailsPerBatch())) {
+        ++batches_;
+        batch.details = 0;
+    }
+    batch.details += records;
+    details_ += records;
+}
+
+qint64 BatchPlan::Records() const {
+    return 2 + 2 * batches_ + details_;
+}
+
+QString BatchPlan::Refusal() const {
+    if (batches_ > limits_.batchNumber) {
+        return QStringLiteral("Pagamento excede o limite do arquivo: %1 lotes, o leiaute aceita no "
+                              "máximo %2!")
+            .arg(batches_)
+            .arg(limits_.batchNumber);
+    }
+    if (Records() > limits_.fileRecords) {
+        return QStringLiteral(
+                   "Pagamento excede o limite do arquivo: %1 registros, o leiaute aceita "
+                   "no máximo %2!")
+            .arg(Records())
+            .arg(limits_.fileRecords);
+    }
+    return QString();
+}
+
+Cnab240File::Cnab240File(RemittanceRun& run, QString bankCode, const Cnab240Limits& limits)
+    : run_(run), bankCode_(std::move(bankCode)), limits_(limits) {}
 
 void Cnab240File::WriteControl(const QString& record) {
     run_.WriteRecord(record);
@@ -59,7 +92,21 @@ void Cnab240File::WriteDetail(const QString& record) {
     ++run_.Totals().detailCount;
 }
 
-BatchWriter::BatchWriter(Cnab240File& file, Batch batch) : file_(file), batch_(std::move(batch)) {}
+BatchWriter::BatchWriter(Cnab240File& file, Batch batch) : file_(file), batch_(std::move(batch)) {
+    batch_.number += file_.batchesAdded_;
+}
+
+bool BatchWriter::Full(qint64 records) const {
+    return sequence_ > 0 && sequence_ + records > file_.limits_.DetailsPerBatch();
+}
+
+void BatchWriter::Continue() {
+    ++file_.batchesAdded_;
+    ++batch_.number;
+    sequence_ = 0;
+    records_ = 0;
+    totalCents_ = 0;
+}
 
 void BatchWriter::WriteHeader(const QString& record) {
     file_.WriteControl(record);

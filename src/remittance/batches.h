@@ -5,21 +5,35 @@
 // batches as values, the reopening of one batch's items, and the counters every record moves.
 // A layout states its records, its filter lines and the totals of its own trailers.
 //
-//     Cnab240File file(run, "341");
+// A batch whose items need more detail records than its numbering fields can count goes on in
+// consecutive batches of the same service type and modality, each with its own header, trailer,
+// counters and total; the layout only states how far its fields reach (Cnab240Limits).
+//
+//     Cnab240File file(run, "341", kLimits);
 //     const std::vector<Batch> batches = ReadBatches(run);
 //     for (const Batch& batch : batches) {
 //         BatchWriter writer(file, batch);
 //         writer.WriteHeader(...);
 //         OpenBatchItems(run, batch, kFilter);
-//         for (each item) { writer.WriteDetail(writer.NextDetail(...)...); ... }
+//         for (each item) {
+//             if (writer.Full(records of the item)) {
+//                 writer.WriteTrailer(...);
+//                 writer.Continue();
+//                 writer.WriteHeader(...);
+//             }
+//             writer.WriteDetail(writer.NextDetail(...)...); ...
+//         }
 //         writer.WriteTrailer(...);
 //     }
-//     file.WriteControl(...);
+//     file.WriteControl(...); // its batch count: BatchCount(batches) + file.BatchesAdded()
 
 #include "remittance/record.h"
 #include "remittance/run.h"
 
 #include <QString>
+#include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace vanto::remittance {
@@ -56,32 +70,85 @@ using BatchFilter = std::vector<FilterLine>;
 // Reopens the run's items for one batch.
 void OpenBatchItems(RemittanceRun& run, const Batch& batch, const BatchFilter& filter);
 
+// How far a layout's numbering fields reach: the largest number each can hold.
+struct Cnab240Limits {
+    qint64 batchSequence = 0; // a detail record's sequence number in its batch
+    qint64 batchRecords = 0;  // the batch trailer's record count: header, details and trailer
+    qint64 batchNumber = 0;   // the batch number of every record of a batch
+    qint64 fileRecords = 0;   // the file trailer's record count: every record of the file
+
+    // The detail records one batch can number.
+    qint64 DetailsPerBatch() const { return std::min(batchSequence, batchRecords - 2); }
+};
+
+// The batches and records the file will hold once its batches are split as BatchWriter splits
+// them, counted item by item in the validation pass: a payment whose file the layout cannot
+// number is refused before anything is written.
+class BatchPlan {
+public:
+    explicit BatchPlan(const Cnab240Limits& limits) : limits_(limits) {}
+
+    // One item of the batch (service type, modality) whose detail group takes `records` records.
+    void AddItem(const QString& serviceType, const QString& modality, qint64 records);
+
+    qint64 Batches() const { return batches_; }
+    // File header and trailer, each batch's header and trailer, and the details.
+    qint64 Records() const;
+    // The finding that refuses the payment when its file cannot be numbered; empty when it can.
+    QString Refusal() const;
+
+private:
+    struct Filling {
+        qint64 details = 0; // of the batch being filled
+    };
+    Cnab240Limits limits_;
+    std::map<std::pair<QString, QString>, Filling> filling_;
+    qint64 batches_ = 0;
+    qint64 details_ = 0;
+};
+
 // The run's counters as the 240-character layouts keep them: every record counts in
 // RecordCount; file and batch headers and trailers also in ControlRecordCount; detail records
 // in DetailCount. The file check holds RecordCount - ControlRecordCount against DetailCount.
 class Cnab240File {
 public:
-    Cnab240File(RemittanceRun& run, QString bankCode);
+    Cnab240File(RemittanceRun& run, QString bankCode, const Cnab240Limits& limits);
 
     RemittanceRun& Run() { return run_; }
     const QString& BankCode() const { return bankCode_; }
+    const Cnab240Limits& Limits() const { return limits_; }
+    // The batches split off beyond Q_Lote's rows so far; every later batch's number moves on by
+    // as many.
+    qint64 BatchesAdded() const { return batchesAdded_; }
 
     // A file header or trailer, or a batch's header or trailer.
     void WriteControl(const QString& record);
     void WriteDetail(const QString& record);
 
 private:
+    friend class BatchWriter;
+
     RemittanceRun& run_;
     QString bankCode_;
+    Cnab240Limits limits_;
+    qint64 batchesAdded_ = 0;
 };
 
 // One batch being written: the sequence number of its detail records, its own record count and
-// its total.
+// its total. Its number is Q_Lote's, moved on by the batches split off before it.
 class BatchWriter {
 public:
     BatchWriter(Cnab240File& file, Batch batch);
 
     const Batch& Values() const { return batch_; }
+
+    // True when the batch cannot number `records` more detail records (an item's whole group,
+    // which never straddles two batches): the layout closes it with its trailer, calls Continue()
+    // and writes the next header. A batch without details takes any item.
+    bool Full(qint64 records) const;
+    // Goes on in the next batch of the same service type and modality: the next number, and the
+    // sequence, record count and total from zero.
+    void Continue();
 
     void WriteHeader(const QString& record);
     // The batch's next detail record with the positions every segment shares filled: bank code

@@ -81,6 +81,18 @@ grep -qx "Label8: Confirmação de Pagamentos" out.txt || fail "itau label: $(ca
 "$host" bank-return remessa/bradesco/PG151200.REM -o mixed.ret --scheduled D101 > /dev/null 2> err.txt && fail "Bradesco return mixed payments and schedulings"
 grep -q "use --schedule" err.txt || fail "--scheduled on Bradesco: $(cat err.txt)"
 
+# A file that fails its check is set aside, and the send says so by its exit code: 1, with the
+# payment still approved. A bar code's free field longer than its 25 positions makes it too long.
+mkdir broken
+"$host" --db broken/demo.sqlite init-demo > /dev/null || fail "init-demo broken"
+"$host" --db broken/demo.sqlite sql "UPDATE VANTO_FIN.TITULO_PAGAR_MODALIDADE SET CAMPO_LIVRE = CAMPO_LIVRE || 'X' WHERE ID_TITULO_PAGAR_MODALIDADE = 203" > /dev/null || fail "lengthen the free field"
+status=0
+"$host" --db broken/demo.sqlite --now "2026-12-15 09:30:00" send 2 > out.txt || status=$?
+[ "$status" -eq 1 ] || fail "send of a file that failed its check exited $status: $(cat out.txt)"
+grep -q "(Tamanho inválido)" out.txt || fail "check not shown: $(cat out.txt)"
+ls broken/remessa/itau/*.REM.ERRO > /dev/null 2>&1 || fail "file not set aside: $(ls -R broken)"
+"$host" --db broken/demo.sqlite sql "SELECT SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2" | grep -qx A || fail "payment not left approved"
+
 "$host" --db nothing.sqlite attach > /dev/null 2> err.txt && fail "attached to a missing database"
 grep -q "not found" err.txt || fail "missing database: $(cat err.txt)"
 echo "command line: all checks passed"

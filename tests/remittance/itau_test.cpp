@@ -228,8 +228,13 @@ public:
                 {QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), key}});
     }
 
+    // How far the layout's numbering reaches: lowered by the tests of large payments.
+    Cnab240Limits limits = itau::kLimits;
+
 protected:
-    std::unique_ptr<Layout> NewLayout() const override { return std::make_unique<ItauLayout>(); }
+    std::unique_ptr<Layout> NewLayout() const override {
+        return std::make_unique<ItauLayout>(limits);
+    }
 
     void AddRows() override {
         for (const char* statement : {
@@ -883,6 +888,174 @@ TEST_F(ItauRun, CountersAndTrailersCarryTheLastFormIntoAnEmptyBatch) {
     EXPECT_DOUBLE_EQ(outcome.confirmation.ControlRecordCount, 8);
     EXPECT_DOUBLE_EQ(outcome.confirmation.AmountWritten, 4612.37);
     EXPECT_DOUBLE_EQ(outcome.confirmation.AmountExpected, 4612.37);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Payments larger than a batch or a file can number
+// ---------------------------------------------------------------------------------------------
+
+// Batches 20/01, 22/13 and 22/17: credits of 100.00, 200.00 and 400.00 (two records each), one
+// bill, and two GPS guides of 10.00 with 1.50 of expenses and one of 20.00 with 2.50.
+void AddLargePayment(ItauRun& run) {
+    int key = 1;
+    for (const char* value : {"100.00", "200.00", "400.00"}) {
+        run.AddTitle(key++, {{QStringLiteral("VALOR"), QString::fromLatin1(value)}}, ItauCredit());
+    }
+    for (const auto& [value, expenses] :
+         {std::pair{"10.00", "1.50"}, std::pair{"10.00", "1.50"}, std::pair{"20.00", "2.50"}}) {
+        run.AddTitle(
+            key++,
+            {{QStringLiteral("VALOR"), QString::fromLatin1(value)},
+             {QStringLiteral("DESPESAS"), QString::fromLatin1(expenses)}},
+            Merged(TaxGuide("17"), {{QStringLiteral("EXERCICIO"), QStringLiteral("112026")},
+                                    {QStringLiteral("CODIGO_PARAMETRO_PAG_INSS"), 2100}}));
+    }
+    run.AddTitle(key, {{QStringLiteral("VALOR"), QStringLiteral("4612.37")}},
+                 {{QStringLiteral("MODALIDADE_PAGAMENTO"), QStringLiteral("13")},
+                  {QStringLiteral("FINALIDADE_DOC"), QStringLiteral("22")},
+                  {QStringLiteral("LINHA_DIGITAVEL_BOLETO"),
+                   QStringLiteral("836000000460123702170010245873020268121800000006")}});
+}
+
+TEST_F(ItauRun, ABatchTooLargeToNumberGoesOnInTheNextBatchOfItsKind) {
+    // Four detail records to a batch, whether the sequence or the trailer's count is what stops:
+    // two credits, or two guides, and no item split between batches.
+    Cnab240Limits bySequence = itau::kLimits;
+    bySequence.batchSequence = 4;
+    Cnab240Limits byRecordCount = itau::kLimits;
+    byRecordCount.batchRecords = 6;
+    const std::vector<std::pair<const char*, Cnab240Limits>> cases{
+        {"sequence", bySequence}, {"batch record count", byRecordCount}};
+    QByteArray first;
+    for (const auto& [name, lowered] : cases) {
+        SCOPED_TRACE(name);
+        for (const QString& file : FilesWritten()) {
+            QFile::remove(Directory() + file);
+        }
+        Exec("DELETE FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO");
+        Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR_MODALIDADE");
+        Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR");
+        Exec("UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL");
+        AddLargePayment(*this);
+        limits = lowered;
+
+        const Outcome outcome = Run();
+
+        ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+        ASSERT_EQ(Situation(), QStringLiteral("E")) << UiLines().join(u'\n').toStdString();
+        const QStringList records = Records(FilePath());
+        ASSERT_EQ(records.size(), 25);
+        // Record type (8), batch number, and for details their sequence and segment.
+        QStringList shape;
+        for (const QString& record : records) {
+            shape << Take(record, 4, 4) + Take(record, 8, 1) +
+                         (Take(record, 8, 1) == u"3" ? Take(record, 9, 6) : QString());
+        }
+        // The bill's batch and the guides' move on by the batch split off before them.
+        EXPECT_EQ(shape, QStringList({"00000", //
+                                      "00011",       "0001300001A", "0001300002B", "0001300003A",
+                                      "0001300004B", "00015",                               //
+                                      "00021",       "0002300001A", "0002300002B", "00025", //
+                                      "00031",       "0003300001O", "00035",                //
+                                      "00041",       "0004300001N", "0004300002B", "0004300003N",
+                                      "0004300004B", "00045",                               //
+                                      "00051",       "0005300001N", "0005300002B", "00055", //
+                                      "99999"}));
+        // Each header repeats its batch's service type and modality.
+        EXPECT_EQ(Take(records[1], 9, 5), QStringLiteral("C2001"));
+        EXPECT_EQ(Take(records[7], 9, 5), QStringLiteral("C2001"));
+        EXPECT_EQ(Take(records[14], 9, 5), QStringLiteral("C2217"));
+        EXPECT_EQ(Take(records[20], 9, 5), QStringLiteral("C2217"));
+        // Each trailer counts and sums its own batch: 300.00 then 400.00 of credits; the guides
+        // 17.00 with 3.00 of surcharges, then 17.50 with 2.50.
+        EXPECT_EQ(Take(records[6], 18, 24), QStringLiteral("000006000000000000030000"));
+        EXPECT_EQ(Take(records[10], 18, 24), QStringLiteral("000004000000000000040000"));
+        EXPECT_EQ(Take(records[19], 18, 62), QStringLiteral("000006"
+                                                            "00000000001700"
+                                                            "00000000001700"
+                                                            "00000000000300"
+                                                            "00000000001700"));
+        EXPECT_EQ(Take(records[23], 18, 62), QStringLiteral("000004"
+                                                            "00000000001750"
+                                                            "00000000001750"
+                                                            "00000000000250"
+                                                            "00000000001750"));
+        // Five batches, 25 records.
+        EXPECT_EQ(Take(records[24], 18, 12), QStringLiteral("000005000025"));
+        EXPECT_DOUBLE_EQ(outcome.confirmation.RecordCount, 25);
+        EXPECT_DOUBLE_EQ(outcome.confirmation.ControlRecordCount, 12);
+        if (first.isEmpty()) {
+            first = Bytes(FilePath());
+        } else {
+            EXPECT_EQ(Bytes(FilePath()), first);
+        }
+    }
+}
+
+TEST_F(ItauRun, ABatchThatExactlyFillsItsNumberingIsNotSplit) {
+    AddLargePayment(*this);
+    // Six detail records to a batch: three credits, or three guides, fill their batches.
+    limits.batchSequence = 6;
+    limits.fileRecords = 21; // exactly the file's records
+
+    const Outcome outcome = Run();
+
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    ASSERT_EQ(Situation(), QStringLiteral("E")) << UiLines().join(u'\n').toStdString();
+    const QStringList records = Records(FilePath());
+    ASSERT_EQ(records.size(), 21);
+    EXPECT_EQ(Take(records[7], 1, 14), QStringLiteral("3410001300006B"));
+    EXPECT_EQ(Take(records[8], 1, 8) + Take(records[8], 18, 6), QStringLiteral("34100015000008"));
+    EXPECT_EQ(Take(records[18], 1, 14), QStringLiteral("3410003300006B"));
+    EXPECT_EQ(Take(records[19], 1, 8) + Take(records[19], 18, 6), QStringLiteral("34100035000008"));
+    EXPECT_EQ(Take(records[20], 18, 12), QStringLiteral("000003000021"));
+}
+
+TEST_F(ItauRun, APaymentItsFileCannotNumberIsRefusedBeforeAnythingIsWritten) {
+    struct Case {
+        const char* name;
+        qint64 fileRecords;
+        qint64 batchNumber;
+        QStringList expected; // log rows
+    };
+    // Split at four detail records the file holds five batches and 25 records.
+    for (const Case& c : std::vector<Case>{
+             {"records",
+              24,
+              9999,
+              {S("0|0|Pagamento excede o limite do arquivo: 25 registros, o leiaute aceita no "
+                 "máximo 24!")}},
+             {"batches",
+              999999,
+              4,
+              {S("0|0|Pagamento excede o limite do arquivo: 5 lotes, o leiaute aceita no máximo "
+                 "4!")}},
+             {"both at the limit", 25, 5, {}}}) {
+        SCOPED_TRACE(c.name);
+        Exec("DELETE FROM VANTO_FIN.LOG_REMESSA_PAGFOR");
+        Exec("DELETE FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO");
+        Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR_MODALIDADE");
+        Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR");
+        for (const QString& file : FilesWritten()) {
+            QFile::remove(Directory() + file);
+        }
+        AddLargePayment(*this);
+        limits.batchSequence = 4;
+        limits.fileRecords = c.fileRecords;
+        limits.batchNumber = c.batchNumber;
+
+        Run();
+
+        EXPECT_EQ(LogRows(), c.expected);
+        if (c.expected.isEmpty()) {
+            EXPECT_EQ(Situation(), QStringLiteral("E"));
+            EXPECT_EQ(Records(FilePath()).size(), 25);
+            Exec("UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL");
+        } else {
+            EXPECT_EQ(FilesWritten(), QStringList());
+            EXPECT_EQ(Situation(), QStringLiteral("A"));
+        }
+    }
 }
 
 TEST_F(ItauRun, EachTitleItemKeepsThePaymentValueItsSegmentCarried) {

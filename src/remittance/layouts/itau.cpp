@@ -120,6 +120,22 @@ enum class Group {
     None,
 };
 
+// The detail records of one item of the group: they go into one batch together.
+qint64 RecordsOf(Group group) {
+    switch (group) {
+    case Group::PixQrCode:
+        return 4;
+    case Group::Slip:
+        return 3;
+    case Group::Bill:
+        return 1;
+    case Group::None:
+        return 0;
+    default:
+        return 2;
+    }
+}
+
 bool IsAnyOf(const QString& modality, std::initializer_list<const char16_t*> codes) {
     for (const char16_t* code : codes) {
         if (modality == QStringView(code)) {
@@ -684,7 +700,8 @@ void WriteTaxSegmentB(BatchWriter& batch, const vantofin::Dataset& item, const Q
 
 class ItauWriter {
 public:
-    explicit ItauWriter(RemittanceRun& run) : run_(run), file_(run, kBank) {}
+    ItauWriter(RemittanceRun& run, const Cnab240Limits& limits)
+        : run_(run), file_(run, kBank, limits) {}
 
     void Write() {
         const std::vector<Batch> batches = ReadBatches(run_);
@@ -693,11 +710,16 @@ public:
                 file_.WriteControl(FileHeader(run_));
             }
             BatchWriter batch(file_, values);
-            batch.WriteHeader(BatchHeader(run_, values));
-            taxes_ = TaxTotals{};
+            OpenBatch(batch);
             OpenBatchItems(run_, values, ItemFilter());
+            const qint64 records = RecordsOf(GroupOf(values.modality));
             vantofin::Dataset& items = run_.Items();
             for (items.First(); !items.Eof(); items.Next()) {
+                if (batch.Full(records)) {
+                    CloseBatch(batch);
+                    batch.Continue();
+                    OpenBatch(batch);
+                }
                 try {
                     WriteItem(batch);
                 } catch (const Abort&) {
@@ -706,12 +728,19 @@ public:
                     throw Error(QStringLiteral("Item %1: %2").arg(ItemKey(items), MessageOf(e)));
                 }
             }
-            batch.WriteTrailer(BatchTrailer(batch, last_, taxes_));
+            CloseBatch(batch);
         }
-        file_.WriteControl(FileTrailer(run_, BatchCount(batches)));
+        file_.WriteControl(FileTrailer(run_, BatchCount(batches) + file_.BatchesAdded()));
     }
 
 private:
+    void OpenBatch(BatchWriter& batch) {
+        batch.WriteHeader(BatchHeader(run_, batch.Values()));
+        taxes_ = TaxTotals{};
+    }
+
+    void CloseBatch(BatchWriter& batch) { batch.WriteTrailer(BatchTrailer(batch, last_, taxes_)); }
+
     void WriteItem(BatchWriter& batch) {
         const vantofin::Dataset& item = run_.Items();
         const QString& modality = batch.Values().modality;
@@ -830,10 +859,23 @@ void ItauLayout::Validate(RemittanceRun& run) {
     if (!modality.trimmed().isEmpty() && GroupOf(modality) == Group::None) {
         run.Log(RefusedModality(modality));
     }
+
+    // Items without a service type belong to no batch.
+    const QVariant serviceType = item.Field(QStringLiteral("FINALIDADE_DOC"));
+    if (!serviceType.isNull()) {
+        plan_.AddItem(serviceType.toString(), modality, RecordsOf(GroupOf(modality)));
+    }
+    // The whole file is known once the last item is counted. Its finding belongs to no title.
+    if (++validated_ == run.Items().RecordCount()) {
+        const QString refusal = plan_.Refusal();
+        if (!refusal.isEmpty()) {
+            LogRemittanceInconsistency(refusal, 0, 0, Variant().programTag);
+        }
+    }
 }
 
 void ItauLayout::Write(RemittanceRun& run) {
-    ItauWriter writer(run);
+    ItauWriter writer(run, limits_);
     writer.Write();
 }
 
