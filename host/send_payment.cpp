@@ -1,4 +1,5 @@
 #include "send_payment.h"
+#include "vantofin/ui.h"
 
 #include "common/errors.h"
 #include "data/query.h"
@@ -98,7 +99,15 @@ int SendPayment(HostSession& session, qint64 paymentKey) {
         // when it wrote nothing: only the payment's state tells a script the file may go.
         sent = Sent(paymentKey);
     });
-    return exitCode == 0 && !sent ? 1 : exitCode;
+    if (exitCode == 0 && !sent) {
+        // What the library said (a check that failed) is printed already; a run that wrote
+        // nothing says nothing, and a script must still learn why it failed.
+        ui::Ui().ShowMessage(
+            ui::MessageKind::Error,
+            QStringLiteral("O pagamento %1 não foi marcado como enviado.").arg(paymentKey));
+        return 1;
+    }
+    return exitCode;
 }
 
 } // namespace vanto::host
