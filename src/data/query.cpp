@@ -99,7 +99,8 @@ void Query::Release() {
 }
 
 void Query::Open() {
-    Run(false);
+    // Rows are read once, in order: a scrollable cursor would keep every row read in memory.
+    Run(true);
 }
 
 int Query::Exec() {

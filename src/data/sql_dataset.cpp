@@ -4,6 +4,8 @@
 #include "data/query.h"
 #include "data/sql_text.h"
 
+#include <QSqlRecord>
+
 namespace vanto::data {
 
 SqlDataset::SqlDataset(Session& session) : session_(session) {
@@ -49,21 +51,34 @@ void SqlDataset::Open() {
         }
     }
     query.Open();
+    const QSqlRecord record = query.Record();
+    columnCount_ = static_cast<std::size_t>(record.count());
+    for (int i = record.count() - 1; i >= 0; --i) {
+        // The first of two columns of the same name wins, as QSqlRecord::indexOf does.
+        columns_.insert(record.fieldName(i).toUpper(), i);
+    }
     while (query.Next()) {
-        rows_.push_back(query.Record());
+        for (std::size_t i = 0; i < columnCount_; ++i) {
+            values_.push_back(query.Value(static_cast<int>(i)));
+        }
+        ++rowCount_;
     }
     current_ = 0;
     open_ = true;
 }
 
 void SqlDataset::Close() {
-    rows_.clear();
+    values_.clear();
+    values_.shrink_to_fit();
+    columns_.clear();
+    columnCount_ = 0;
+    rowCount_ = 0;
     current_ = 0;
     open_ = false;
 }
 
 void SqlDataset::Next() {
-    if (current_ < rows_.size()) {
+    if (current_ < rowCount_) {
         ++current_;
     }
 }
@@ -72,16 +87,15 @@ QVariant SqlDataset::Field(const QString& name) const {
     if (Eof()) {
         throw Error(QStringLiteral("Field '%1' read with no current row in:\n%2").arg(name, Sql()));
     }
-    const QSqlRecord& row = rows_[current_];
-    const int index = row.indexOf(name);
+    const int index = columns_.value(name.toUpper(), -1);
     if (index < 0) {
         throw Error(QStringLiteral("Field '%1' not found in:\n%2").arg(name, Sql()));
     }
-    return row.value(index);
+    return values_[current_ * columnCount_ + static_cast<std::size_t>(index)];
 }
 
 bool SqlDataset::HasField(const QString& name) const {
-    return !rows_.empty() && rows_.front().indexOf(name) >= 0;
+    return rowCount_ > 0 && columns_.contains(name.toUpper());
 }
 
 } // namespace vanto::data

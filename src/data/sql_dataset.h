@@ -5,6 +5,7 @@
 #include "data/session.h"
 #include "vantofin/dataset.h"
 
+#include <QHash>
 #include <QSqlRecord>
 #include <QStringList>
 #include <vector>
@@ -26,10 +27,10 @@ public:
     void Close() override;
     bool IsOpen() const override { return open_; }
 
-    int RecordCount() const override { return static_cast<int>(rows_.size()); }
+    int RecordCount() const override { return static_cast<int>(rowCount_); }
     void First() override { current_ = 0; }
     void Next() override;
-    bool Eof() const override { return current_ >= rows_.size(); }
+    bool Eof() const override { return current_ >= rowCount_; }
 
     QVariant Field(const QString& name) const override;
     bool HasField(const QString& name) const override;
@@ -38,7 +39,12 @@ private:
     Session& session_;
     QStringList lines_;
     std::vector<std::pair<QString, QVariant>> binds_;
-    std::vector<QSqlRecord> rows_;
+    // The rows' values one after the other, columnCount_ a row; the columns by upper-case name,
+    // looked up once for the whole dataset rather than once per row and field.
+    std::vector<QVariant> values_;
+    QHash<QString, int> columns_;
+    std::size_t columnCount_ = 0;
+    std::size_t rowCount_ = 0;
     std::size_t current_ = 0;
     bool open_ = false;
 };
