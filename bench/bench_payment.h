@@ -2,6 +2,9 @@
 // The demo payments the benchmarks grow: one of a payment's title items copied many times.
 
 #include "data/query.h"
+#include "data/sql_dataset.h"
+#include "remittance/host_statements.h"
+#include "vantofin/remittance.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -60,5 +63,34 @@ inline void GrowPayment(const BenchPayment& bench, int count) {
     Exec(QStringLiteral("DROP TABLE I"));
     Exec(QStringLiteral("COMMIT"));
 }
+
+// The payment-list and confirmation screens as the host hands them to a generator, standing on
+// the approved payment `payment`.
+struct SendScreens {
+    data::SqlDataset payments;
+    data::SqlDataset parameters;
+    data::SqlDataset items;
+    data::SqlDataset remittances;
+    data::SqlDataset batches;
+    vantofin::TF_Enviar_Pagamento_Banco list{
+        &payments, &parameters, &items, &remittances, &batches, remittance::ItemQueryText()};
+    vantofin::TF_Enviar_Pagamento_Banco_Senha confirmation;
+
+    explicit SendScreens(int payment) {
+        payments.SetSql(remittance::PaymentListSql());
+        payments.Bind(QStringLiteral("situacao"), QStringLiteral("A"));
+        payments.Open();
+        while (!payments.Eof() &&
+               payments.Field(QStringLiteral("SEQUENCIAL_PAGAMENTO")).toInt() != payment) {
+            payments.Next();
+        }
+        parameters.SetSql(remittance::ParameterSql());
+        parameters.Bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
+                        payments.Field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
+        parameters.Open();
+        remittances.SetSql(remittance::RemittanceSql());
+        batches.SetSql(remittance::BatchSql());
+    }
+};
 
 } // namespace vanto::bench

@@ -54,32 +54,11 @@ void RemittanceBench(benchmark::State& state, const BenchPayment& bench) {
         const QString directory = folder.filePath(QString::fromLatin1(bench.folder));
         QDir(directory).removeRecursively();
         QDir().mkpath(directory);
-        vanto::data::SqlDataset payments;
-        payments.SetSql(vanto::remittance::PaymentListSql());
-        payments.Bind(QStringLiteral("situacao"), QStringLiteral("A"));
-        payments.Open();
-        while (!payments.Eof() &&
-               payments.Field(QStringLiteral("SEQUENCIAL_PAGAMENTO")).toInt() != bench.payment) {
-            payments.Next();
-        }
-        vanto::data::SqlDataset parameters;
-        parameters.SetSql(vanto::remittance::ParameterSql());
-        parameters.Bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
-                        payments.Field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
-        parameters.Open();
-        vanto::data::SqlDataset items;
-        vanto::data::SqlDataset remittances;
-        remittances.SetSql(vanto::remittance::RemittanceSql());
-        vanto::data::SqlDataset batches;
-        batches.SetSql(vanto::remittance::BatchSql());
-        vantofin::TF_Enviar_Pagamento_Banco list{&payments, &parameters,
-                                                 &items,    &remittances,
-                                                 &batches,  vanto::remittance::ItemQueryText()};
-        vantofin::TF_Enviar_Pagamento_Banco_Senha confirmation;
+        vanto::bench::SendScreens screens(bench.payment);
         LayoutClass layout;
         state.ResumeTiming();
 
-        vanto::remittance::RunRemittance(list, confirmation, layout);
+        vanto::remittance::RunRemittance(screens.list, screens.confirmation, layout);
     }
     state.SetItemsProcessed(state.iterations() * (extraItems + bench.demoItems));
 

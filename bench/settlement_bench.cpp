@@ -73,29 +73,9 @@ QString SentPayment(const QString& folder, int lines) {
     GrowPayment(kBradesco, lines - kBradesco.demoItems);
     const QString directory = QDir(folder).filePath(QString::fromLatin1(kBradesco.folder));
     QDir().mkpath(directory);
-    vanto::data::SqlDataset payments;
-    payments.SetSql(vanto::remittance::PaymentListSql());
-    payments.Bind(QStringLiteral("situacao"), QStringLiteral("A"));
-    payments.Open();
-    while (!payments.Eof() &&
-           payments.Field(QStringLiteral("SEQUENCIAL_PAGAMENTO")).toInt() != kBradesco.payment) {
-        payments.Next();
-    }
-    vanto::data::SqlDataset parameters;
-    parameters.SetSql(vanto::remittance::ParameterSql());
-    parameters.Bind(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
-                    payments.Field(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")));
-    parameters.Open();
-    vanto::data::SqlDataset items;
-    vanto::data::SqlDataset remittances;
-    remittances.SetSql(vanto::remittance::RemittanceSql());
-    vanto::data::SqlDataset batches;
-    batches.SetSql(vanto::remittance::BatchSql());
-    vantofin::TF_Enviar_Pagamento_Banco list{
-        &payments, &parameters, &items, &remittances, &batches, vanto::remittance::ItemQueryText()};
-    vantofin::TF_Enviar_Pagamento_Banco_Senha confirmation;
+    vanto::bench::SendScreens screens(kBradesco.payment);
     vanto::remittance::BradescoLayout layout;
-    vanto::remittance::RunRemittance(list, confirmation, layout);
+    vanto::remittance::RunRemittance(screens.list, screens.confirmation, layout);
     const QStringList written = QDir(directory).entryList({QStringLiteral("*.REM")}, QDir::Files);
     if (written.size() != 1) {
         throw std::runtime_error("the payment was not sent");

@@ -47,13 +47,12 @@ Query& Query::Bind(const QString& name, const QVariant& value) {
     return *this;
 }
 
-void Query::Run(bool forwardOnly) {
+void Query::Run() {
     const Dialect& dialect = session_.SqlDialect();
     const QString sql = dialect.Translate(Sql());
     Release();
     columns_.clear();
-    const QString key = (forwardOnly ? QStringLiteral("F:") : QStringLiteral("S:")) + sql;
-    if (std::optional<PreparedStatement> cached = session_.TakeStatement(key)) {
+    if (std::optional<PreparedStatement> cached = session_.TakeStatement(sql)) {
         query_ = std::move(cached->query);
         placeholders_ = std::move(cached->placeholders);
         // A value this run does not bind must not be the last run's.
@@ -62,7 +61,9 @@ void Query::Run(bool forwardOnly) {
         }
     } else {
         query_ = QSqlQuery(session_.Connection());
-        query_.setForwardOnly(forwardOnly);
+        // Rows are read once, in order: a scrollable cursor would keep every row read in
+        // memory.
+        query_.setForwardOnly(true);
         if (!query_.prepare(sql)) {
             const QString message = query_.lastError().text();
             query_ = QSqlQuery();
@@ -73,7 +74,7 @@ void Query::Run(bool forwardOnly) {
             placeholders_.insert(spelled.toUpper(), QLatin1Char(':') + spelled);
         }
     }
-    statementKey_ = key;
+    statementKey_ = sql;
     for (const auto& [name, value] : binds_) {
         // Names are matched without regard to case, as the statements of this library have
         // always been written; the driver wants the spelling of the text.
@@ -99,12 +100,11 @@ void Query::Release() {
 }
 
 void Query::Open() {
-    // Rows are read once, in order: a scrollable cursor would keep every row read in memory.
-    Run(true);
+    Run();
 }
 
 int Query::Exec() {
-    Run(true);
+    Run();
     const int affected = query_.numRowsAffected();
     query_.finish();
     return affected;

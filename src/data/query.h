@@ -50,7 +50,7 @@ public:
     int RowsAffected() const { return query_.numRowsAffected(); }
 
 private:
-    void Run(bool forwardOnly);
+    void Run();
     // Hands the prepared statement back to the session for the next run of the same text.
     void Release();
 

@@ -117,7 +117,7 @@ qint64 SqliteDialect::NextSequenceValue(QSqlDatabase& db, const QString& qualifi
     if (exists.exec() && exists.next() && exists.value(0).toLongLong() == 0) {
         throw MissingSequence(QStringLiteral("sequence %1 does not exist").arg(qualifiedName));
     }
-    throw DatabaseError(failure, QStringLiteral("SELECT NEXTVAL('%1')").arg(qualifiedName));
+    throw DatabaseError(failure, QStringLiteral("SELECT NEXTVAL(?)"));
 }
 
 void SqliteDialect::CallProcedure(QSqlDatabase& db, const QString& qualifiedName,

@@ -517,30 +517,31 @@ void LogRemittanceInconsistency(const QString& message, const QVariant& supplier
     data::CommitWork();
 }
 
+namespace {
+
+// Moves the payment from one state to another, only from that state: how many rows moved.
+int MovePayment(data::Session& session, const QVariant& paymentKey, int programTag, char from,
+                char to) {
+    data::Query move(session);
+    move.Add(QStringLiteral("UPDATE ") + TagOf(programTag) +
+             QStringLiteral(" VANTO_FIN.PAGAMENTO_ELETRONICO "));
+    move.Add(QStringLiteral("   SET SITUACAO = :para "));
+    move.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
+    move.Add(QStringLiteral("   AND SITUACAO = :de"));
+    move.Bind(QStringLiteral("para"), QString(QLatin1Char(to)));
+    move.Bind(QStringLiteral("sequencial_pagamento"), paymentKey);
+    move.Bind(QStringLiteral("de"), QString(QLatin1Char(from)));
+    return move.Exec();
+}
+
+} // namespace
+
 bool ClaimPayment(data::Session& session, const QVariant& paymentKey, int programTag) {
-    data::Query claim(session);
-    claim.Add(QStringLiteral("UPDATE ") + TagOf(programTag) +
-              QStringLiteral(" VANTO_FIN.PAGAMENTO_ELETRONICO "));
-    claim.Add(QStringLiteral("   SET SITUACAO = :reservado "));
-    claim.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
-    claim.Add(QStringLiteral("   AND SITUACAO = :aprovado"));
-    claim.Bind(QStringLiteral("reservado"), QString(QLatin1Char(kBeingSent)));
-    claim.Bind(QStringLiteral("sequencial_pagamento"), paymentKey);
-    claim.Bind(QStringLiteral("aprovado"), QString(QLatin1Char(kApproved)));
-    return claim.Exec() == 1;
+    return MovePayment(session, paymentKey, programTag, kApproved, kBeingSent) == 1;
 }
 
 void ReleasePayment(data::Session& session, const QVariant& paymentKey, int programTag) {
-    data::Query release(session);
-    release.Add(QStringLiteral("UPDATE ") + TagOf(programTag) +
-                QStringLiteral(" VANTO_FIN.PAGAMENTO_ELETRONICO "));
-    release.Add(QStringLiteral("   SET SITUACAO = :aprovado "));
-    release.Add(QStringLiteral(" WHERE SEQUENCIAL_PAGAMENTO = :sequencial_pagamento"));
-    release.Add(QStringLiteral("   AND SITUACAO = :reservado"));
-    release.Bind(QStringLiteral("aprovado"), QString(QLatin1Char(kApproved)));
-    release.Bind(QStringLiteral("sequencial_pagamento"), paymentKey);
-    release.Bind(QStringLiteral("reservado"), QString(QLatin1Char(kBeingSent)));
-    release.Exec();
+    MovePayment(session, paymentKey, programTag, kBeingSent, kApproved);
 }
 
 QString ClaimLostMessage(data::Session& session, const QVariant& paymentKey) {

@@ -567,8 +567,11 @@ private:
         }
         if (row.HOLD != RowHold::None) {
             // Listed for the operator to see, never settled: the item stays open.
-            return row.HOLD == RowHold::TitleAlreadySettled ? RowResult::Held(SettledTitle(row))
-                                                            : RowResult::Held();
+            if (row.HOLD == RowHold::TitleAlreadySettled) {
+                return RowResult::Held(
+                    TitleBehind(row).value_or(TitleName{row.NUMERO_TITULO.trimmed(), QString()}));
+            }
+            return RowResult::Held();
         }
         if (row.TIPO == u"T") {
             Query transfer;
@@ -619,13 +622,8 @@ private:
                 [&reject] { return reject.Exec(); });
     }
 
-    // The title behind an item, open or not, for the messages about a title the bank paid
-    // although it was settled already.
-    TitleName SettledTitle(const ReturnRow& row) {
-        return TitleBehind(row).value_or(TitleName{row.NUMERO_TITULO.trimmed(), QString()});
-    }
-
-    // The title behind an item, with whether this item settled it already.
+    // The title behind an item, open or not (for the messages about a title the bank paid
+    // although it was settled already), with whether this item settled it already.
     std::optional<TitleName> TitleBehind(const ReturnRow& row, bool* itemSettled = nullptr) {
         Query title;
         title.Add(QStringLiteral(
