@@ -46,6 +46,32 @@ bool NextNonSpaceIs(const QString& sql, qsizetype from, QChar wanted) {
     return from < sql.size() && sql[from] == wanted;
 }
 
+// The position just after the parenthesis that closes the one at or after `from`, skipping
+// quoted text; -1 when it is not closed or the call has more than one argument.
+qsizetype SingleArgumentEnd(const QString& sql, qsizetype from, qsizetype* open) {
+    while (from < sql.size() && sql[from] != QLatin1Char('(')) {
+        ++from;
+    }
+    *open = from;
+    int depth = 0;
+    for (qsizetype i = from; i < sql.size();) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            i = SkipQuoted(sql, i);
+            continue;
+        }
+        if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')') && --depth == 0) {
+            return i + 1;
+        } else if (c == QLatin1Char(',') && depth == 1) {
+            return -1;
+        }
+        ++i;
+    }
+    return -1;
+}
+
 } // namespace
 
 QString Dialect::Translate(const QString& sql) const {
@@ -114,6 +140,16 @@ QString Dialect::Translate(const QString& sql) const {
                 } else if (parts[2].compare(QLatin1String("NEXTVAL"), Qt::CaseInsensitive) == 0) {
                     out += SequenceNextExpression(owner, parts[1]);
                 } else {
+                    const QString inlined =
+                        call ? InlineCall(owner, parts[1], parts[2]) : QString();
+                    qsizetype open = 0;
+                    const qsizetype close =
+                        inlined.isEmpty() ? -1 : SingleArgumentEnd(sql, end, &open);
+                    if (close > 0) {
+                        out += inlined.arg(Translate(sql.mid(open + 1, close - open - 2)));
+                        i = close;
+                        continue;
+                    }
                     out += FunctionName(owner, parts[1], parts[2]);
                     if (!call) {
                         out += QLatin1String("()");

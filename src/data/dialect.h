@@ -12,6 +12,8 @@
 #include <QVariant>
 #include <memory>
 
+#include "data/statement.h"
+
 namespace vanto::data {
 
 class Dialect {
@@ -30,6 +32,12 @@ public:
     // The date part of a date or timestamp expression (a column, a bound parameter): a day
     // compared with a day, whatever time of day either carries.
     virtual QString DatePart(const QString& expression) const = 0;
+
+    // A statement prepared on the connection; throws DatabaseError when the database refuses
+    // the text.
+    virtual std::unique_ptr<Statement> Prepare(const QSqlDatabase& db, const QString& sql) const {
+        return std::make_unique<QtStatement>(db, sql);
+    }
 
     // A value as the backend should receive it in a bind.
     virtual QVariant BindValue(const QVariant& value) const { return value; }
@@ -75,6 +83,10 @@ protected:
                                  const QString& function) const = 0;
     virtual QString SequenceNextExpression(const QString& owner, const QString& name) const = 0;
     virtual QString ServerNowExpression() const = 0;
+    // A server function of one argument that this backend answers better as an expression of
+    // the statement itself (so the planner sees it and it is prepared with the statement): the
+    // expression with %1 where the argument goes, or an empty string to call the function.
+    virtual QString InlineCall(const QString&, const QString&, const QString&) const { return {}; }
 };
 
 } // namespace vanto::data

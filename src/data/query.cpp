@@ -4,8 +4,6 @@
 #include "data/session.h"
 #include "data/sql_text.h"
 
-#include <QSqlError>
-
 namespace vanto::data {
 
 Query::Query(Session& session) : session_(session) {
@@ -49,53 +47,39 @@ Query& Query::Bind(const QString& name, const QVariant& value) {
 
 void Query::Run() {
     const Dialect& dialect = session_.SqlDialect();
-    const QString sql = dialect.Translate(Sql());
+    const QString sql = session_.Translated(Sql());
     Release();
     columns_.clear();
-    if (std::optional<PreparedStatement> cached = session_.TakeStatement(sql)) {
-        query_ = std::move(cached->query);
-        placeholders_ = std::move(cached->placeholders);
+    statement_ = session_.TakeStatement(sql);
+    if (statement_) {
         // A value this run does not bind must not be the last run's.
-        for (const QString& placeholder : std::as_const(placeholders_)) {
-            query_.bindValue(placeholder, QVariant());
-        }
+        statement_->ClearBindings();
     } else {
-        query_ = QSqlQuery(session_.Connection());
-        // Rows are read once, in order: a scrollable cursor would keep every row read in
-        // memory.
-        query_.setForwardOnly(true);
-        if (!query_.prepare(sql)) {
-            const QString message = query_.lastError().text();
-            query_ = QSqlQuery();
-            throw DatabaseError(message, Sql());
-        }
-        placeholders_.clear();
-        for (const QString& spelled : ParametersOf(sql)) {
-            placeholders_.insert(spelled.toUpper(), QLatin1Char(':') + spelled);
+        try {
+            statement_ = dialect.Prepare(session_.Connection(), sql);
+        } catch (const DatabaseError& e) {
+            throw DatabaseError(e.DatabaseText(), Sql());
         }
     }
     statementKey_ = sql;
     for (const auto& [name, value] : binds_) {
         // Names are matched without regard to case, as the statements of this library have
-        // always been written; the driver wants the spelling of the text.
-        const QString placeholder = placeholders_.value(name.toUpper(), QLatin1Char(':') + name);
-        query_.bindValue(placeholder, dialect.BindValue(value));
+        // always been written.
+        statement_->Bind(name.toUpper(), dialect.BindValue(value));
     }
-    if (!query_.exec()) {
-        const QString message = query_.lastError().text();
-        query_.finish();
+    if (!statement_->Execute()) {
+        const QString message = statement_->ErrorText();
+        Release();
         throw DatabaseError(message, Sql());
     }
 }
 
 void Query::Release() {
-    if (statementKey_.isEmpty()) {
+    if (!statement_) {
         return;
     }
-    session_.GiveBackStatement(statementKey_,
-                               PreparedStatement{std::move(query_), std::move(placeholders_)});
-    query_ = QSqlQuery();
-    placeholders_.clear();
+    session_.GiveBackStatement(statementKey_, std::move(statement_));
+    statement_.reset();
     statementKey_.clear();
 }
 
@@ -105,26 +89,25 @@ void Query::Open() {
 
 int Query::Exec() {
     Run();
-    const int affected = query_.numRowsAffected();
-    query_.finish();
+    const int affected = statement_->RowsAffected();
+    Release();
     return affected;
 }
 
 void Query::Close() {
-    if (query_.isActive()) {
-        query_.finish();
-    }
     Release();
 }
 
 bool Query::Next() {
-    if (query_.next()) {
+    if (!statement_) {
+        return false;
+    }
+    if (statement_->Next()) {
         return true;
     }
-    // The end of the rows and a row the database could not fetch (a lock, an I/O error) look
-    // alike to the driver's caller: only the error tells them apart.
-    if (query_.lastError().isValid()) {
-        throw DatabaseError(query_.lastError().text(), Sql());
+    const QString error = statement_->ErrorText();
+    if (!error.isEmpty()) {
+        throw DatabaseError(error, Sql());
     }
     return false;
 }
@@ -134,23 +117,34 @@ bool Query::OpenFirst() {
     return Next();
 }
 
+int Query::ColumnCount() const {
+    return statement_ ? statement_->ColumnCount() : 0;
+}
+
+QString Query::ColumnName(int index) const {
+    return statement_ ? statement_->ColumnName(index) : QString();
+}
+
+int Query::RowsAffected() const {
+    return statement_ ? statement_->RowsAffected() : 0;
+}
+
 QVariant Query::Value(const QString& column) const {
     if (columns_.isEmpty()) {
-        const QSqlRecord record = query_.record();
-        for (int i = record.count() - 1; i >= 0; --i) {
-            // The first of two columns of the same name wins, as QSqlRecord::indexOf does.
-            columns_.insert(record.fieldName(i).toUpper(), i);
+        for (int i = ColumnCount() - 1; i >= 0; --i) {
+            // The first of two columns of the same name wins, as a record's indexOf does.
+            columns_.insert(ColumnName(i).toUpper(), i);
         }
     }
     const int index = columns_.value(column.toUpper(), -1);
     if (index < 0) {
         throw Error(QStringLiteral("Field '%1' not found in:\n%2").arg(column, Sql()));
     }
-    return query_.value(index);
+    return statement_->Value(index);
 }
 
 QVariant Query::Value(int index) const {
-    return query_.value(index);
+    return statement_ ? statement_->Value(index) : QVariant();
 }
 
 } // namespace vanto::data

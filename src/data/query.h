@@ -5,8 +5,6 @@
 #include "data/session.h"
 
 #include <QHash>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -36,7 +34,7 @@ public:
     // Runs a statement that changes data; returns the number of rows it touched.
     int Exec();
     void Close() override;
-    bool IsActive() const { return query_.isActive(); }
+    bool IsActive() const { return statement_ != nullptr; }
 
     bool Next();
     // Opens the statement and moves to its first row; false when there is none.
@@ -46,8 +44,9 @@ public:
     // statement does not return.
     QVariant Value(const QString& column) const;
     QVariant Value(int index) const;
-    QSqlRecord Record() const { return query_.record(); }
-    int RowsAffected() const { return query_.numRowsAffected(); }
+    int ColumnCount() const;
+    QString ColumnName(int index) const;
+    int RowsAffected() const;
 
 private:
     void Run();
@@ -55,10 +54,10 @@ private:
     void Release();
 
     Session& session_;
-    QSqlQuery query_;
-    // The session's cache key of query_ while this query holds it; empty when it holds none.
+    // The prepared statement while this query runs it; given back to the session after.
+    std::unique_ptr<Statement> statement_;
+    // The session's cache key of statement_.
     QString statementKey_;
-    QHash<QString, QString> placeholders_;
     // Column positions by upper-case name, read once per run of the statement: a row step that
     // reads twenty fields would otherwise build the record twenty times.
     mutable QHash<QString, int> columns_;

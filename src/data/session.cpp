@@ -71,29 +71,44 @@ void Session::Attach(const QSqlDatabase& hostConnection) {
     dialect_->PrepareConnection(connection_);
 }
 
-std::optional<PreparedStatement> Session::TakeStatement(const QString& key) {
+std::unique_ptr<Statement> Session::TakeStatement(const QString& key) {
     const auto found = statements_.find(key);
     if (found == statements_.end()) {
-        return std::nullopt;
+        return nullptr;
     }
-    PreparedStatement statement = std::move(found->second);
+    std::unique_ptr<Statement> statement = std::move(found->second);
     statements_.erase(found);
     return statement;
 }
 
-void Session::GiveBackStatement(const QString& key, PreparedStatement statement) {
+void Session::GiveBackStatement(const QString& key, std::unique_ptr<Statement> statement) {
     // Statement texts are the code's own, so the cache stays small; the bound is a guard
     // against a caller that builds texts without end.
     constexpr std::size_t kMostStatements = 512;
     if (!connection_.isValid() || statements_.size() >= kMostStatements) {
         return;
     }
-    statement.query.finish();
+    statement->Finish();
     statements_.emplace(key, std::move(statement));
+}
+
+QString Session::Translated(const QString& sql) {
+    const auto found = translations_.constFind(sql);
+    if (found != translations_.cend()) {
+        return *found;
+    }
+    QString translated = SqlDialect().Translate(sql);
+    // Same guard as the statement cache: texts are the code's own.
+    constexpr qsizetype kMostTexts = 1024;
+    if (translations_.size() < kMostTexts) {
+        translations_.insert(sql, translated);
+    }
+    return translated;
 }
 
 void Session::DropStatements() {
     statements_.clear();
+    translations_.clear();
 }
 
 void Session::Detach() {

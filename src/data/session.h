@@ -8,7 +8,6 @@
 
 #include <QHash>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -24,20 +23,6 @@ class OpenDataset {
 public:
     virtual ~OpenDataset() = default;
     virtual void Close() = 0;
-};
-
-// A statement prepared on the session's connection, with its placeholders as the text spells
-// them (by their upper-case names).
-struct PreparedStatement {
-    QSqlQuery query;
-    QHash<QString, QString> placeholders;
-
-    PreparedStatement(QSqlQuery prepared, QHash<QString, QString> spelled)
-        : query(std::move(prepared)), placeholders(std::move(spelled)) {}
-    PreparedStatement(PreparedStatement&&) = default;
-    PreparedStatement& operator=(PreparedStatement&&) = default;
-    PreparedStatement(const PreparedStatement&) = delete;
-    PreparedStatement& operator=(const PreparedStatement&) = delete;
 };
 
 class Session {
@@ -78,8 +63,10 @@ public:
 
     // Statements run per row are parsed once: an idle prepared statement of this text, if the
     // session has one, else nothing. A statement taken is the caller's until given back.
-    std::optional<PreparedStatement> TakeStatement(const QString& key);
-    void GiveBackStatement(const QString& key, PreparedStatement statement);
+    std::unique_ptr<Statement> TakeStatement(const QString& key);
+    // The statement as this session's backend reads it, mapped once per text.
+    QString Translated(const QString& sql);
+    void GiveBackStatement(const QString& key, std::unique_ptr<Statement> statement);
 
 private:
     void DropStatements();
@@ -91,7 +78,9 @@ private:
     QStringList parameters_;
     std::set<OpenDataset*> datasets_;
     // Idle prepared statements by text; dropped with the connection.
-    std::unordered_multimap<QString, PreparedStatement> statements_;
+    std::unordered_multimap<QString, std::unique_ptr<Statement>> statements_;
+    // Mapped statement texts by the text as written; dropped with the dialect.
+    QHash<QString, QString> translations_;
     bool ownConnection_ = false;
 };
 

@@ -51,11 +51,10 @@ void SqlDataset::Open() {
         }
     }
     query.Open();
-    const QSqlRecord record = query.Record();
-    columnCount_ = static_cast<std::size_t>(record.count());
-    for (int i = record.count() - 1; i >= 0; --i) {
-        // The first of two columns of the same name wins, as QSqlRecord::indexOf does.
-        columns_.insert(record.fieldName(i).toUpper(), i);
+    columnCount_ = static_cast<std::size_t>(query.ColumnCount());
+    for (int i = query.ColumnCount() - 1; i >= 0; --i) {
+        // The first of two columns of the same name wins, as a record's indexOf does.
+        columns_.insert(query.ColumnName(i).toUpper(), i);
     }
     while (query.Next()) {
         for (std::size_t i = 0; i < columnCount_; ++i) {

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "data/db_resources.h"
 #include "data/sqlite_functions.h"
+#include "data/sqlite_statement.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -43,6 +44,11 @@ void Exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
 
 } // namespace
 
+std::unique_ptr<Statement> SqliteDialect::Prepare(const QSqlDatabase& db,
+                                                  const QString& sql) const {
+    return std::make_unique<SqliteStatement>(HandleOf(db), sql);
+}
+
 QVariant SqliteDialect::BindValue(const QVariant& value) const {
     // Dates are stored as ISO text; one spelling for each kind keeps comparisons and ordering of
     // stored text right.
@@ -68,6 +74,20 @@ QString SqliteDialect::ObjectName(const QString& owner, const QString& name) con
 
 QString SqliteDialect::FunctionName(const QString&, const QString&, const QString& function) const {
     return function;
+}
+
+QString SqliteDialect::InlineCall(const QString& owner, const QString& package,
+                                  const QString& function) const {
+    // The open amount is asked per row of a settlement: as a subquery on the balance view it
+    // goes to the title by its key within the statement, where the registered function would
+    // parse a statement of its own on every call.
+    if (owner.compare(QLatin1String("VANTO_FIN"), Qt::CaseInsensitive) == 0 &&
+        package.compare(QLatin1String("PKG_TITULO_PAGAR"), Qt::CaseInsensitive) == 0 &&
+        function.compare(QLatin1String("VALOR_ABERTO"), Qt::CaseInsensitive) == 0) {
+        return QStringLiteral("(SELECT S.VALOR_ABERTO FROM \"VANTO_FIN.V_TITULO_PAGAR_SALDO\" S "
+                              "WHERE S.SEQUENCIAL_TITULO_PAGAR = (%1))");
+    }
+    return {};
 }
 
 QString SqliteDialect::SequenceNextExpression(const QString& owner, const QString& name) const {

@@ -12,6 +12,7 @@ class SqliteDialect : public Dialect {
 public:
     QString Name() const override { return QStringLiteral("sqlite"); }
     QVariant BindValue(const QVariant& value) const override;
+    std::unique_ptr<Statement> Prepare(const QSqlDatabase& db, const QString& sql) const override;
     // Dates are ISO text, with or without a time of day; date() keeps the "YYYY-MM-DD".
     QString DatePart(const QString& expression) const override {
         return QStringLiteral("date(%1)").arg(expression);
@@ -33,6 +34,8 @@ protected:
                          const QString& function) const override;
     QString SequenceNextExpression(const QString& owner, const QString& name) const override;
     QString ServerNowExpression() const override { return QStringLiteral("SYSDATE()"); }
+    QString InlineCall(const QString& owner, const QString& package,
+                       const QString& function) const override;
 };
 
 // Session state read by the server programs: "EMPRESA" (current company), "SYSDATE" (a fixed

@@ -1,0 +1,159 @@
+#include "data/sqlite_statement.h"
+
+#include "common/errors.h"
+
+#include <sqlite3.h>
+
+namespace vanto::data {
+
+namespace {
+
+QString ErrorOf(sqlite3* db) {
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+} // namespace
+
+SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql) : db_(db) {
+    const QByteArray text = sql.toUtf8();
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v3(db_, text.constData(), static_cast<int>(text.size()),
+                           SQLITE_PREPARE_PERSISTENT, &statement_, &tail) != SQLITE_OK) {
+        const QString message = ErrorOf(db_);
+        sqlite3_finalize(statement_);
+        throw DatabaseError(message, sql);
+    }
+    if (tail != nullptr && !QByteArray(tail).trimmed().isEmpty()) {
+        sqlite3_finalize(statement_);
+        throw DatabaseError(QStringLiteral("Unable to execute multiple statements at a time"),
+                            sql);
+    }
+    if (statement_ == nullptr) {
+        throw DatabaseError(QStringLiteral("The statement is empty."), sql);
+    }
+    columns_ = sqlite3_column_count(statement_);
+    const int count = sqlite3_bind_parameter_count(statement_);
+    for (int i = 1; i <= count; ++i) {
+        const char* name = sqlite3_bind_parameter_name(statement_, i);
+        if (name != nullptr && name[0] != '\0') {
+            parameters_[QString::fromUtf8(name + 1).toUpper()].push_back(i);
+        }
+    }
+}
+
+SqliteStatement::~SqliteStatement() {
+    sqlite3_finalize(statement_);
+}
+
+void SqliteStatement::Bind(const QString& upperName, const QVariant& value) {
+    const auto found = parameters_.constFind(upperName);
+    if (found == parameters_.cend()) {
+        return;
+    }
+    for (const int position : *found) {
+        // As Qt's driver binds them, so a value reads back the same whichever way it went in.
+        if (value.isNull()) {
+            sqlite3_bind_null(statement_, position);
+            continue;
+        }
+        switch (value.typeId()) {
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = value.toByteArray();
+            sqlite3_bind_blob(statement_, position, bytes.constData(),
+                              static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::Int:
+        case QMetaType::Bool:
+            sqlite3_bind_int(statement_, position, value.toInt());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            sqlite3_bind_double(statement_, position, value.toDouble());
+            break;
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+            sqlite3_bind_int64(statement_, position, value.toLongLong());
+            break;
+        default: {
+            const QString text = value.toString();
+            sqlite3_bind_text16(statement_, position, text.utf16(),
+                                static_cast<int>(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+}
+
+void SqliteStatement::ClearBindings() {
+    sqlite3_clear_bindings(statement_);
+}
+
+bool SqliteStatement::Step() {
+    const int result = sqlite3_step(statement_);
+    if (result == SQLITE_ROW) {
+        return true;
+    }
+    done_ = true;
+    if (result == SQLITE_DONE) {
+        changes_ = sqlite3_changes(db_);
+        return false;
+    }
+    error_ = ErrorOf(db_);
+    sqlite3_reset(statement_);
+    return false;
+}
+
+bool SqliteStatement::Execute() {
+    sqlite3_reset(statement_);
+    error_.clear();
+    changes_ = 0;
+    done_ = false;
+    rowWaiting_ = Step();
+    return error_.isEmpty();
+}
+
+bool SqliteStatement::Next() {
+    if (rowWaiting_) {
+        rowWaiting_ = false;
+        return true;
+    }
+    if (done_) {
+        return false;
+    }
+    return Step();
+}
+
+QString SqliteStatement::ColumnName(int index) const {
+    QString name = QString::fromUtf8(sqlite3_column_name(statement_, index));
+    name.remove(QLatin1Char('"'));
+    return name.mid(name.lastIndexOf(QLatin1Char('.')) + 1);
+}
+
+QVariant SqliteStatement::Value(int index) const {
+    switch (sqlite3_column_type(statement_, index)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qint64>(sqlite3_column_int64(statement_, index)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement_, index));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, index));
+        return QByteArray(bytes, sqlite3_column_bytes(statement_, index));
+    }
+    default: {
+        const auto* text = static_cast<const QChar*>(sqlite3_column_text16(statement_, index));
+        return QString(text, sqlite3_column_bytes16(statement_, index) /
+                                 static_cast<int>(sizeof(QChar)));
+    }
+    }
+}
+
+void SqliteStatement::Finish() {
+    rowWaiting_ = false;
+    done_ = true;
+    sqlite3_reset(statement_);
+}
+
+} // namespace vanto::data
