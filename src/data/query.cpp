@@ -47,21 +47,22 @@ Query& Query::Bind(const QString& name, const QVariant& value) {
 
 void Query::Run() {
     const Dialect& dialect = session_.SqlDialect();
-    const QString sql = session_.Translated(Sql());
     Release();
-    columns_.clear();
-    statement_ = session_.TakeStatement(sql);
-    if (statement_) {
+    const QString sql = Sql();
+    std::shared_ptr<StatementText> text = session_.Text(sql);
+    if (!text->idle.empty()) {
+        statement_ = std::move(text->idle.back());
+        text->idle.pop_back();
         // A value this run does not bind must not be the last run's.
         statement_->ClearBindings();
     } else {
         try {
-            statement_ = dialect.Prepare(session_.Connection(), sql);
+            statement_ = dialect.Prepare(session_.Connection(), text->translated);
         } catch (const DatabaseError& e) {
-            throw DatabaseError(e.DatabaseText(), Sql());
+            throw DatabaseError(e.DatabaseText(), sql);
         }
     }
-    statementKey_ = sql;
+    text_ = std::move(text);
     for (const auto& [name, value] : binds_) {
         // Names are matched without regard to case, as the statements of this library have
         // always been written.
@@ -70,7 +71,7 @@ void Query::Run() {
     if (!statement_->Execute()) {
         const QString message = statement_->ErrorText();
         Release();
-        throw DatabaseError(message, Sql());
+        throw DatabaseError(message, sql);
     }
 }
 
@@ -78,9 +79,9 @@ void Query::Release() {
     if (!statement_) {
         return;
     }
-    session_.GiveBackStatement(statementKey_, std::move(statement_));
+    session_.GiveBackStatement(*text_, std::move(statement_));
     statement_.reset();
-    statementKey_.clear();
+    text_.reset();
 }
 
 void Query::Open() {
@@ -130,13 +131,7 @@ int Query::RowsAffected() const {
 }
 
 QVariant Query::Value(const QString& column) const {
-    if (columns_.isEmpty()) {
-        for (int i = ColumnCount() - 1; i >= 0; --i) {
-            // The first of two columns of the same name wins, as a record's indexOf does.
-            columns_.insert(ColumnName(i).toUpper(), i);
-        }
-    }
-    const int index = columns_.value(column.toUpper(), -1);
+    const int index = statement_ ? statement_->ColumnIndex(column.toUpper()) : -1;
     if (index < 0) {
         throw Error(QStringLiteral("Field '%1' not found in:\n%2").arg(column, Sql()));
     }

@@ -56,11 +56,8 @@ private:
     Session& session_;
     // The prepared statement while this query runs it; given back to the session after.
     std::unique_ptr<Statement> statement_;
-    // The session's cache key of statement_.
-    QString statementKey_;
-    // Column positions by upper-case name, read once per run of the statement: a row step that
-    // reads twenty fields would otherwise build the record twenty times.
-    mutable QHash<QString, int> columns_;
+    // The session's entry of the text statement_ was prepared from.
+    std::shared_ptr<StatementText> text_;
     QStringList lines_;
     std::vector<std::pair<QString, QVariant>> binds_;
 };

@@ -71,44 +71,38 @@ void Session::Attach(const QSqlDatabase& hostConnection) {
     dialect_->PrepareConnection(connection_);
 }
 
-std::unique_ptr<Statement> Session::TakeStatement(const QString& key) {
-    const auto found = statements_.find(key);
-    if (found == statements_.end()) {
-        return nullptr;
+std::shared_ptr<StatementText> Session::Text(const QString& sql) {
+    const auto found = texts_.constFind(sql);
+    if (found != texts_.cend()) {
+        return *found;
     }
-    std::unique_ptr<Statement> statement = std::move(found->second);
-    statements_.erase(found);
-    return statement;
+    auto text = std::make_shared<StatementText>();
+    text->translated = SqlDialect().Translate(sql);
+    // Statement texts are the code's own, so the cache stays small; the bound is a guard against
+    // a caller that builds texts without end (queries still running keep their own entry).
+    constexpr qsizetype kMostTexts = 1024;
+    if (texts_.size() >= kMostTexts) {
+        texts_.clear();
+    }
+    texts_.insert(sql, text);
+    return text;
 }
 
-void Session::GiveBackStatement(const QString& key, std::unique_ptr<Statement> statement) {
-    // Statement texts are the code's own, so the cache stays small; the bound is a guard
-    // against a caller that builds texts without end.
-    constexpr std::size_t kMostStatements = 512;
-    if (!connection_.isValid() || statements_.size() >= kMostStatements) {
+void Session::GiveBackStatement(StatementText& text, std::unique_ptr<Statement> statement) {
+    // A few of one text serve queries of it open at the same time.
+    constexpr std::size_t kMostIdle = 4;
+    if (!connection_.isValid() || text.idle.size() >= kMostIdle) {
         return;
     }
     statement->Finish();
-    statements_.emplace(key, std::move(statement));
-}
-
-QString Session::Translated(const QString& sql) {
-    const auto found = translations_.constFind(sql);
-    if (found != translations_.cend()) {
-        return *found;
-    }
-    QString translated = SqlDialect().Translate(sql);
-    // Same guard as the statement cache: texts are the code's own.
-    constexpr qsizetype kMostTexts = 1024;
-    if (translations_.size() < kMostTexts) {
-        translations_.insert(sql, translated);
-    }
-    return translated;
+    text.idle.push_back(std::move(statement));
 }
 
 void Session::DropStatements() {
-    statements_.clear();
-    translations_.clear();
+    for (const std::shared_ptr<StatementText>& text : std::as_const(texts_)) {
+        text->idle.clear();
+    }
+    texts_.clear();
 }
 
 void Session::Detach() {

@@ -11,9 +11,8 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <optional>
 #include <set>
-#include <unordered_map>
+#include <vector>
 
 namespace vanto::data {
 
@@ -23,6 +22,13 @@ class OpenDataset {
 public:
     virtual ~OpenDataset() = default;
     virtual void Close() = 0;
+};
+
+// A statement text as the code writes it: the text the backend reads, and prepared statements of
+// it that nobody runs now.
+struct StatementText {
+    QString translated;
+    std::vector<std::unique_ptr<Statement>> idle;
 };
 
 class Session {
@@ -61,12 +67,11 @@ public:
     // The parameter list the data module ships with; it applies only to its own connect.
     static QStringList DeliveredParameters();
 
-    // Statements run per row are parsed once: an idle prepared statement of this text, if the
-    // session has one, else nothing. A statement taken is the caller's until given back.
-    std::unique_ptr<Statement> TakeStatement(const QString& key);
-    // The statement as this session's backend reads it, mapped once per text.
-    QString Translated(const QString& sql);
-    void GiveBackStatement(const QString& key, std::unique_ptr<Statement> statement);
+    // Statements run per row are mapped and parsed once: the text's entry, found by one lookup,
+    // holds the mapped text and its idle prepared statements. A statement taken from it is the
+    // caller's until given back.
+    std::shared_ptr<StatementText> Text(const QString& sql);
+    void GiveBackStatement(StatementText& text, std::unique_ptr<Statement> statement);
 
 private:
     void DropStatements();
@@ -77,10 +82,8 @@ private:
     std::unique_ptr<Dialect> dialect_;
     QStringList parameters_;
     std::set<OpenDataset*> datasets_;
-    // Idle prepared statements by text; dropped with the connection.
-    std::unordered_multimap<QString, std::unique_ptr<Statement>> statements_;
-    // Mapped statement texts by the text as written; dropped with the dialect.
-    QHash<QString, QString> translations_;
+    // By the text as written; dropped with the connection and its dialect.
+    QHash<QString, std::shared_ptr<StatementText>> texts_;
     bool ownConnection_ = false;
 };
 

@@ -25,8 +25,7 @@ SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql) : db_(db) {
     }
     if (tail != nullptr && !QByteArray(tail).trimmed().isEmpty()) {
         sqlite3_finalize(statement_);
-        throw DatabaseError(QStringLiteral("Unable to execute multiple statements at a time"),
-                            sql);
+        throw DatabaseError(QStringLiteral("Unable to execute multiple statements at a time"), sql);
     }
     if (statement_ == nullptr) {
         throw DatabaseError(QStringLiteral("The statement is empty."), sql);
@@ -144,8 +143,8 @@ QVariant SqliteStatement::Value(int index) const {
     }
     default: {
         const auto* text = static_cast<const QChar*>(sqlite3_column_text16(statement_, index));
-        return QString(text, sqlite3_column_bytes16(statement_, index) /
-                                 static_cast<int>(sizeof(QChar)));
+        return QString(text,
+                       sqlite3_column_bytes16(statement_, index) / static_cast<int>(sizeof(QChar)));
     }
     }
 }

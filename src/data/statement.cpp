@@ -8,6 +8,17 @@
 
 namespace vanto::data {
 
+int Statement::ColumnIndex(const QString& upperName) const {
+    if (!columnsRead_) {
+        for (int i = ColumnCount() - 1; i >= 0; --i) {
+            // The first of two columns of the same name wins, as a record's indexOf does.
+            columns_.insert(ColumnName(i).toUpper(), i);
+        }
+        columnsRead_ = true;
+    }
+    return columns_.value(upperName, -1);
+}
+
 QtStatement::QtStatement(const QSqlDatabase& db, const QString& sql) : query_(db) {
     // Rows are read once, in order: a scrollable cursor would keep every row read in memory.
     query_.setForwardOnly(true);

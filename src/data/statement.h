@@ -33,9 +33,16 @@ public:
     virtual QString ColumnName(int index) const = 0;
     virtual QVariant Value(int index) const = 0;
     virtual int RowsAffected() const = 0;
+    // The position of the first column of this name (upper case), or -1; the names are read once
+    // for the statement, not once per run.
+    int ColumnIndex(const QString& upperName) const;
 
     // Lets go of the rows (and of the locks reading them takes); the statement can run again.
     virtual void Finish() = 0;
+
+private:
+    mutable QHash<QString, int> columns_;
+    mutable bool columnsRead_ = false;
 };
 
 // Through Qt's driver, for any backend: placeholders by the spelling of the text.

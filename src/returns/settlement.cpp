@@ -469,13 +469,18 @@ private:
 
     // Runs one statement of the run's unit of work. The unit must still be open (the database
     // may have undone it on its own), and a refusal names what the run was doing.
-    template <typename Statement>
-    std::invoke_result_t<Statement> Guarded(const QString& what, Statement&& statement) {
+    // `what` is the text, or what makes it: a run of many rows builds it only when it is read.
+    template <typename What, typename Statement>
+    std::invoke_result_t<Statement> Guarded(const What& what, Statement&& statement) {
         try {
             unit_->RequireOpen();
             return statement();
         } catch (const DatabaseError& error) {
-            throw StatementFailure(what, error.DatabaseText());
+            if constexpr (std::is_invocable_v<What>) {
+                throw StatementFailure(what(), error.DatabaseText());
+            } else {
+                throw StatementFailure(what, error.DatabaseText());
+            }
         }
     }
 
@@ -518,8 +523,12 @@ private:
                 if (stopped || result.end == RowEnd::EmissionFault) {
                     rowUnit.Rollback();
                 } else {
-                    Guarded(QStringLiteral("Erro ao gravar a linha %1 do retorno.").arg(row.ID),
-                            [&rowUnit] { rowUnit.Commit(); });
+                    Guarded(
+                        [&row] {
+                            return QStringLiteral("Erro ao gravar a linha %1 do retorno.")
+                                .arg(row.ID);
+                        },
+                        [&rowUnit] { rowUnit.Commit(); });
                 }
             }
             if (stopped) {
@@ -581,10 +590,13 @@ private:
                 ":id_item_pagamento_transf AND (RETORNO <> 'O' OR RETORNO IS NULL)"));
             transfer.Bind(QStringLiteral("data_pagamento"), row.DATA_PAGAMENTO);
             transfer.Bind(QStringLiteral("id_item_pagamento_transf"), ItemKey(row));
-            Guarded(QStringLiteral("Erro ao baixar a transferência %1 "
-                                   "(VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA).")
-                        .arg(row.NUMERO_PAGAMENTO),
-                    [&transfer] { return transfer.Exec(); });
+            Guarded(
+                [&row] {
+                    return QStringLiteral("Erro ao baixar a transferência %1 "
+                                          "(VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA).")
+                        .arg(row.NUMERO_PAGAMENTO);
+                },
+                [&transfer] { return transfer.Exec(); });
             return {};
         }
         return SettleTitle(row);
@@ -617,9 +629,12 @@ private:
                 "WHERE SEQUENCIAL_ITEM_PAGAMENTO = :sequencial_item_pagamento"));
             reject.Bind(QStringLiteral("sequencial_item_pagamento"), ItemKey(row));
         }
-        Guarded(QStringLiteral("Erro ao marcar como rejeitado o item %1 (%2).")
-                    .arg(row.NUMERO_PAGAMENTO, table),
-                [&reject] { return reject.Exec(); });
+        Guarded(
+            [&row, &table] {
+                return QStringLiteral("Erro ao marcar como rejeitado o item %1 (%2).")
+                    .arg(row.NUMERO_PAGAMENTO, table);
+            },
+            [&reject] { return reject.Exec(); });
     }
 
     // The title behind an item, open or not (for the messages about a title the bank paid
@@ -631,10 +646,13 @@ private:
             "VANTO_FIN.V_TITULO_PAGAR_ELETRONICO T WHERE T.SEQUENCIAL_ITEM_PAGAMENTO = "
             ":SEQUENCIAL_ITEM_PAGAMENTO"));
         title.Bind(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"), ItemKey(row));
-        const bool found = Guarded(QStringLiteral("Erro ao ler o título do item %1 "
-                                                  "(VANTO_FIN.V_TITULO_PAGAR_ELETRONICO).")
-                                       .arg(row.NUMERO_PAGAMENTO),
-                                   [&title] { return title.OpenFirst(); });
+        const bool found = Guarded(
+            [&row] {
+                return QStringLiteral("Erro ao ler o título do item %1 "
+                                      "(VANTO_FIN.V_TITULO_PAGAR_ELETRONICO).")
+                    .arg(row.NUMERO_PAGAMENTO);
+            },
+            [&title] { return title.OpenFirst(); });
         if (!found) {
             return std::nullopt;
         }
@@ -656,10 +674,13 @@ private:
             "WHERE T.SEQUENCIAL_ITEM_PAGAMENTO = :SEQUENCIAL_ITEM_PAGAMENTO) "
             "SELECT * FROM TITULO WHERE VALOR_ABERTO > 0"));
         title.Bind(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"), item);
-        const bool open = Guarded(QStringLiteral("Erro ao ler o título do item %1 "
-                                                 "(VANTO_FIN.V_TITULO_PAGAR_ELETRONICO).")
-                                      .arg(item),
-                                  [&title] { return title.OpenFirst(); });
+        const bool open = Guarded(
+            [item] {
+                return QStringLiteral("Erro ao ler o título do item %1 "
+                                      "(VANTO_FIN.V_TITULO_PAGAR_ELETRONICO).")
+                    .arg(item);
+            },
+            [&title] { return title.OpenFirst(); });
         if (!open) {
             // The bank paid a title that was settled meanwhile (by hand, or by another
             // payment): nothing is booked, and the operator is told so the money can be
@@ -728,19 +749,25 @@ private:
         }
         title.Close();
 
-        Guarded(PostingErrorMessage(numero, chave) +
-                    QStringLiteral(" (VANTO_FIN.PAGAMENTO_TITULO)"),
-                [&] { InsertTitlePayment(p, titleKey, row); });
+        Guarded(
+            [&numero, &chave] {
+                return PostingErrorMessage(numero, chave) +
+                       QStringLiteral(" (VANTO_FIN.PAGAMENTO_TITULO)");
+            },
+            [&] { InsertTitlePayment(p, titleKey, row); });
 
         Query settled;
         settled.Add(QStringLiteral("UPDATE /*PRG# 3756*/ VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET "
                                    "RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = "
                                    ":sequencial_pagamento"));
         settled.Bind(QStringLiteral("sequencial_pagamento"), item);
-        Guarded(QStringLiteral("Erro ao marcar como baixado o item %1 "
-                               "(VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO).")
-                    .arg(item),
-                [&settled] { return settled.Exec(); });
+        Guarded(
+            [item] {
+                return QStringLiteral("Erro ao marcar como baixado o item %1 "
+                                      "(VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO).")
+                    .arg(item);
+            },
+            [&settled] { return settled.Exec(); });
         return RowResult::Settled(p.valorLiquido, row.DATA_PAGAMENTO);
     }
 
