@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "data/query.h"
 #include "data/services.h"
+#include "data/transaction.h"
 #include "returns/display_masks.h"
 #include "returns/return_screen.h"
 #include "text/money.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QHash>
 #include <QStringDecoder>
+#include <algorithm>
 #include <stdexcept>
 
 namespace vanto::returns {
@@ -31,6 +33,9 @@ constexpr qsizetype kMaxDigits = 18;
 // The readers' program tag, on every statement the skeleton runs for them.
 constexpr int kProgramTag = 7327;
 
+// Lines identified under one read of the database (see Run).
+constexpr int kLinesPerRead = 500;
+
 // How many repeated lines a message names; the count tells the rest.
 constexpr std::size_t kRepeatedNamed = 5;
 
@@ -45,35 +50,62 @@ std::optional<qint64> KeyNumber(const QString& key) {
 
 } // namespace
 
-QStringList ReadReturnFileLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+ReturnFileLines::ReturnFileLines(const QString& path)
+    : path_(path), file_(path), decoder_("windows-1252") {
+    if (!file_.open(QIODevice::ReadOnly)) {
         throw Error(QStringLiteral("Não foi possível ler o arquivo de retorno %1: %2")
-                        .arg(path, file.errorString()));
+                        .arg(path, file_.errorString()));
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw Error(QStringLiteral("Não foi possível ler o arquivo de retorno %1: %2")
-                        .arg(path, file.errorString()));
-    }
-    // Every byte is one character of the code page, so positions in the text are the bank's.
-    QStringDecoder decoder("windows-1252");
-    if (!decoder.isValid()) {
+    if (!decoder_.isValid()) {
         throw Error(QStringLiteral("A conversão de Windows-1252 não está disponível."));
-    }
-    const QString text = decoder.decode(bytes);
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r'))) {
-            line.chop(1);
-        }
     }
     // A line end after the last record, or blank lines after it, make no further line: the
     // trailer stays the last line.
-    while (!lines.isEmpty() && lines.back().trimmed().isEmpty()) {
-        lines.removeLast();
+    int lines = 0;
+    while (std::optional<QString> line = Read()) {
+        ++lines;
+        if (!line->trimmed().isEmpty()) {
+            count_ = lines;
+            last_ = std::move(*line);
+        }
     }
-    return lines;
+    if (!file_.seek(0)) {
+        throw Error(QStringLiteral("Não foi possível ler o arquivo de retorno %1: %2")
+                        .arg(path, file_.errorString()));
+    }
+}
+
+std::optional<QString> ReturnFileLines::Read() {
+    if (file_.atEnd()) {
+        return std::nullopt;
+    }
+    QByteArray bytes = file_.readLine();
+    if (file_.error() != QFileDevice::NoError) {
+        throw Error(QStringLiteral("Não foi possível ler o arquivo de retorno %1: %2")
+                        .arg(path_, file_.errorString()));
+    }
+    if (bytes.endsWith('\n')) {
+        bytes.chop(1);
+    }
+    // Every byte is one character of the code page, so positions in the text are the bank's.
+    QString line = decoder_.decode(bytes);
+    if (line.endsWith(QLatin1Char('\r'))) {
+        line.chop(1);
+    }
+    return line;
+}
+
+std::optional<QString> ReturnFileLines::Next() {
+    if (given_ >= count_) {
+        return std::nullopt;
+    }
+    std::optional<QString> line = Read();
+    if (!line) {
+        // The file became shorter than it was when it was opened.
+        throw Error(QStringLiteral("O arquivo de retorno %1 mudou durante a leitura.").arg(path_));
+    }
+    ++given_;
+    return line;
 }
 
 ReturnLine::ReturnLine(QString path, int number, QString text)
@@ -202,16 +234,17 @@ void ReturnReader::Run() {
     screen_.b_processa = false;
 
     const QString path = screen_.Edit2;
-    const QStringList lines = ReadReturnFileLines(path);
+    ReturnFileLines file(path);
+    const int lineCount = file.Count();
 
     const int headerLines = HeaderLines();
-    if (lines.size() < headerLines) {
-        ReturnLine(path, static_cast<int>(lines.size()) + 1, QString())
+    if (lineCount < headerLines) {
+        ReturnLine(path, lineCount + 1, QString())
             .Fail(QStringLiteral("o arquivo termina antes do fim do header"));
     }
     std::vector<ReturnLine> header;
     for (int i = 0; i < headerLines; ++i) {
-        header.emplace_back(path, i + 1, lines[i]);
+        header.emplace_back(path, i + 1, *file.Next());
     }
     CheckHeader(header);
     // The bank being processed: a return answers only for what was sent to it.
@@ -225,11 +258,11 @@ void ReturnReader::Run() {
                                     .arg(QString::number(stated), screen_.edtBanco.trimmed()));
         }
     }
-    if (lines.size() < headerLines + 1) {
-        ReturnLine(path, static_cast<int>(lines.size()) + 1, QString())
+    if (lineCount < headerLines + 1) {
+        ReturnLine(path, lineCount + 1, QString())
             .Fail(QStringLiteral("o arquivo termina sem o registro trailer"));
     }
-    const ReturnLine trailer(path, static_cast<int>(lines.size()), lines.back());
+    const ReturnLine trailer(path, lineCount, file.Last());
     CheckTrailer(trailer);
 
     // Rows are kept aside until the whole file has been understood: a file that stops the load
@@ -243,10 +276,14 @@ void ReturnReader::Run() {
     Batch batch;
     qint64 batches = 0;
     qint64 fileCents = 0;
-    const qsizetype end = lines.size() - 1;
+    QString firstRepeated;
+    std::optional<data::Transaction> read;
+    int readLines = 0;
     qint64 index = -1;
-    for (qsizetype at = headerLines; at < end; ++at) {
-        const ReturnLine line(path, static_cast<int>(at) + 1, lines[at]);
+    rows.reserve(static_cast<std::size_t>(std::max(lineCount - headerLines - 1, 0)));
+    items.reserve(rows.capacity());
+    for (int number = headerLines + 1; number < lineCount; ++number) {
+        const ReturnLine line(path, number, *file.Next());
         if (batch.open) {
             ++batch.records;
         }
@@ -296,6 +333,9 @@ void ReturnReader::Run() {
             (reference.kind == ItemKind::TrackingCode ? reference.key
                                                       : QString::number(*KeyNumber(reference.key)));
         if (named.contains(name)) {
+            if (repeated.empty()) {
+                firstRepeated = line.Text();
+            }
             repeated.push_back(line.Number());
         } else {
             named.insert(name, line.Number());
@@ -304,7 +344,18 @@ void ReturnReader::Run() {
         if (!bank || (reference.kind == ItemKind::Transfer && !SettlesTransfers())) {
             continue;
         }
+        // The lines are identified in slices, each one read of the database: it is locked and
+        // released once a slice rather than once a statement, and a writer waits one slice at
+        // most.
+        if (!read) {
+            read.emplace();
+        }
         std::optional<Identified> item = Identify(reference, *bank);
+        if (++readLines == kLinesPerRead) {
+            read->Commit();
+            read.reset();
+            readLines = 0;
+        }
         if (!item) {
             continue;
         }
@@ -331,12 +382,17 @@ void ReturnReader::Run() {
         items.push_back(std::move(*item));
     }
 
+    if (read) {
+        read->Commit();
+        read.reset();
+    }
+
     if (!repeated.empty()) {
         QStringList first;
         for (std::size_t i = 0; i < repeated.size() && i < kRepeatedNamed; ++i) {
             first << QString::number(repeated[i]);
         }
-        ReturnLine(path, repeated.front(), lines[repeated.front() - 1])
+        ReturnLine(path, repeated.front(), firstRepeated)
             .Fail(
                 QStringLiteral("%1 de novo um item que uma linha anterior já informou (%2 %3%4)")
                     .arg(repeated.size() == 1
@@ -347,15 +403,15 @@ void ReturnReader::Run() {
                          repeated.size() > kRepeatedNamed ? QStringLiteral(" e outras")
                                                           : QString()));
     }
-    CheckControl(trailer, FileTrailerControl(), lines.size(), fileCents, batches,
+    CheckControl(trailer, FileTrailerControl(), lineCount, fileCents, batches,
                  QStringLiteral("o arquivo"));
 
     Conclude();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Hold(rows[i], items[i]);
-        grid.Post(rows[i]);
+        grid.Post(std::move(rows[i]));
     }
-    screen_.b_processa = ProcessEnabled(rows);
+    screen_.b_processa = ProcessEnabled(grid.Rows());
 }
 
 void ReturnReader::CheckControl(const ReturnLine& trailer, const TrailerControl& control,

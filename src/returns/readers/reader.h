@@ -34,7 +34,9 @@
 #include "returns/return_grid.h"
 
 #include <QDate>
+#include <QFile>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -48,10 +50,34 @@ using remittance::Pad;
 
 enum class DateOrder { YYYYMMDD, DDMMYYYY };
 
-// The lines of a return file as the bank wrote them, decoded from Windows-1252 (one character
-// per byte, so positions stay byte positions), CR LF or LF line ends removed. Blank lines after
-// the last record are not lines of the file. Throws vanto::Error when the file cannot be read.
-QStringList ReadReturnFileLines(const QString& path);
+// The lines of a return file as the bank wrote them, read one at a time so that a file of any
+// size costs one line of memory: decoded from Windows-1252 (one character per byte, so positions
+// stay byte positions), CR LF or LF line ends removed. Blank lines after the last record are not
+// lines of the file. Throws vanto::Error when the file cannot be read.
+// The file is read through once when opened, so that its line count and its last line (the
+// trailer) are known before the first line is read.
+class ReturnFileLines {
+public:
+    explicit ReturnFileLines(const QString& path);
+
+    // The number of lines, and the last of them.
+    int Count() const { return count_; }
+    const QString& Last() const { return last_; }
+
+    // The next line from the first on, or nothing after the last.
+    std::optional<QString> Next();
+
+private:
+    // The next line of the file as it stands (blank lines included), or nothing at its end.
+    std::optional<QString> Read();
+
+    QString path_;
+    QFile file_;
+    QStringDecoder decoder_;
+    int count_ = 0;
+    QString last_;
+    int given_ = 0;
+};
 
 // One line of a return file: its number in the file (1 for the first), its text, and field reads
 // that stop the load with a message naming the file, the line and the field. Fields are given by
