@@ -32,6 +32,11 @@ public:
     // The current row's field by column name (case-insensitive); throws for an unknown column.
     virtual QVariant Field(const QString& name) const = 0;
     virtual bool HasField(const QString& name) const = 0;
+
+    // From the next Open on, rows are read as the statement gives them and none is kept: First()
+    // runs the statement again and RecordCount() asks the database to count. For a large
+    // dataset read in passes whose rows do not change between them.
+    virtual void SetUniDirectional(bool uniDirectional) = 0;
 };
 
 } // namespace vantofin

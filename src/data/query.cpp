@@ -126,12 +126,16 @@ QString Query::ColumnName(int index) const {
     return statement_ ? statement_->ColumnName(index) : QString();
 }
 
+int Query::ColumnIndex(const QString& name) const {
+    return statement_ ? statement_->ColumnIndex(name.toUpper()) : -1;
+}
+
 int Query::RowsAffected() const {
     return statement_ ? statement_->RowsAffected() : 0;
 }
 
 QVariant Query::Value(const QString& column) const {
-    const int index = statement_ ? statement_->ColumnIndex(column.toUpper()) : -1;
+    const int index = ColumnIndex(column);
     if (index < 0) {
         throw Error(QStringLiteral("Field '%1' not found in:\n%2").arg(column, Sql()));
     }

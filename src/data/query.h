@@ -45,6 +45,8 @@ public:
     QVariant Value(const QString& column) const;
     QVariant Value(int index) const;
     int ColumnCount() const;
+    // The position of a column by name (case-insensitive), or -1.
+    int ColumnIndex(const QString& name) const;
     QString ColumnName(int index) const;
     int RowsAffected() const;
 

@@ -4,8 +4,6 @@
 #include "data/query.h"
 #include "data/sql_text.h"
 
-#include <QSqlRecord>
-
 namespace vanto::data {
 
 SqlDataset::SqlDataset(Session& session) : session_(session) {
@@ -38,9 +36,7 @@ void SqlDataset::Bind(const QString& name, const QVariant& value) {
     binds_.emplace_back(name, value);
 }
 
-void SqlDataset::Open() {
-    Close();
-    Query query(session_);
+void SqlDataset::Run(Query& query) const {
     query.SetSql(Sql());
     const QStringList parameters = ParametersOf(Sql());
     for (const auto& [name, value] : binds_) {
@@ -51,6 +47,18 @@ void SqlDataset::Open() {
         }
     }
     query.Open();
+}
+
+void SqlDataset::Open() {
+    Close();
+    if (uniDirectional_) {
+        Rerun();
+        hasRows_ = live_ != nullptr;
+        open_ = true;
+        return;
+    }
+    Query query(session_);
+    Run(query);
     columnCount_ = static_cast<std::size_t>(query.ColumnCount());
     for (int i = query.ColumnCount() - 1; i >= 0; --i) {
         // The first of two columns of the same name wins, as a record's indexOf does.
@@ -66,7 +74,20 @@ void SqlDataset::Open() {
     open_ = true;
 }
 
+void SqlDataset::Rerun() {
+    live_ = std::make_unique<Query>(session_);
+    Run(*live_);
+    if (!live_->Next()) {
+        live_.reset();
+    }
+    atFirst_ = true;
+}
+
 void SqlDataset::Close() {
+    live_.reset();
+    atFirst_ = false;
+    hasRows_ = false;
+    count_.reset();
     values_.clear();
     values_.shrink_to_fit();
     columns_.clear();
@@ -76,15 +97,56 @@ void SqlDataset::Close() {
     open_ = false;
 }
 
+int SqlDataset::RecordCount() const {
+    if (!uniDirectional_ || !open_) {
+        return static_cast<int>(rowCount_);
+    }
+    if (!count_) {
+        Query count(session_);
+        count.SetSql(QStringLiteral("SELECT COUNT(*) FROM (\n%1\n) COUNTED").arg(Sql()));
+        const QStringList parameters = ParametersOf(Sql());
+        for (const auto& [name, value] : binds_) {
+            if (parameters.contains(name, Qt::CaseInsensitive)) {
+                count.Bind(name, value);
+            }
+        }
+        count.Open();
+        count_ = count.Next() ? count.Value(0).toInt() : 0;
+    }
+    return *count_;
+}
+
+void SqlDataset::First() {
+    if (!uniDirectional_) {
+        current_ = 0;
+    } else if (open_ && !atFirst_) {
+        Rerun();
+    }
+}
+
 void SqlDataset::Next() {
+    if (uniDirectional_) {
+        atFirst_ = false;
+        if (live_ && !live_->Next()) {
+            live_.reset();
+        }
+        return;
+    }
     if (current_ < rowCount_) {
         ++current_;
     }
 }
 
+bool SqlDataset::Eof() const {
+    return uniDirectional_ ? live_ == nullptr : current_ >= rowCount_;
+}
+
 QVariant SqlDataset::Field(const QString& name) const {
     if (Eof()) {
         throw Error(QStringLiteral("Field '%1' read with no current row in:\n%2").arg(name, Sql()));
+    }
+    if (uniDirectional_) {
+        return live_->Value(name);
     }
     const int index = columns_.value(name.toUpper(), -1);
     if (index < 0) {
@@ -94,6 +156,19 @@ QVariant SqlDataset::Field(const QString& name) const {
 }
 
 bool SqlDataset::HasField(const QString& name) const {
+    if (uniDirectional_) {
+        if (!hasRows_) {
+            return false;
+        }
+        if (live_) {
+            return live_->ColumnIndex(name) >= 0;
+        }
+        // After the last row the statement is gone; its columns are asked of a new run only
+        // when someone wants them.
+        Query columns(session_);
+        Run(columns);
+        return columns.ColumnIndex(name) >= 0;
+    }
     return rowCount_ > 0 && columns_.contains(name.toUpper());
 }
 

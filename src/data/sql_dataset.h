@@ -1,13 +1,16 @@
 #pragma once
 // A dataset on the "Data_Base" session whose rows are read at opening, so that it can count
-// them and go back to the first; the host's screens and the tests build theirs from it.
+// them and go back to the first; the host's screens and the tests build theirs from it. A
+// unidirectional one keeps no rows: it reads them from the open statement.
 
+#include "data/query.h"
 #include "data/session.h"
 #include "vantofin/dataset.h"
 
 #include <QHash>
-#include <QSqlRecord>
 #include <QStringList>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace vanto::data {
@@ -27,15 +30,22 @@ public:
     void Close() override;
     bool IsOpen() const override { return open_; }
 
-    int RecordCount() const override { return static_cast<int>(rowCount_); }
-    void First() override { current_ = 0; }
+    int RecordCount() const override;
+    void First() override;
     void Next() override;
-    bool Eof() const override { return current_ >= rowCount_; }
+    bool Eof() const override;
 
     QVariant Field(const QString& name) const override;
     bool HasField(const QString& name) const override;
 
+    void SetUniDirectional(bool uniDirectional) override { uniDirectional_ = uniDirectional; }
+
 private:
+    // Runs the statement on `query` with the bound values its text names.
+    void Run(Query& query) const;
+    // The unidirectional dataset: runs the statement and stands on its first row.
+    void Rerun();
+
     Session& session_;
     QStringList lines_;
     std::vector<std::pair<QString, QVariant>> binds_;
@@ -47,6 +57,14 @@ private:
     std::size_t rowCount_ = 0;
     std::size_t current_ = 0;
     bool open_ = false;
+
+    bool uniDirectional_ = false;
+    // While unidirectional: the open statement (none after its last row), whether it stands on
+    // its first row, whether the statement gave any row, and the count once asked.
+    std::unique_ptr<Query> live_;
+    bool atFirst_ = false;
+    bool hasRows_ = false;
+    mutable std::optional<int> count_;
 };
 
 } // namespace vanto::data

@@ -186,6 +186,10 @@ void RemittanceRun::OpenItems(const QStringList& filterLines, const ItemBinds& f
                                    "(ItemQueryText)."));
     }
     Items().Close();
+    // A payment may have a hundred thousand items of more than a hundred columns: they are read
+    // in each pass rather than held. The payment is taken for this run, so its items stay as
+    // they are between passes.
+    Items().SetUniDirectional(true);
     Items().SetSql(list_.ItemQueryText);
     for (const QString& line : filterLines) {
         Items().AddSql(line);
@@ -458,27 +462,18 @@ void RemittanceRun::StoreItemAmounts(const QVariant& payment) {
     if (itemAmounts_.empty()) {
         return;
     }
-    // One statement for every item: prepared once.
-    data::Session& session = data::Session::DataBase();
-    const data::Dialect& dialect = session.SqlDialect();
-    const QString sql = QStringLiteral("UPDATE ") + Tag() +
-                        QStringLiteral(" VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
-                                       "   SET VALOR_REMESSA = :valor "
-                                       " WHERE SEQUENCIAL_ITEM_PAGAMENTO = :item "
-                                       "   AND SEQUENCIAL_PAGAMENTO = :pagamento");
-    QSqlQuery update(session.Connection());
-    if (!update.prepare(dialect.Translate(sql))) {
-        throw Error(update.lastError().text() + QLatin1Char('\n') + sql);
-    }
-    update.bindValue(QStringLiteral(":pagamento"), dialect.BindValue(payment));
+    data::Query update;
+    update.Add(QStringLiteral("UPDATE ") + Tag() +
+               QStringLiteral(" VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                              "   SET VALOR_REMESSA = :valor "
+                              " WHERE SEQUENCIAL_ITEM_PAGAMENTO = :item "
+                              "   AND SEQUENCIAL_PAGAMENTO = :pagamento"));
+    update.Bind(QStringLiteral("pagamento"), payment);
     for (const auto& [item, cents] : itemAmounts_) {
         // Exact decimal text: the amount never passes through binary floating point here.
-        update.bindValue(QStringLiteral(":valor"), text::CentsToDecimalText(cents));
-        update.bindValue(QStringLiteral(":item"), item);
-        if (!update.exec()) {
-            throw Error(update.lastError().text() + QLatin1Char('\n') + sql);
-        }
-        if (update.numRowsAffected() != 1) {
+        update.Bind(QStringLiteral("valor"), text::CentsToDecimalText(cents));
+        update.Bind(QStringLiteral("item"), item);
+        if (update.Exec() != 1) {
             throw Error(QStringLiteral("O item %1 não pertence ao pagamento %2.")
                             .arg(item)
                             .arg(payment.toString()));
