@@ -1,6 +1,9 @@
 // Remittances of many items, end to end on SQLite: the item query (once per batch for the
 // 240-character layouts), the validation pass, the writing and the file check. Reported as items
-// per second.
+// per second beside a floor: the database work a remittance cannot avoid, done with the sqlite3 C
+// API on the same connection (the item statement read through once, every column of every row;
+// then in one transaction the amount of each item and the three updates that record the
+// payment). floor_ratio is how many times longer the run takes than the floor.
 
 #include "bench_payment.h"
 #include "common/clock.h"
@@ -16,9 +19,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <sqlite3.h>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -27,6 +35,106 @@ using vanto::bench::Exec;
 using vanto::bench::GrowPayment;
 using vanto::bench::kBradesco;
 using vanto::bench::kItau;
+using Seconds = std::chrono::duration<double>;
+
+// The floor's statements, prepared once on the session's own handle (its server functions and
+// session tables are the ones the item statement needs).
+class Floor {
+public:
+    Floor(const QSqlDatabase& db, int payment) : payment_(payment) {
+        db_ = *static_cast<sqlite3* const*>(db.driver()->handle().constData());
+        const vanto::data::Dialect& dialect = vanto::data::Session::DataBase().SqlDialect();
+        Prepare(&items_, dialect.Translate(vanto::remittance::ItemQueryText()));
+        Prepare(&amount_, QStringLiteral("UPDATE \"VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO\" SET "
+                                         "VALOR_REMESSA = ? WHERE SEQUENCIAL_ITEM_PAGAMENTO = ? "
+                                         "AND SEQUENCIAL_PAGAMENTO = ?"));
+        Prepare(&counter_, QStringLiteral("UPDATE \"VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO\" SET "
+                                          "SEQUENCIAL_PAGA_ELETRONICO = "
+                                          "COALESCE(SEQUENCIAL_PAGA_ELETRONICO, 0) + 1 WHERE "
+                                          "SEQUENCIAL_CONTA_CORRENTE = 1"));
+        Prepare(&name_,
+                QStringLiteral("UPDATE \"VANTO_FIN.PAGAMENTO_ELETRONICO\" SET "
+                               "NOME_ARQUIVO = 'FLOOR.REM' WHERE SEQUENCIAL_PAGAMENTO = ?"));
+        Prepare(&sent_, QStringLiteral("UPDATE \"VANTO_FIN.PAGAMENTO_ELETRONICO\" SET SITUACAO "
+                                       "= 'E' WHERE SEQUENCIAL_PAGAMENTO = ?"));
+    }
+    ~Floor() {
+        for (sqlite3_stmt* statement : {items_, amount_, counter_, name_, sent_}) {
+            sqlite3_finalize(statement);
+        }
+    }
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+
+    void Send() {
+        std::vector<sqlite3_int64> keys;
+        sqlite3_bind_int(items_, sqlite3_bind_parameter_index(items_, ":SEQUENCIAL_PAGAMENTO"),
+                         payment_);
+        const int columns = sqlite3_column_count(items_);
+        const int keyColumn = Column("SEQUENCIAL_ITEM_PAGAMENTO");
+        std::size_t bytes = 0;
+        while (sqlite3_step(items_) == SQLITE_ROW) {
+            for (int i = 0; i < columns; ++i) {
+                bytes += static_cast<std::size_t>(sqlite3_column_bytes(items_, i));
+            }
+            keys.push_back(sqlite3_column_int64(items_, keyColumn));
+        }
+        sqlite3_reset(items_);
+        benchmark::DoNotOptimize(bytes);
+        Run("BEGIN");
+        for (const sqlite3_int64 key : keys) {
+            sqlite3_bind_text(amount_, 1, "123.45", -1, SQLITE_STATIC);
+            sqlite3_bind_int64(amount_, 2, key);
+            sqlite3_bind_int(amount_, 3, payment_);
+            Step(amount_);
+        }
+        Step(counter_);
+        sqlite3_bind_int(name_, 1, payment_);
+        Step(name_);
+        sqlite3_bind_int(sent_, 1, payment_);
+        Step(sent_);
+        Run("COMMIT");
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& what) {
+        throw std::runtime_error("floor " + what + ": " + sqlite3_errmsg(db_));
+    }
+    void Prepare(sqlite3_stmt** statement, const QString& sql) {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v3(db_, text.constData(), -1, SQLITE_PREPARE_PERSISTENT, statement,
+                               nullptr) != SQLITE_OK) {
+            Fail(text.toStdString());
+        }
+    }
+    int Column(const char* name) const {
+        for (int i = 0; i < sqlite3_column_count(items_); ++i) {
+            if (qstricmp(sqlite3_column_name(items_, i), name) == 0) {
+                return i;
+            }
+        }
+        throw std::runtime_error(std::string("floor: no column ") + name);
+    }
+    void Step(sqlite3_stmt* statement) {
+        if (sqlite3_step(statement) != SQLITE_DONE) {
+            Fail("step");
+        }
+        sqlite3_reset(statement);
+    }
+    void Run(const char* sql) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Fail(sql);
+        }
+    }
+
+    sqlite3* db_ = nullptr;
+    int payment_;
+    sqlite3_stmt* items_ = nullptr;
+    sqlite3_stmt* amount_ = nullptr;
+    sqlite3_stmt* counter_ = nullptr;
+    sqlite3_stmt* name_ = nullptr;
+    sqlite3_stmt* sent_ = nullptr;
+};
 
 template <typename LayoutClass>
 void RemittanceBench(benchmark::State& state, const BenchPayment& bench) {
@@ -46,11 +154,16 @@ void RemittanceBench(benchmark::State& state, const BenchPayment& bench) {
     vanto::ui::InstallUi(&ui);
     vanto::Clock::Fix(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
 
-    for (auto _ : state) {
-        state.PauseTiming();
-        // Sent payments are back to approved, so every run writes the day's first file.
+    // Sent payments are back to approved, so every run writes the day's first file.
+    const auto approveAgain = [] {
         Exec(QStringLiteral("UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', "
                             "NOME_ARQUIVO = NULL WHERE SITUACAO = 'E'"));
+    };
+    Seconds runTime{0};
+    Seconds floorTime{0};
+    for (auto _ : state) {
+        state.PauseTiming();
+        approveAgain();
         const QString directory = folder.filePath(QString::fromLatin1(bench.folder));
         QDir(directory).removeRecursively();
         QDir().mkpath(directory);
@@ -58,9 +171,27 @@ void RemittanceBench(benchmark::State& state, const BenchPayment& bench) {
         LayoutClass layout;
         state.ResumeTiming();
 
+        const auto start = std::chrono::steady_clock::now();
         vanto::remittance::RunRemittance(screens.list, screens.confirmation, layout);
+        runTime += std::chrono::steady_clock::now() - start;
+
+        state.PauseTiming();
+        approveAgain();
+        {
+            Floor floor(db, bench.payment);
+            const auto floorStart = std::chrono::steady_clock::now();
+            floor.Send();
+            floorTime += std::chrono::steady_clock::now() - floorStart;
+        }
+        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * (extraItems + bench.demoItems));
+    const double items =
+        static_cast<double>(extraItems + bench.demoItems) * static_cast<double>(state.iterations());
+    state.SetItemsProcessed(static_cast<int64_t>(items));
+    if (runTime.count() > 0 && floorTime.count() > 0) {
+        state.counters["floor_items_per_s"] = items / floorTime.count();
+        state.counters["floor_ratio"] = runTime.count() / floorTime.count();
+    }
 
     vanto::ui::InstallUi(nullptr);
     vanto::Clock::Fix(std::nullopt);

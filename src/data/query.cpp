@@ -127,7 +127,12 @@ QString Query::ColumnName(int index) const {
 }
 
 int Query::ColumnIndex(const QString& name) const {
-    return statement_ ? statement_->ColumnIndex(name.toUpper()) : -1;
+    if (!statement_) {
+        return -1;
+    }
+    // Names are mostly asked for in capitals already: only the others pay for the conversion.
+    const int index = statement_->ColumnIndex(name);
+    return index >= 0 ? index : statement_->ColumnIndex(name.toUpper());
 }
 
 int Query::RowsAffected() const {

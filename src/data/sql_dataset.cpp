@@ -77,8 +77,12 @@ void SqlDataset::Open() {
 void SqlDataset::Rerun() {
     live_ = std::make_unique<Query>(session_);
     Run(*live_);
+    passRows_ = 0;
     if (!live_->Next()) {
         live_.reset();
+        count_ = 0;
+    } else {
+        passRows_ = 1;
     }
     atFirst_ = true;
 }
@@ -127,8 +131,14 @@ void SqlDataset::First() {
 void SqlDataset::Next() {
     if (uniDirectional_) {
         atFirst_ = false;
-        if (live_ && !live_->Next()) {
+        if (!live_) {
+            return;
+        }
+        if (live_->Next()) {
+            ++passRows_;
+        } else {
             live_.reset();
+            count_ = passRows_;
         }
         return;
     }

@@ -63,6 +63,8 @@ private:
     // its first row, whether the statement gave any row, and the count once asked.
     std::unique_ptr<Query> live_;
     bool atFirst_ = false;
+    // Rows read since the statement last ran; a pass from the first row to the end counts them.
+    int passRows_ = 0;
     bool hasRows_ = false;
     mutable std::optional<int> count_;
 };

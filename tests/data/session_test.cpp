@@ -5,6 +5,7 @@
 #include "data/schema.h"
 #include "data/services.h"
 #include "data/session.h"
+#include "data/sql_dataset.h"
 #include "data/transaction.h"
 #include "test_database.h"
 
@@ -190,6 +191,86 @@ TEST(OwnConnect, ConnectsFromTheSettingsAndTakesTheDefaultCompany) {
         EXPECT_EQ(company.Value(QStringLiteral("EMPRESA")).toInt(), 7);
     }
     qunsetenv("VANTO_SETTINGS");
+}
+
+// Statements run again from the session's cache give what a fresh statement gives: the driver's
+// value types, no value left over from the last run, one value for a name spelled twice.
+TEST_F(HostSession, ReusedStatementsBindAndReadLikeFreshOnes) {
+    HostExec(QStringLiteral("INSERT INTO \"VANTO.NOTA\" VALUES (1, 'um'), (2, NULL)"));
+    const auto run = [](const QVariant& id, bool bindText) {
+        Query query;
+        query.Add(QStringLiteral("SELECT ID, TEXTO, ID * 1.5 METADE, :t EXTRA FROM VANTO.NOTA "
+                                 "WHERE ID = :Id OR ID = :ID + 0 * :id"));
+        query.Bind(QStringLiteral("id"), id);
+        if (bindText) {
+            query.Bind(QStringLiteral("T"), QStringLiteral("x"));
+        }
+        EXPECT_TRUE(query.OpenFirst());
+        return std::vector<QVariant>{query.Value(QStringLiteral("id")), query.Value(1),
+                                     query.Value(QStringLiteral("METADE")),
+                                     query.Value(QStringLiteral("extra"))};
+    };
+    const std::vector<QVariant> first = run(1, true);
+    EXPECT_EQ(first[0].typeId(), QMetaType::LongLong);
+    EXPECT_EQ(first[1], QVariant(QStringLiteral("um")));
+    EXPECT_EQ(first[2].typeId(), QMetaType::Double);
+    EXPECT_EQ(first[3], QVariant(QStringLiteral("x")));
+    const std::vector<QVariant> second = run(2, false);
+    EXPECT_EQ(second[0].toInt(), 2);
+    EXPECT_TRUE(second[1].isNull());
+    EXPECT_EQ(second[1].typeId(), QMetaType::QString);
+    EXPECT_TRUE(second[3].isNull()) << "the last run's value was kept";
+}
+
+TEST_F(HostSession, RefusedStatementsCarryTheDatabasesWords) {
+    const auto refusal = [](const QString& sql) {
+        Query query;
+        query.Add(sql);
+        try {
+            query.Exec();
+        } catch (const vanto::DatabaseError& e) {
+            return e.DatabaseText();
+        }
+        return QStringLiteral("accepted");
+    };
+    EXPECT_TRUE(refusal(QStringLiteral("SELECT * FROM VANTO.NADA")).contains(u"no such table"));
+    EXPECT_TRUE(refusal(QStringLiteral("DELETE FROM VANTO.NOTA; DELETE FROM VANTO.NOTA"))
+                    .contains(u"multiple statements"));
+    HostExec(QStringLiteral("CREATE TRIGGER RECUSA BEFORE INSERT ON \"VANTO.NOTA\" "
+                            "BEGIN SELECT RAISE(ABORT, 'nota recusada'); END"));
+    EXPECT_TRUE(refusal(QStringLiteral("INSERT INTO VANTO.NOTA VALUES (3, 'x')"))
+                    .contains(u"nota recusada"));
+}
+
+// A unidirectional dataset holds no rows: each pass reads them again, and it counts them without
+// a pass when asked first.
+TEST_F(HostSession, UniDirectionalDatasetsReadEachPassAgain) {
+    HostExec(QStringLiteral("INSERT INTO \"VANTO.NOTA\" VALUES (1, 'um'), (2, 'dois'), "
+                            "(3, 'tres')"));
+    vanto::data::SqlDataset notes;
+    notes.SetUniDirectional(true);
+    notes.SetSql(
+        QStringLiteral("SELECT ID, TEXTO FROM VANTO.NOTA WHERE ID >= :minimo ORDER BY ID"));
+    notes.Bind(QStringLiteral("minimo"), 2);
+    notes.Open();
+    EXPECT_EQ(notes.RecordCount(), 2);
+    for (int pass = 0; pass < 2; ++pass) {
+        notes.First();
+        QStringList seen;
+        for (; !notes.Eof(); notes.Next()) {
+            seen << notes.Field(QStringLiteral("texto")).toString();
+        }
+        EXPECT_EQ(seen, QStringList({QStringLiteral("dois"), QStringLiteral("tres")}));
+    }
+    EXPECT_TRUE(notes.HasField(QStringLiteral("TEXTO")));
+    EXPECT_FALSE(notes.HasField(QStringLiteral("OUTRO")));
+    EXPECT_THROW(notes.Field(QStringLiteral("TEXTO")), vanto::Error);
+
+    notes.Bind(QStringLiteral("minimo"), 9);
+    notes.Open();
+    EXPECT_TRUE(notes.Eof());
+    EXPECT_EQ(notes.RecordCount(), 0);
+    EXPECT_FALSE(notes.HasField(QStringLiteral("TEXTO")));
 }
 
 } // namespace
