@@ -11,7 +11,7 @@ value() { "$host" --db demo.sqlite sql "$1" | tail -n 1; }
 
 "$host" --db demo.sqlite init-demo > /dev/null || fail "init-demo"
 
-# Payment 1 grown to ten thousand items (copies of its first title), so that settling it takes
+# Payment 1 grown to thirty thousand items (copies of its first title), so that settling it takes
 # long enough to be caught in the middle.
 python3 - demo.sqlite <<'PY'
 import sqlite3, sys
@@ -26,7 +26,7 @@ for table, keys in (("VANTO_FIN.TITULO_PAGAR", ["SEQUENCIAL_TITULO_PAGAR"]),
     source = ", ".join("n.k" if c in keys else f'"{c}"' for c in columns)
     db.execute(f'''INSERT INTO "{table}" ({", ".join(f'"{c}"' for c in columns)})
                    WITH RECURSIVE n(k) AS (SELECT 1000000 UNION ALL SELECT k + 1 FROM n
-                                           WHERE k < 1009999)
+                                           WHERE k < 1029999)
                    SELECT {source} FROM n, "{table}" WHERE "{keys[0]}" = 101''')
 db.commit()
 PY
@@ -46,7 +46,7 @@ for _ in $(seq 1 600); do
     sleep 0.05
 done
 [ -e demo.sqlite-journal ] || fail "the settlement never started"
-sleep 0.2
+sleep 0.1
 kill -9 "$pid" 2> /dev/null || true
 { wait "$pid"; } 2> /dev/null || true
 grep -q "Deseja confirmar" run.txt && fail "the run had finished before it was killed"
@@ -66,7 +66,7 @@ two=$!
 wait "$one" && ok_one=1 || ok_one=0
 wait "$two" && ok_two=1 || ok_two=0
 [ $((ok_one + ok_two)) -ge 1 ] || fail "neither operator settled: $(tail -c 1500 one.txt) $(tail -c 1500 two.txt)"
-[ "$(value "SELECT COUNT(*) FROM VANTO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR >= 1000000")" = 10000 ] || fail "not every paid item settled exactly once"
+[ "$(value "SELECT COUNT(*) FROM VANTO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_TITULO_PAGAR >= 1000000")" = 30000 ] || fail "not every paid item settled exactly once"
 [ "$(value "SELECT COUNT(*) FROM (SELECT SEQUENCIAL_TITULO_PAGAR FROM VANTO_FIN.PAGAMENTO_TITULO GROUP BY SEQUENCIAL_TITULO_PAGAR HAVING COUNT(*) > 1)")" = 0 ] || fail "a title was paid twice"
 [ "$(value "SELECT COUNT(*) FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE DOCUMENTO = '1'")" = 1 ] || fail "the movement was booked other than once"
 [ -n "${VERBOSE:-}" ] && { tail -c 600 one.txt; echo; tail -c 600 two.txt; echo; }
