@@ -176,7 +176,10 @@ ReturnRow ReturnGrid::NewRow() const {
     return row;
 }
 
-void ReturnGrid::Post(ReturnRow row) {
+namespace {
+
+// A text longer than its column is cut to the column's width, as the grid's field would.
+void FitColumns(ReturnRow& row) {
     for (const Column& column : kColumns) {
         if (const auto* text = std::get_if<TextField>(&column.field)) {
             QString& value = row.**text;
@@ -185,9 +188,33 @@ void ReturnGrid::Post(ReturnRow row) {
             }
         }
     }
+}
+
+} // namespace
+
+void ReturnGrid::Post(ReturnRow row) {
+    FitColumns(row);
     const int at = Count();
     beginInsertRows({}, at, at);
     rows_.push_back(std::move(row));
+    endInsertRows();
+}
+
+void ReturnGrid::PostAll(std::vector<ReturnRow> rows) {
+    if (rows.empty()) {
+        return;
+    }
+    for (ReturnRow& row : rows) {
+        FitColumns(row);
+    }
+    const int at = Count();
+    beginInsertRows({}, at, at + static_cast<int>(rows.size()) - 1);
+    if (rows_.empty()) {
+        rows_ = std::move(rows);
+    } else {
+        rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()),
+                     std::make_move_iterator(rows.end()));
+    }
     endInsertRows();
 }
 

@@ -75,6 +75,9 @@ public:
     // TIPO 1, MOTIVO 200).
     ReturnRow NewRow() const;
     void Post(ReturnRow row);
+    // Posts every row at once, taking the rows over rather than copying them (a return of many
+    // lines would otherwise be held twice).
+    void PostAll(std::vector<ReturnRow> rows);
 
     const std::vector<ReturnRow>& Rows() const { return rows_; }
     bool IsEmpty() const { return rows_.empty(); }

@@ -407,10 +407,13 @@ void ReturnReader::Run() {
                  QStringLiteral("o arquivo"));
 
     Conclude();
+    named.clear();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Hold(rows[i], items[i]);
-        grid.Post(std::move(rows[i]));
     }
+    items.clear();
+    items.shrink_to_fit();
+    grid.PostAll(std::move(rows));
     screen_.b_processa = ProcessEnabled(grid.Rows());
 }
 
