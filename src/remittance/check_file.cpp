@@ -5,6 +5,7 @@
 
 #include <QByteArrayList>
 #include <QFile>
+#include <cstring>
 #include <optional>
 
 namespace vanto::remittance {
@@ -14,24 +15,40 @@ namespace {
 const QString kTryAgain = QStringLiteral("Tente gerá-lo novamente!");
 
 // Lines as the bank reads them: ended by CR LF or by LF alone. Every character of the file is
-// one byte in its code page, so a line's length in bytes is its length in characters.
-QByteArrayList ReadLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(
-            QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, file.errorString()));
-    }
-    QByteArrayList lines = file.readAll().split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty()) {
-        lines.removeLast();
-    }
-    for (QByteArray& line : lines) {
-        if (line.endsWith('\r')) {
-            line.chop(1);
+// one byte in its code page, so a line's length in bytes is its length in characters. The lines
+// are views of the file mapped into memory: a file of any size is checked without a copy.
+class FileLines {
+public:
+    explicit FileLines(const QString& path) : file_(path) {
+        if (!file_.open(QIODevice::ReadOnly)) {
+            throw Error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
+                            .arg(path, file_.errorString()));
+        }
+        const qint64 size = file_.size();
+        const uchar* data = size > 0 ? file_.map(0, size) : nullptr;
+        if (size > 0 && data == nullptr) {
+            throw Error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
+                            .arg(path, file_.errorString()));
+        }
+        const auto* text = reinterpret_cast<const char*>(data);
+        qint64 start = 0;
+        while (start < size) {
+            const void* found = std::memchr(text + start, '\n', static_cast<size_t>(size - start));
+            const qint64 end = found != nullptr ? static_cast<const char*>(found) - text : size;
+            qint64 length = end - start;
+            if (length > 0 && text[start + length - 1] == '\r') {
+                --length;
+            }
+            lines_ << QByteArray::fromRawData(text + start, length);
+            start = end + 1;
         }
     }
-    return lines;
-}
+    const QByteArrayList& Lines() const { return lines_; }
+
+private:
+    QFile file_;
+    QByteArrayList lines_;
+};
 
 char At(const QByteArray& line, int position) {
     return position <= line.size() ? line[position - 1] : '\0';
@@ -109,7 +126,8 @@ Expected ExpectedLength(const RemittanceFileKey& key, const QByteArray& line) {
 
 bool CheckRemittanceFile(const QString& path, const RemittanceFileKey& fileKey,
                          const RunTotals& totals) {
-    const QByteArrayList lines = ReadLines(path);
+    const FileLines file(path);
+    const QByteArrayList& lines = file.Lines();
     RemittanceFileKey key = fileKey;
     key.layout = key.layout.trimmed();
     const int bank = key.bank;
