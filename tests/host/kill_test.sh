@@ -3,6 +3,7 @@
 # database opens as it was before the run, and the same file is then settled in full.
 set -euo pipefail
 host=$1
+scripts=$(realpath "$(dirname "$0")/../../scripts")
 work=$(mktemp -d)
 trap 'kill -9 "${pid:-0}" 2> /dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
@@ -13,23 +14,7 @@ value() { "$host" --db demo.sqlite sql "$1" | tail -n 1; }
 
 # Payment 1 grown to thirty thousand items (copies of its first title), so that settling it takes
 # long enough to be caught in the middle.
-python3 - demo.sqlite <<'PY'
-import sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-for table, keys in (("VANTO_FIN.TITULO_PAGAR", ["SEQUENCIAL_TITULO_PAGAR"]),
-                    ("VANTO_FIN.TITULO_PAGAR_MODALIDADE",
-                     ["ID_TITULO_PAGAR_MODALIDADE", "SEQUENCIAL_TITULO_PAGAR"]),
-                    ("VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO",
-                     ["SEQUENCIAL_ITEM_PAGAMENTO", "SEQUENCIAL_TITULO_PAGAR",
-                      "ID_TITULO_PAGAR_MODALIDADE"])):
-    columns = [row[1] for row in db.execute(f'PRAGMA table_info("{table}")')]
-    source = ", ".join("n.k" if c in keys else f'"{c}"' for c in columns)
-    db.execute(f'''INSERT INTO "{table}" ({", ".join(f'"{c}"' for c in columns)})
-                   WITH RECURSIVE n(k) AS (SELECT 1000000 UNION ALL SELECT k + 1 FROM n
-                                           WHERE k < 1029999)
-                   SELECT {source} FROM n, "{table}" WHERE "{keys[0]}" = 101''')
-db.commit()
-PY
+"$scripts/grow-payment.py" demo.sqlite 30000
 
 out=$("$host" --db demo.sqlite send 1) || fail "send: $out"
 remittance=$(sed -n 's/^\[information\] Arquivo \(.*\) gerado !$/\1/p' <<< "$out")
