@@ -4,6 +4,7 @@
 #include "common/errors.h"
 #include "reader_fixture.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -17,6 +18,7 @@ using vanto::testing::CaseName;
 const QString kOk = QStringLiteral("OK");
 const QString kRejected = QStringLiteral("REJEITADO");
 const QString kPayments = QStringLiteral("Confirmação de Pagamentos");
+const QString kPaidCode = QStringLiteral("00");
 // Banco do Brasil answers in the standard layout.
 const QString kBank = QStringLiteral("001");
 
@@ -296,42 +298,65 @@ TEST_F(Cnab240ReaderTest, RemittanceGivenAsReturnWarnsAndLoadsNothing) {
 // The bank simulator's answer to a remittance, read back
 // ---------------------------------------------------------------------------------------------
 
-TEST_F(Cnab240ReaderTest, SimulatedReturnReadsBack) {
+// A remittance (direction "1"), or the return the bank answers it with ("2"): the credit D201
+// and the transfer T9201 paid, the slip D202 paid, the bill D203 refused, the tax D204 scheduled.
+QStringList Payments(const QString& direction) {
+    const bool answered = direction == u"2";
+    const auto answer = [answered](const QString& detail, const QString& codes,
+                                   const QString& date = QString(), qint64 cents = -1) {
+        return answered ? Answered(detail, codes, date, cents) : detail;
+    };
+    const QString paidOn = QStringLiteral("16122026");
+    return File(
+        kBank, direction,
+        Batch(kBank, QStringLiteral("01"),
+              {answer(SegmentA(kBank, QStringLiteral("D201"), 150000), kPaidCode, paidOn, 150000),
+               SegmentB(kBank),
+               answer(SegmentA(kBank, QStringLiteral("T9201"), 50000), kPaidCode, paidOn, 50000),
+               SegmentB(kBank)},
+              200000) +
+            Batch(kBank, QStringLiteral("31"),
+                  {answer(SegmentJ(kBank, QStringLiteral("D202"), 98040), kPaidCode),
+                   SegmentJ52(kBank)},
+                  98040) +
+            Batch(kBank, QStringLiteral("11"),
+                  {answer(SegmentO(kBank, QStringLiteral("D203"), 41237, QString(48, u'8'),
+                                   QStringLiteral("SANASA")),
+                          QStringLiteral("AL"))},
+                  41237) +
+            Batch(kBank, QStringLiteral("16"),
+                  {answer(SegmentN(kBank, QStringLiteral("D204"), 84623), QStringLiteral("BD"))},
+                  84623));
+}
+
+TEST_F(Cnab240ReaderTest, BankSimulatorAnswersTheRemittanceAndItsReturnReadsBack) {
     for (qint64 key : {201, 202, 203, 204}) {
         AddItem(key);
     }
     AddTransfer(9201);
-    const QStringList remittance =
-        File(kBank, QStringLiteral("1"),
-             Batch(kBank, QStringLiteral("01"),
-                   {SegmentA(kBank, QStringLiteral("D201"), 150000), SegmentB(kBank),
-                    SegmentA(kBank, QStringLiteral("T9201"), 50000), SegmentB(kBank)},
-                   200000) +
-                 Batch(kBank, QStringLiteral("31"),
-                       {SegmentJ(kBank, QStringLiteral("D202"), 98040), SegmentJ52(kBank)}, 98040) +
-                 Batch(kBank, QStringLiteral("11"),
-                       {SegmentO(kBank, QStringLiteral("D203"), 41237, QString(48, u'8'),
-                                 QStringLiteral("SANASA"))},
-                       41237) +
-                 Batch(kBank, QStringLiteral("16"),
-                       {SegmentN(kBank, QStringLiteral("D204"), 84623)}, 84623));
-    const QString sent = WriteFile(remittance, QStringLiteral("\r\n"), QStringLiteral("PG.REM"));
-
+    const QString sent =
+        WriteFile(Payments(QStringLiteral("1")), QStringLiteral("\r\n"), QStringLiteral("PG.REM"));
     host::BankReturnOptions options;
     options.rejections.insert(QStringLiteral("D203"), QString());
     options.scheduled.insert(QStringLiteral("D204"));
-    Load(SimulatedReturn(sent, QStringLiteral("RT.RET"), options));
-    // The transfer's line keeps no row of this reader; the J-52 is not a payment.
+    const QString answer = SimulatedReturn(sent, QStringLiteral("RT.RET"), options);
+
+    // Echoed record for record; segments B and J-52 and the batch records as they went.
+    QFile file(answer);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.takeLast(), QString());
+    EXPECT_EQ(lines, Payments(QStringLiteral("2")));
+
+    Load(answer);
+    // The transfer's line keeps no row of this reader.
     EXPECT_EQ(Read(), QStringList({"1 201 OK 0", "3 202 OK 0", "4 203 REJEITADO 0", "5 204 OK 1"}));
     EXPECT_EQ(Rows()[0].VALOR_PAGAMENTO, 150000);
-    EXPECT_EQ(Rows()[2].IR1, QStringLiteral("AL"));
-    EXPECT_EQ(Rows()[3].IR1, QStringLiteral("BD"));
 
     // A return is no remittance.
-    EXPECT_EQ(SimulatorRefusal(Path(QStringLiteral("RT.RET")), Path(QStringLiteral("x.RET")), {}),
-              Path(QStringLiteral("RT.RET")) +
-                  QStringLiteral(", line 1: the file header is a return's (position 143 is not "
-                                 "\"1\"), not a remittance's"));
+    EXPECT_EQ(SimulatorRefusal(answer, Path(QStringLiteral("x.RET")), {}),
+              answer + QStringLiteral(", line 1: the file header is a return's (position 143 is "
+                                      "not \"1\"), not a remittance's"));
 }
 
 } // namespace
