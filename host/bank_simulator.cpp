@@ -4,6 +4,7 @@
 #include "remittance/bank_file.h"
 #include "remittance/record.h"
 #include "returns/readers/bradesco_layout.h"
+#include "returns/readers/cnab240_layout.h"
 #include "returns/readers/itau_layout.h"
 
 #include <QByteArrayList>
@@ -48,6 +49,20 @@ const QByteArray kScheduled = "BD";
 const QByteArray kDefaultRejection = "SS";
 
 } // namespace itau
+
+// The FEBRABAN CNAB 240 layout, Bradesco's variant included. As Itaú's: the return echoes the
+// remittance, the bank marks the file header as a return and answers each payment segment (A,
+// the J of a slip or of an instant payment, O, N) in its first occurrence code.
+namespace cnab240 {
+
+using namespace returns::cnab240_return;
+
+const QByteArray kPaid = "00";
+const QByteArray kScheduled = "BD";
+// "Código do banco favorecido inválido": the refusal a bank gives most often.
+const QByteArray kDefaultRejection = "AL";
+
+} // namespace cnab240
 
 [[noreturn]] void Fail(const QString& path, qsizetype line, const QString& what) {
     throw Error(QStringLiteral("%1, line %2: %3").arg(path, QString::number(line), what));
@@ -288,6 +303,110 @@ QByteArrayList ItauReturn(const QString& path, QByteArrayList records,
     return records;
 }
 
+bool IsCnab240(const QByteArrayList& records) {
+    using namespace cnab240;
+    return !records.isEmpty() && records.front().size() == kLineLength &&
+           Field(records.front(), kRecordType) == QByteArray(1, kFileHeader);
+}
+
+// Where a CNAB 240 detail carries the key of the item it answers for; nothing for the records
+// that answer for none (segments B, W and J-52).
+const FieldSpec* Cnab240PaymentKey(const QByteArray& record) {
+    using namespace cnab240;
+    if (Field(record, kRecordType) != QByteArray(1, kDetail)) {
+        return nullptr;
+    }
+    const QByteArray segment = Field(record, kSegment);
+    if (segment == "A") {
+        return &kSegmentA.key;
+    }
+    if (segment == "O") {
+        return &kSegmentO.key;
+    }
+    if (segment == "N") {
+        return &kSegmentN.key;
+    }
+    if (segment == "J" && Field(record, kOptionalRecord) != "52") {
+        return &kSegmentJ.key;
+    }
+    return nullptr;
+}
+
+QByteArrayList Cnab240Return(const QString& path, QByteArrayList records,
+                             const BankReturnOptions& options) {
+    using namespace cnab240;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (records[i].size() != kLineLength) {
+            Fail(path, i + 1,
+                 QStringLiteral("%1 characters where the CNAB 240 layout has %2")
+                     .arg(records[i].size())
+                     .arg(kLineLength));
+        }
+    }
+    QByteArray& header = records.front();
+    if (Field(header, kFileDirection) != "1") {
+        Fail(path, 1,
+             QStringLiteral("the file header is a return's (position 143 is not \"1\"), not a "
+                            "remittance's"));
+    }
+    if (records.size() < 2 || Field(records.back(), kRecordType) != QByteArray(1, kFileTrailer)) {
+        Fail(path, records.size(),
+             QStringLiteral("the file trailer (record type \"9\" at position 8) is missing"));
+    }
+
+    const QMap<QByteArray, QByteArray> rejections = RejectionCodes(options, kDefaultRejection);
+    QSet<QByteArray> scheduled;
+    for (const QString& key : options.scheduled) {
+        const QByteArray bytes = remittance::EncodeWindows1252(key.trimmed());
+        if (bytes.isEmpty()) {
+            throw Error(QStringLiteral("An item key to schedule is empty."));
+        }
+        if (rejections.contains(bytes)) {
+            throw Error(QStringLiteral("The item \"%1\" cannot be both rejected and scheduled.")
+                            .arg(key.trimmed()));
+        }
+        scheduled.insert(bytes);
+    }
+
+    QSet<QByteArray> rejected;
+    QSet<QByteArray> wasScheduled;
+    for (qsizetype i = 1; i + 1 < records.size(); ++i) {
+        QByteArray& detail = records[i];
+        const FieldSpec* keyField = Cnab240PaymentKey(detail);
+        if (keyField == nullptr) {
+            continue;
+        }
+        const QByteArray key = Field(detail, *keyField).trimmed();
+        QByteArray code = kPaid;
+        if (const auto rejection = rejections.find(key); rejection != rejections.end()) {
+            code = rejection.value();
+            rejected.insert(key);
+        } else if (options.schedule || scheduled.contains(key)) {
+            code = kScheduled;
+            wasScheduled.insert(key);
+        }
+        Put(detail, kOccurrenceCodes, code);
+
+        // Segments J, O and N went with the payment date and amount; segment A left its
+        // effective date and amount at zeros for the bank. A paid line gets both, a scheduled
+        // one the date it is scheduled for, a refused one neither.
+        if (Field(detail, kSegment) != "A" || (code != kPaid && code != kScheduled)) {
+            continue;
+        }
+        if (Field(detail, kAEffectiveDate) == "00000000") {
+            Put(detail, kAEffectiveDate, Field(detail, kAScheduledDate));
+        }
+        if (code == kPaid && Field(detail, kAEffectiveAmount) == QByteArray(kAAmount.width, '0')) {
+            Put(detail, kAEffectiveAmount, Field(detail, kAAmount));
+        }
+    }
+    RequireMet(path, rejections.keys(), rejected, QStringLiteral("reject"));
+    RequireMet(path, scheduled.values(), wasScheduled, QStringLiteral("schedule"));
+
+    Put(header, kFileDirection, "2");
+    return records;
+}
+
 } // namespace
 
 void WriteBankReturn(const QString& remittancePath, const QString& returnPath,
@@ -298,12 +417,15 @@ void WriteBankReturn(const QString& remittancePath, const QString& returnPath,
         answer = BradescoReturn(remittancePath, records, options);
     } else if (IsItau240(records)) {
         answer = ItauReturn(remittancePath, records, options);
+    } else if (IsCnab240(records)) {
+        answer = Cnab240Return(remittancePath, records, options);
     } else {
         throw Error(QStringLiteral("%1: layout not supported (the bank simulator reads Bradesco "
                                    "500-character remittances, a header of 500 characters that "
-                                   "starts with \"0\", and Itaú 240-character remittances, a "
+                                   "starts with \"0\", Itaú 240-character remittances, a "
                                    "file header with \"341\" at 1-3, \"0\" at 8 and \"080\" "
-                                   "at 15-17).")
+                                   "at 15-17, and CNAB 240 remittances, a file header of 240 "
+                                   "characters with \"0\" at 8).")
                         .arg(remittancePath));
     }
 

@@ -7,5 +7,7 @@ set(VANTO_ENTRY_POINTS
     ex_gera_pagamento_eletronico_itau
     ex_processar_retorno
     ex_processar_retorno_bradesco
+    ex_processar_retorno_bradescocnab240
+    ex_processar_retorno_cnab240
     ex_processar_retorno_itau
 )

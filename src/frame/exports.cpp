@@ -6,6 +6,8 @@
 #include "remittance/layouts/bradesco.h"
 #include "remittance/layouts/itau.h"
 #include "returns/readers/bradesco.h"
+#include "returns/readers/bradesco_cnab240.h"
+#include "returns/readers/cnab240.h"
 #include "returns/readers/itau.h"
 #include "returns/return_form.h"
 #include "returns/return_screen.h"
@@ -62,5 +64,7 @@ VANTOFIN_EXPORT void ex_processar_retorno(void*, bool modal) {
 
 VANTO_RETURN_READER(bradesco, ReadBradescoReturn)
 VANTO_RETURN_READER(itau, ReadItauReturn)
+VANTO_RETURN_READER(cnab240, ReadCnab240Return)
+VANTO_RETURN_READER(bradescocnab240, ReadBradescoCnab240Return)
 
 } // extern "C"

@@ -751,9 +751,10 @@ TEST_F(BankSimulatorTest, RefusesWhatItCannotAnswer) {
     EXPECT_EQ(message(cnab240, {}),
               cnab240 + QStringLiteral(": layout not supported (the bank simulator reads Bradesco "
                                        "500-character remittances, a header of 500 characters "
-                                       "that starts with \"0\", and Itaú 240-character "
+                                       "that starts with \"0\", Itaú 240-character "
                                        "remittances, a file header with \"341\" at 1-3, \"0\" "
-                                       "at 8 and \"080\" at 15-17)."));
+                                       "at 8 and \"080\" at 15-17, and CNAB 240 remittances, a "
+                                       "file header of 240 characters with \"0\" at 8)."));
 
     const QString answered = Answer({});
     EXPECT_EQ(message(answered, {}),
