@@ -8,4 +8,11 @@ set(VANTO_ENTRY_POINTS
     ex_processar_retorno
     ex_processar_retorno_bradesco
     ex_processar_retorno_itau
+    ex_imprime_boletos_nota_saida_banco_do_brasil
+    ex_imprime_boletos_nota_saida_bradesco
+    ex_imprime_boletos_nota_saida_credinosp
+    ex_imprime_boletos_nota_saida_real
+    ex_impressao_boleto_quendor
+    ex_impressao_duplicata_mirtavalde
+    ex_impressao_duplicata_porvelina
 )
