@@ -35,8 +35,8 @@ constexpr Form kFirms[] = {
     {"porvelina", "ex_impressao_duplicata_porvelina", "Duplicatas Porvelina"},
 };
 
-template <std::size_t N> const Form& Find(const Form (&forms)[N], const QString& key,
-                                          const char* what) {
+template <std::size_t N>
+const Form& Find(const Form (&forms)[N], const QString& key, const char* what) {
     for (const Form& form : forms) {
         if (key.compare(QLatin1String(form.key), Qt::CaseInsensitive) == 0) {
             return form;
@@ -164,7 +164,8 @@ QString DuplicataBaseSql() {
         "       C.ENDERECO || ', ' || C.NUMERO AS ENDERECO, CI.DESCRICAO, CI.UF, C.CEP,\n"
         "       C.CGC, C.INSCRICAO_ESTADUAL\n"
         "  FROM VANTO_FIS.NOTA_SAIDA NF\n"
-        "  JOIN VANTO_FIN.TITULO_RECEBER TR ON TR.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA_SAIDA\n"
+        "  JOIN VANTO_FIN.TITULO_RECEBER TR ON TR.SEQUENCIAL_NOTA_SAIDA = "
+        "NF.SEQUENCIAL_NOTA_SAIDA\n"
         "  JOIN VANTO_FIS.CLIENTE C ON C.CODIGO_CLIENTE = NF.CODIGO_CLIENTE\n"
         "  LEFT JOIN VANTO_FIS.CIDADE CI ON CI.CODIGO_CIDADE = C.CODIGO_CIDADE\n"
         " WHERE TR.DATA_BAIXA IS NULL");

@@ -40,8 +40,8 @@ double LinesPerInchValue(vantofin::LinesPerInch lpi) {
 void PageRecorder::Abrir() {
     calls.emplace_back(QStringLiteral("Abrir"));
     document_ = PageDocument{};
-    document_.geometry = PageGeometry{TamanhoQteLinhas, TamanhoQteColunas, FonteTamanhoPadrao,
-                                      TamanhoQteLPP};
+    document_.geometry =
+        PageGeometry{TamanhoQteLinhas, TamanhoQteColunas, FonteTamanhoPadrao, TamanhoQteLPP};
     document_.pages.emplace_back();
     open_ = true;
 }

@@ -43,8 +43,8 @@ void SendFileToPrinter(const PrinterCommand& command, const QString& path) {
     if (!process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished();
-        throw Error(
-            QStringLiteral("A impressora não recebeu o documento: \"%1\" não terminou.").arg(shown));
+        throw Error(QStringLiteral("A impressora não recebeu o documento: \"%1\" não terminou.")
+                        .arg(shown));
     }
     const QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {

@@ -22,7 +22,8 @@ using vantofin::comp17;
 using vantofin::negrito;
 
 // The bytes of a literal, NULs included.
-template <std::size_t N> QByteArray Bytes(const char (&literal)[N]) {
+template <std::size_t N>
+QByteArray Bytes(const char (&literal)[N]) {
     return QByteArray(literal, N - 1);
 }
 
@@ -134,7 +135,8 @@ TEST(DotMatrixPage, HeadlessTheScriptAnswersAndFecharKeepsTheFilesAndHandsTheByt
 
     EXPECT_EQ(scope.Lines(), QStringList{QStringLiteral("[printer] => OK")});
     ASSERT_EQ(announced.size(), 2);
-    EXPECT_EQ(announced[0], scope.Folder() + QStringLiteral("/reports/Boletos_Banco_do_Brasil.pdf"));
+    EXPECT_EQ(announced[0],
+              scope.Folder() + QStringLiteral("/reports/Boletos_Banco_do_Brasil.pdf"));
     EXPECT_EQ(announced[1], page.TextPath());
     QFile kept(page.TextPath());
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -152,7 +154,8 @@ TEST(DotMatrixPage, HeadlessTheScriptAnswersAndFecharKeepsTheFilesAndHandsTheByt
 TEST(DotMatrixPage, ACancelledDialogAndARefusingPrinterAreToldApart) {
     HeadlessScope scope({QStringLiteral("cancel")});
     StubPrinter refusing(2);
-    DotMatrixPage page(PageOutput{QStringLiteral("Boletos"), scope.Folder(), {}, refusing.Command()});
+    DotMatrixPage page(
+        PageOutput{QStringLiteral("Boletos"), scope.Folder(), {}, refusing.Command()});
     page.Abrir();
     EXPECT_FALSE(page.Setup());
     EXPECT_EQ(scope.Lines(), QStringList{QStringLiteral("[printer] => (cancelled)")});

@@ -54,8 +54,11 @@ QVariantMap Title(qint64 key, const QString& number, double value) {
 QStringList Placed(const std::vector<PlacedText>& page) {
     QStringList lines;
     for (const PlacedText& text : page) {
-        lines << QStringLiteral("%1|%2|%3|%4").arg(text.row).arg(text.column).arg(text.text).arg(
-            text.fonts);
+        lines << QStringLiteral("%1|%2|%3|%4")
+                     .arg(text.row)
+                     .arg(text.column)
+                     .arg(text.text)
+                     .arg(text.fonts);
     }
     return lines;
 }
@@ -68,12 +71,12 @@ class SlipsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (qint64 key : {80001, 80002, 80003}) {
-            db_.Exec(QStringLiteral(
-                         "INSERT INTO VANTO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
-                         "CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, DATA_EMISSAO, "
-                         "DATA_VENCIMENTO, VALOR) VALUES (:k, 1, 1001, 'X', '2026-12-10', "
-                         "'2027-01-09', 10)"),
-                     {{QStringLiteral("k"), key}});
+            db_.Exec(
+                QStringLiteral("INSERT INTO VANTO_FIN.TITULO_RECEBER (SEQUENCIAL_TITULO_RECEBER, "
+                               "CODIGO_EMPRESA, CODIGO_CLIENTE, NUMERO_TITULO, DATA_EMISSAO, "
+                               "DATA_VENCIMENTO, VALOR) VALUES (:k, 1, 1001, 'X', '2026-12-10', "
+                               "'2027-01-09', 10)"),
+                {{QStringLiteral("k"), key}});
         }
     }
     void Cooperative(const QVariant& code) {
@@ -151,8 +154,7 @@ TEST_F(SlipsTest, EachFormPlacesEveryBoxAtItsRowColumnAndFont) {
           L(12, 1, QStringLiteral("APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA"), comp12),
           L(13, 1, QStringLiteral("DE 5% AO MES"), comp12),
           L(15, 1, QStringLiteral("Nota Fiscal: 18451/18452"), comp20), L(21, 3, payer, comp20),
-          L(22, 3, street, comp20),
-          L(23, 3, QStringLiteral("13025-002 - Campinas - SP"), comp20)}},
+          L(22, 3, street, comp20), L(23, 3, QStringLiteral("13025-002 - Campinas - SP"), comp20)}},
         {SlipForm::Real,
          24,
          false,
@@ -162,8 +164,7 @@ TEST_F(SlipsTest, EachFormPlacesEveryBoxAtItsRowColumnAndFont) {
           L(9, 1, QStringLiteral("APOS O VENCIMENTO COBRAR COMISSAO DE PERMANENCIA DE 5%")),
           L(10, 1, QStringLiteral("AO MES")),
           L(12, 1, QStringLiteral("Nota Fiscal: 18451/18452"), comp20), L(15, 5, payer, comp20),
-          L(16, 5, street, comp20),
-          L(17, 5, QStringLiteral("13025-002 - Campinas - SP"), comp20)}},
+          L(16, 5, street, comp20), L(17, 5, QStringLiteral("13025-002 - Campinas - SP"), comp20)}},
         {SlipForm::Quendor,
          66,
          false,
@@ -193,13 +194,15 @@ TEST_F(SlipsTest, EachFormPlacesEveryBoxAtItsRowColumnAndFont) {
 }
 
 TEST_F(SlipsTest, EveryTitleGetsThePageAndNumberOfItsPlaceInTheSeriesOncePrinted) {
-    RowsDataset titles({Title(80001, QStringLiteral("1/1"), 10), Title(80002, QStringLiteral("1/2"), 20),
+    RowsDataset titles({Title(80001, QStringLiteral("1/1"), 10),
+                        Title(80002, QStringLiteral("1/2"), 20),
                         Title(80003, QStringLiteral("1/3"), 30)});
     PageRecorder page;
     PrintInvoiceSlips(titles, page, SlipForm::BancoDoBrasil);
-    EXPECT_EQ(page.calls, (std::vector<QString>{QStringLiteral("Abrir"), QStringLiteral("Novapagina"),
-                                                QStringLiteral("Novapagina"), QStringLiteral("Setup"),
-                                                QStringLiteral("Fechar")}));
+    EXPECT_EQ(page.calls,
+              (std::vector<QString>{QStringLiteral("Abrir"), QStringLiteral("Novapagina"),
+                                    QStringLiteral("Novapagina"), QStringLiteral("Setup"),
+                                    QStringLiteral("Fechar")}));
     ASSERT_EQ(page.Document().pages.size(), 3u);
     EXPECT_EQ(Placed(page.Document().pages[2])[7], L(8, 2, QStringLiteral("1.502")));
     EXPECT_EQ(Stored(), (QStringList{QStringLiteral("1500I"), QStringLiteral("1501I"),
@@ -216,13 +219,16 @@ public:
 };
 
 TEST_F(SlipsTest, ACancelledOrFailedPrintLeavesEveryTitleAsItWas) {
-    RowsDataset titles({Title(80001, QStringLiteral("1/1"), 10), Title(80002, QStringLiteral("1/2"), 20)});
+    RowsDataset titles(
+        {Title(80001, QStringLiteral("1/1"), 10), Title(80002, QStringLiteral("1/2"), 20)});
     PageRecorder cancelled;
     cancelled.setupAnswer = false;
     EXPECT_THROW(PrintInvoiceSlips(titles, cancelled, SlipForm::Bradesco), Abort);
     EXPECT_EQ(cancelled.calls.back(), QStringLiteral("Abortar"));
-    EXPECT_EQ(std::count(cancelled.calls.begin(), cancelled.calls.end(), QStringLiteral("Fechar")), 0);
-    EXPECT_EQ(Stored(), (QStringList{QStringLiteral("--"), QStringLiteral("--"), QStringLiteral("--")}));
+    EXPECT_EQ(std::count(cancelled.calls.begin(), cancelled.calls.end(), QStringLiteral("Fechar")),
+              0);
+    EXPECT_EQ(Stored(),
+              (QStringList{QStringLiteral("--"), QStringLiteral("--"), QStringLiteral("--")}));
 
     RefusingPage refusing;
     try {
@@ -231,14 +237,17 @@ TEST_F(SlipsTest, ACancelledOrFailedPrintLeavesEveryTitleAsItWas) {
     } catch (const Error& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("lp: printer off line"));
     }
-    EXPECT_EQ(Stored(), (QStringList{QStringLiteral("--"), QStringLiteral("--"), QStringLiteral("--")}));
+    EXPECT_EQ(Stored(),
+              (QStringList{QStringLiteral("--"), QStringLiteral("--"), QStringLiteral("--")}));
 
     // A title the database does not have stops the run before anything reaches the printer.
-    RowsDataset unknown({Title(80001, QStringLiteral("1/1"), 10), Title(99999, QStringLiteral("9/9"), 20)});
+    RowsDataset unknown(
+        {Title(80001, QStringLiteral("1/1"), 10), Title(99999, QStringLiteral("9/9"), 20)});
     PageRecorder page;
     EXPECT_THROW(PrintInvoiceSlips(unknown, page, SlipForm::Quendor), Error);
     EXPECT_EQ(page.calls.back(), QStringLiteral("Abortar"));
-    EXPECT_EQ(Stored(), (QStringList{QStringLiteral("--"), QStringLiteral("--"), QStringLiteral("--")}));
+    EXPECT_EQ(Stored(),
+              (QStringList{QStringLiteral("--"), QStringLiteral("--"), QStringLiteral("--")}));
 }
 
 TEST_F(SlipsTest, BradescoChargesItsExtraFeeOnlyBelowTheMinimum) {
@@ -246,7 +255,8 @@ TEST_F(SlipsTest, BradescoChargesItsExtraFeeOnlyBelowTheMinimum) {
         RowsDataset titles({Title(80001, QStringLiteral("1/1"), value)});
         PageRecorder page;
         PrintInvoiceSlips(titles, page, SlipForm::Bradesco);
-        EXPECT_EQ(Placed(page.Document().pages[0]).contains(L(13, 1, QStringLiteral("Taxa Adicional: 3,90"))),
+        EXPECT_EQ(Placed(page.Document().pages[0])
+                      .contains(L(13, 1, QStringLiteral("Taxa Adicional: 3,90"))),
                   printed)
             << value;
     }
@@ -263,16 +273,21 @@ TEST_F(SlipsTest, TheInvoiceLineNeedsTheCooperativeAndSplitsAfter55Characters) {
         PrintInvoiceSlips(titles, page, SlipForm::Real);
         const QStringList placed = Placed(page.Document().pages[0]);
         const QString line = QStringLiteral("Nota Fiscal: ") + invoices;
-        EXPECT_EQ(placed.contains(L(12, 1, line.left(55), comp20)), code.toInt() == 1) << code.toInt();
-        EXPECT_EQ(placed.contains(L(13, 1, line.mid(55), comp20)), code.toInt() == 1) << code.toInt();
+        EXPECT_EQ(placed.contains(L(12, 1, line.left(55), comp20)), code.toInt() == 1)
+            << code.toInt();
+        EXPECT_EQ(placed.contains(L(13, 1, line.mid(55), comp20)), code.toInt() == 1)
+            << code.toInt();
     }
 }
 
 TEST(SlipFormats, NumbersAndMoneyInThePortugueseStyle) {
     const std::vector<std::tuple<QVariant, int, QString>> cases{
-        {1234.5, 2, QStringLiteral("1.234,50")},   {12345, 0, QStringLiteral("12.345")},
-        {1000000, 2, QStringLiteral("1.000.000,00")}, {0.005, 2, QStringLiteral("0,01")},
-        {-1234.5, 2, QStringLiteral("-1.234,50")}, {999, 0, QStringLiteral("999")},
+        {1234.5, 2, QStringLiteral("1.234,50")},
+        {12345, 0, QStringLiteral("12.345")},
+        {1000000, 2, QStringLiteral("1.000.000,00")},
+        {0.005, 2, QStringLiteral("0,01")},
+        {-1234.5, 2, QStringLiteral("-1.234,50")},
+        {999, 0, QStringLiteral("999")},
         {QStringLiteral("80.10"), 2, QStringLiteral("80,10")},
     };
     for (const auto& [amount, decimals, text] : cases) {

@@ -62,15 +62,16 @@ private:
 void Rebuild(Dataset& query, const QString& base) {
     query.Close();
     query.SetSql(base);
-    query.AddSql(QStringLiteral(
-        "and nf.sequencial_nota_saida in ( SELECT NUMERO FROM VANTO.CLAUSULA_IN WHERE CHAVE = 0) "));
+    query.AddSql(QStringLiteral("and nf.sequencial_nota_saida in ( SELECT NUMERO FROM "
+                                "VANTO.CLAUSULA_IN WHERE CHAVE = 0) "));
     query.AddSql(QStringLiteral("order by nf.nota_saida"));
     query.Open();
 }
 
 Dataset& Member(Dataset* dataset, const char* name) {
     if (dataset == nullptr) {
-        throw Error(QStringLiteral("A tela de notas faturadas não tem %1.").arg(QLatin1String(name)));
+        throw Error(
+            QStringLiteral("A tela de notas faturadas não tem %1.").arg(QLatin1String(name)));
     }
     return *dataset;
 }
@@ -157,8 +158,7 @@ QString TaxpayerNumber(const QString& document, const QString& personType) {
     const QString digits = text::DigitsOnly(document);
     if (personType.trimmed() != QLatin1String("J")) {
         const QString d = digits.rightJustified(11, QLatin1Char('0'));
-        return QStringLiteral("%1.%2.%3-%4")
-            .arg(d.left(3), d.mid(3, 3), d.mid(6, 3), d.mid(9));
+        return QStringLiteral("%1.%2.%3-%4").arg(d.left(3), d.mid(3, 3), d.mid(6, 3), d.mid(9));
     }
     const QString d = digits.rightJustified(14, QLatin1Char('0'));
     return QStringLiteral("%1.%2.%3/%4-%5")
@@ -275,8 +275,9 @@ void PrintPorvelinaPage(vantofin::TRDprint& page, const Dataset& row, Dataset& n
     const QDate issued = data::ToDate(row.Field(QStringLiteral("data_emissao")));
     const QString month = Upper(text::MonthNamePt(issued.month()));
     const QString year = issued.toString(QStringLiteral("yyyy"));
-    page.Imp(7, 56, issued.toString(QStringLiteral("dd")) + QStringLiteral(" DE ") + month +
-                        QStringLiteral(" DE ") + year);
+    page.Imp(7, 56,
+             issued.toString(QStringLiteral("dd")) + QStringLiteral(" DE ") + month +
+                 QStringLiteral(" DE ") + year);
     page.Imp(9, 7, month);
     page.Imp(9, 22, year);
     const QString number = Text(row, "numero_titulo");
@@ -286,8 +287,9 @@ void PrintPorvelinaPage(vantofin::TRDprint& page, const Dataset& row, Dataset& n
     page.ImpF(11, 53, number, comp17);
     const QString due = DateText(row.Field(QStringLiteral("data_vencimento")));
     page.ImpF(11, 62,
-              due == DateText(row.Field(QStringLiteral("data_emissao"))) ? QStringLiteral("C/Apresen.")
-                                                                          : due,
+              due == DateText(row.Field(QStringLiteral("data_emissao")))
+                  ? QStringLiteral("C/Apresen.")
+                  : due,
               comp12);
     const QVariant rebate = row.Field(QStringLiteral("abatimento"));
     const QVariant discount = row.Field(QStringLiteral("desconto"));
@@ -314,10 +316,9 @@ void PrintPorvelinaPage(vantofin::TRDprint& page, const Dataset& row, Dataset& n
     page.ImpF(20, 39, TaxpayerNumber(Text(row, "cgc"), Text(row, "Tipo_Pessoa")), comp17);
     page.ImpF(20, 66, property.found ? property.registration : Text(row, "inscricao_estadual"),
               comp17);
-    const QString words =
-        (text::AmountInWords(row.Field(QStringLiteral("valor")).toDouble()) + QLatin1Char(' ') +
-         QString(135, QLatin1Char('*')))
-            .trimmed();
+    const QString words = (text::AmountInWords(row.Field(QStringLiteral("valor")).toDouble()) +
+                           QLatin1Char(' ') + QString(135, QLatin1Char('*')))
+                              .trimmed();
     for (int piece = 0; piece < 3; ++piece) {
         page.Imp(22 + piece, 38, Upper(text::StripAccents(words.mid(piece * 43, 43))));
     }
@@ -355,9 +356,8 @@ void PrintPorvelinaDuplicatas(vantofin::TF_Nota_Faturada& screen) {
     }
     vantofin::TRDprint& page = *screen.RDprint;
     if (!screen.CondicoesPerguntadas) {
-        const QString answer =
-            text::TrimSpaces(ui::Ui().InputText(QStringLiteral("Condições Especiais"),
-                                                QStringLiteral("5,00%")));
+        const QString answer = text::TrimSpaces(
+            ui::Ui().InputText(QStringLiteral("Condições Especiais"), QStringLiteral("5,00%")));
         screen.CondicoesEspeciais =
             answer.isEmpty()
                 ? QString()
@@ -370,11 +370,12 @@ void PrintPorvelinaDuplicatas(vantofin::TF_Nota_Faturada& screen) {
     duplicatas.Open();
     Dataset& notes = Member(screen.Q_Observacao, "Q_Observacao");
     notes.Close();
-    notes.SetSql(QStringLiteral("select t.id_titulo_receber_observacao, t.sequencial_titulo_receber, "
-                                "t.observacao1,\n"
-                                "t.observacao2, t.observacao3, t.observacao4\n"
-                                " From Vanto_fin.titulo_receber_observacao t\n"
-                                " Where t.sequencial_titulo_receber =:sequencial_titulo_receber"));
+    notes.SetSql(
+        QStringLiteral("select t.id_titulo_receber_observacao, t.sequencial_titulo_receber, "
+                       "t.observacao1,\n"
+                       "t.observacao2, t.observacao3, t.observacao4\n"
+                       " From Vanto_fin.titulo_receber_observacao t\n"
+                       " Where t.sequencial_titulo_receber =:sequencial_titulo_receber"));
     for (duplicatas.First(); !duplicatas.Eof(); duplicatas.Next()) {
         page.Abrir();
         bool open = true;

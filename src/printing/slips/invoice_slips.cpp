@@ -93,8 +93,8 @@ void PrintInvoiceLine(TRDprint& page, const Dataset& row, int firstRow) {
     notes.Add(QStringLiteral("Select Observacao2 from Vanto_Fin.Titulo_Receber_Observacao "))
         .Add(QStringLiteral(" where sequencial_titulo_receber = :seq "))
         .Add(QStringLiteral(" order by id_titulo_receber_observacao"));
-    notes.Bind(QStringLiteral("seq"), row.Field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"))
-                                          .toLongLong());
+    notes.Bind(QStringLiteral("seq"),
+               row.Field(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).toLongLong());
     notes.Open();
     QString line;
     for (bool first = true; notes.Next(); first = false) {
@@ -289,8 +289,7 @@ void PrintInvoiceSlips(Dataset& titles, TRDprint& page, SlipForm form) {
         while (!titles.Eof()) {
             spec.print(page, titles, bankNumber);
             numbered.emplace_back(
-                titles.Field(QStringLiteral("sequencial_titulo_receber")).toLongLong(),
-                bankNumber);
+                titles.Field(QStringLiteral("sequencial_titulo_receber")).toLongLong(), bankNumber);
             titles.Next();
             if (!titles.Eof()) {
                 page.Novapagina();
