@@ -7,9 +7,14 @@
 #include "printing_fixture.h"
 
 #include "print_qstring.h"
+#include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +174,33 @@ TEST(DotMatrixPage, ACancelledDialogAndARefusingPrinterAreToldApart) {
     }
     const PrinterCommand missing{QStringLiteral("/nonexistent/lp"), {}};
     EXPECT_THROW(SendBytesToPrinter(missing, QByteArray("x")), Error);
+}
+
+// In the window the preview is the printer dialog: "Imprimir" confirms, closing it cancels.
+TEST(DotMatrixPage, InTheWindowThePreviewDecides) {
+    for (const bool print : {true, false}) {
+        DotMatrixPage page(PageOutput{QStringLiteral("Boletos"), {}, {}, {}});
+        page.TamanhoQteLinhas = 3;
+        page.Abrir();
+        page.Imp(1, 1, QStringLiteral("X"));
+        bool previewed = false;
+        QTimer::singleShot(0, [&previewed, print] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QDialog*>(widget);
+                if (dialog == nullptr || dialog->objectName() != QLatin1String("F_Visualizacao")) {
+                    continue;
+                }
+                previewed = dialog->findChild<QPrintPreviewWidget*>() != nullptr;
+                if (print) {
+                    dialog->findChild<QPushButton*>(QStringLiteral("b_imprimir"))->click();
+                } else {
+                    dialog->reject();
+                }
+            }
+        });
+        EXPECT_EQ(page.Setup(), print);
+        EXPECT_TRUE(previewed);
+    }
 }
 
 TEST(PrinterCommandSetting, TheEnvironmentThenTheSettingsFileThenLpRaw) {
