@@ -214,14 +214,14 @@ void PrintQuendor(TRDprint& page, const Dataset& row, qint64) {
     page.Imp(18, 9, Text(row, "CEP") + QStringLiteral(" - ") + Text(row, "CIDADE"));
 }
 
-struct FormSpec {
+struct FormLayout {
     void (*print)(TRDprint&, const Dataset&, qint64);
     bool setsGeometry;
     int lines;
     bool eightLinesPerInch;
 };
 
-FormSpec SpecOf(SlipForm form) {
+FormLayout LayoutOf(SlipForm form) {
     switch (form) {
     case SlipForm::BancoDoBrasil:
         return {PrintBancoDoBrasil, true, 24, false};
@@ -268,17 +268,17 @@ void RecordNumbers(const std::vector<std::pair<qint64, qint64>>& numbered) {
 } // namespace
 
 void PrintInvoiceSlips(Dataset& titles, TRDprint& page, SlipForm form) {
-    const FormSpec spec = SpecOf(form);
+    const FormLayout layout = LayoutOf(form);
     if (!titles.IsOpen()) {
         titles.Open();
     }
     titles.First();
     qint64 bankNumber = titles.Eof() ? 0 : FirstBankNumber(titles);
-    if (spec.setsGeometry) {
-        page.TamanhoQteLinhas = spec.lines;
+    if (layout.setsGeometry) {
+        page.TamanhoQteLinhas = layout.lines;
         page.TamanhoQteColunas = 82;
         page.FonteTamanhoPadrao = vantofin::FontSize::S12cpp;
-        if (spec.eightLinesPerInch) {
+        if (layout.eightLinesPerInch) {
             page.TamanhoQteLPP = vantofin::LinesPerInch::Oito;
         }
     }
@@ -287,7 +287,7 @@ void PrintInvoiceSlips(Dataset& titles, TRDprint& page, SlipForm form) {
     try {
         std::vector<std::pair<qint64, qint64>> numbered;
         while (!titles.Eof()) {
-            spec.print(page, titles, bankNumber);
+            layout.print(page, titles, bankNumber);
             numbered.emplace_back(
                 titles.Field(QStringLiteral("sequencial_titulo_receber")).toLongLong(), bankNumber);
             titles.Next();
