@@ -8,6 +8,7 @@
 #include "data/session.h"
 #include "host_session.h"
 #include "main_window.h"
+#include "print_command.h"
 #include "return_command.h"
 #include "screens/ui_service.h"
 #include "send_payment.h"
@@ -163,6 +164,35 @@ int BankReturn(const QStringList& positional, const QString& output, const QStri
     return 0;
 }
 
+int Slips(HostSession& session, const QStringList& positional) {
+    if (positional.size() != 3) {
+        return Fail(QStringLiteral("slips wants FORM INVOICE (forms: %1).")
+                        .arg(SlipForms().join(QStringLiteral(", "))));
+    }
+    session.Open();
+    session.AttachLibrary();
+    const int result = PrintSlips(session, positional[1], positional[2], [](const QString& path) {
+        Out() << QStringLiteral("[report] ") << path << Qt::endl;
+    });
+    session.DetachLibrary();
+    return result;
+}
+
+int Duplicata(HostSession& session, const QStringList& positional) {
+    if (positional.size() != 3) {
+        return Fail(QStringLiteral("duplicata wants FIRM INVOICE (firms: %1).")
+                        .arg(DuplicataFirms().join(QStringLiteral(", "))));
+    }
+    session.Open();
+    session.AttachLibrary();
+    const int result =
+        PrintDuplicatas(session, positional[1], positional[2], [](const QString& path) {
+            Out() << QStringLiteral("[report] ") << path << Qt::endl;
+        });
+    session.DetachLibrary();
+    return result;
+}
+
 int Gui(HostSession& session) {
     session.Open();
     session.AttachLibrary();
@@ -189,6 +219,12 @@ int RunCommandLine(const QStringList& arguments) {
         "                        item paid, or scheduled with --schedule; KEY as the remittance\n"
         "                        wrote it (\"D103\", \"201\", \"T9201\"); --scheduled schedules\n"
         "                        one item while the others are paid (Itaú)\n"
+        "  slips FORM INVOICE    print the slips of the invoice's open receivable titles on a\n"
+        "                        form (brasil, bradesco, credinosp, real, quendor); the\n"
+        "                        printer dialog takes the next --answer\n"
+        "  duplicata FIRM INVOICE\n"
+        "                        print the invoice's duplicatas for a firm (mirtavalde,\n"
+        "                        porvelina)\n"
         "  gui                   open the main window"));
     parser.addHelpOption();
     const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("Database file."),
@@ -270,6 +306,10 @@ int RunCommandLine(const QStringList& arguments) {
         } else if (command == QLatin1String("bank-return")) {
             result = BankReturn(positional, parser.value(outputOption), parser.values(rejectOption),
                                 parser.isSet(scheduleOption), parser.values(scheduledOption));
+        } else if (command == QLatin1String("slips")) {
+            result = Slips(session, positional);
+        } else if (command == QLatin1String("duplicata")) {
+            result = Duplicata(session, positional);
         } else if (command == QLatin1String("attach")) {
             result = Attach(session);
         } else if (command == QLatin1String("gui")) {

@@ -2,9 +2,11 @@
 
 #include "host_session.h"
 #include "payment_list.h"
+#include "print_command.h"
 #include "vantofin/entry_points.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -31,7 +33,8 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent)
     } entries[] = {{"actEnviarPagamento", "&Enviar Pagamento ao Banco"},
                    {"actProcessarRetorno", "&Processar Arquivo Retorno"},
                    {"actImpressaoCheque", "Impressão de &Cheques"},
-                   {"actBoletos", "Impressão de &Boletos"}};
+                   {"actBoletos", "Impressão de &Boletos"},
+                   {"actDuplicatas", "Impressão de &Duplicatas"}};
     for (const auto& entry : entries) {
         QAction* action = finance->addAction(QString::fromUtf8(entry.caption));
         action->setObjectName(QString::fromLatin1(entry.name));
@@ -50,6 +53,37 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent)
         PaymentList list(session_, this);
         list.exec();
     });
+
+    // Slips and duplicatas of an invoice: the form and the invoice are asked here, the preview
+    // and the printer come with the page object.
+    const auto printAction = [this](const char* name, const QStringList& choices,
+                                    const QString& caption, bool slips) {
+        QAction* action = findChild<QAction*>(QLatin1String(name));
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, [this, choices, caption, slips] {
+            bool ok = false;
+            const QString form = QInputDialog::getItem(this, caption, QStringLiteral("Formulário:"),
+                                                       choices, 0, false, &ok);
+            if (!ok) {
+                return;
+            }
+            const QString invoice = QInputDialog::getText(
+                this, caption, QStringLiteral("Nota fiscal:"), QLineEdit::Normal, {}, &ok);
+            if (!ok || invoice.trimmed().isEmpty()) {
+                return;
+            }
+            HostSession::CallSite([&] {
+                if (slips) {
+                    PrintSlips(session_, form, invoice.trimmed(), {});
+                } else {
+                    PrintDuplicatas(session_, form, invoice.trimmed(), {});
+                }
+            });
+        });
+    };
+    printAction("actBoletos", SlipForms(), QStringLiteral("Impressão de Boletos"), true);
+    printAction("actDuplicatas", DuplicataFirms(), QStringLiteral("Impressão de Duplicatas"),
+                false);
 
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("lblSessao"));

@@ -3,6 +3,8 @@
 // and columns of text with font attributes. The host configures the printer, margins and
 // preview; the library sets the page geometry, writes the text and closes the document.
 
+#include "vantofin/dataset.h"
+
 #include <QString>
 
 namespace vantofin {
@@ -34,10 +36,19 @@ public:
     // The same with font attributes (FontAttribute flags).
     virtual void ImpF(int row, int column, const QString& text, unsigned fonts) = 0;
     virtual void Novapagina() = 0;
-    // Lets the operator choose the printer and options.
-    virtual void Setup() = 0;
-    // Finishes the document and prints it.
+    // Lets the operator choose the printer and options; false when the operator cancelled, and
+    // then nothing may be printed.
+    virtual bool Setup() = 0;
+    // Finishes the document and hands it to the printer; throws when the printer refused it.
     virtual void Fechar() = 0;
+    // Drops the document without printing anything (a cancelled or failed run).
+    virtual void Abortar() = 0;
 };
 
 } // namespace vantofin
+
+extern "C" {
+// The slip printers: the host's dataset of receivable titles and its page object, both by
+// reference.
+using SlipEntry = void (*)(vantofin::Dataset** titles, vantofin::TRDprint** page);
+}

@@ -34,6 +34,11 @@ public:
     virtual bool AskYesNo(const QString& text) = 0;
     // The chosen file, or nothing when the operator cancelled.
     virtual std::optional<QString> OpenFile(const FileDialogRequest& request) = 0;
+    // An input box: the text the operator typed, or `defaultText` when cancelled.
+    virtual QString InputText(const QString& title, const QString& defaultText) {
+        (void)title;
+        return defaultText;
+    }
     // The printer set-up dialog; false when cancelled.
     virtual bool PrinterSetup() = 0;
     // A finished report: previewed (and printable) in the windowed service, written as a PDF

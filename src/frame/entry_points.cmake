@@ -10,4 +10,11 @@ set(VANTO_ENTRY_POINTS
     ex_processar_retorno_bradescocnab240
     ex_processar_retorno_cnab240
     ex_processar_retorno_itau
+    ex_imprime_boletos_nota_saida_banco_do_brasil
+    ex_imprime_boletos_nota_saida_bradesco
+    ex_imprime_boletos_nota_saida_credinosp
+    ex_imprime_boletos_nota_saida_real
+    ex_impressao_boleto_quendor
+    ex_impressao_duplicata_mirtavalde
+    ex_impressao_duplicata_porvelina
 )

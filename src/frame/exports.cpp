@@ -3,6 +3,8 @@
 // point catches: what a routine raises, the silent abort included, reaches the host.
 
 #include "frame/library.h"
+#include "printing/slips/duplicatas.h"
+#include "printing/slips/invoice_slips.h"
 #include "remittance/layouts/bradesco.h"
 #include "remittance/layouts/itau.h"
 #include "returns/readers/bradesco.h"
@@ -12,6 +14,8 @@
 #include "returns/return_form.h"
 #include "returns/return_screen.h"
 #include "vantofin/entry_points.h"
+#include "vantofin/invoice_screen.h"
+#include "vantofin/page_printer.h"
 #include "vantofin/remittance.h"
 
 #include <QApplication>
@@ -66,5 +70,26 @@ VANTO_RETURN_READER(bradesco, ReadBradescoReturn)
 VANTO_RETURN_READER(itau, ReadItauReturn)
 VANTO_RETURN_READER(cnab240, ReadCnab240Return)
 VANTO_RETURN_READER(bradescocnab240, ReadBradescoCnab240Return)
+
+// Invoice slips on a pre-printed form: the host's titles and its page object.
+#define VANTO_SLIP_ENTRY(entry, form)                                                              \
+    VANTOFIN_EXPORT void entry(vantofin::Dataset** titles, vantofin::TRDprint** page) {            \
+        vanto::printing::PrintInvoiceSlips(**titles, **page, vanto::printing::SlipForm::form);     \
+    }
+
+VANTO_SLIP_ENTRY(ex_imprime_boletos_nota_saida_banco_do_brasil, BancoDoBrasil)
+VANTO_SLIP_ENTRY(ex_imprime_boletos_nota_saida_bradesco, Bradesco)
+VANTO_SLIP_ENTRY(ex_imprime_boletos_nota_saida_credinosp, Credinosp)
+VANTO_SLIP_ENTRY(ex_imprime_boletos_nota_saida_real, Real)
+VANTO_SLIP_ENTRY(ex_impressao_boleto_quendor, Quendor)
+
+VANTOFIN_EXPORT void ex_impressao_duplicata_mirtavalde(vantofin::TF_Nota_Faturada** screen) {
+    vanto::printing::PrintMirtavaldeDuplicatas(**screen,
+                                               vanto::printing::InstalledPrinterCommand());
+}
+
+VANTOFIN_EXPORT void ex_impressao_duplicata_porvelina(vantofin::TF_Nota_Faturada** screen) {
+    vanto::printing::PrintPorvelinaDuplicatas(**screen);
+}
 
 } // extern "C"

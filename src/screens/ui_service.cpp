@@ -9,6 +9,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -127,6 +128,13 @@ std::optional<QString> QtUi::OpenFile(const FileDialogRequest& request) {
         return std::nullopt;
     }
     return dialog.selectedFiles().constFirst();
+}
+
+QString QtUi::InputText(const QString& title, const QString& defaultText) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(DialogParent(), title, QString(), QLineEdit::Normal,
+                                               defaultText, &ok);
+    return ok ? text : defaultText;
 }
 
 bool QtUi::PrinterSetup() {
@@ -250,6 +258,15 @@ std::optional<QString> HeadlessUi::OpenFile(const FileDialogRequest& request) {
     WriteLine(QStringLiteral("[file] ") + OneLine(request.title) + QStringLiteral(" => ") +
               (chosen ? OneLine(*chosen) : QStringLiteral("(cancelled)")));
     return chosen;
+}
+
+QString HeadlessUi::InputText(const QString& title, const QString& defaultText) {
+    const auto answer = NextAnswer();
+    const bool cancelled =
+        !answer || answer->compare(QLatin1String("cancel"), Qt::CaseInsensitive) == 0;
+    WriteLine(QStringLiteral("[input] ") + OneLine(title) + QStringLiteral(" => ") +
+              (cancelled ? QStringLiteral("(cancelled)") : OneLine(*answer)));
+    return cancelled ? defaultText : *answer;
 }
 
 bool HeadlessUi::PrinterSetup() {

@@ -20,6 +20,7 @@ public:
     void ShowMessage(MessageKind kind, const QString& text) override;
     bool AskYesNo(const QString& text) override;
     std::optional<QString> OpenFile(const FileDialogRequest& request) override;
+    QString InputText(const QString& title, const QString& defaultText) override;
     bool PrinterSetup() override;
     void ShowReport(const QString& name, QTextDocument& report) override;
     int ExecModal(QWidget& screen) override;
@@ -33,6 +34,7 @@ private:
 // Lines written, one per event:
 //   [information] TEXT   [warning] TEXT   [error] TEXT   [question] TEXT => Yes|No
 //   [file] TITLE => PATH|(cancelled)   [printer] => OK|(cancelled)   [report] PATH
+//   [input] TITLE => TEXT|(cancelled)
 //   [screen] CAPTION
 // Carriage returns and line feeds inside a text are written as the two characters \r and \n.
 // Answers ("yes", "no", "ok", "cancel" or a file path) are taken in order by questions, file
@@ -45,6 +47,8 @@ public:
     void ShowMessage(MessageKind kind, const QString& text) override;
     bool AskYesNo(const QString& text) override;
     std::optional<QString> OpenFile(const FileDialogRequest& request) override;
+    // The next answer is the text ("cancel", or none left, keeps the default).
+    QString InputText(const QString& title, const QString& defaultText) override;
     bool PrinterSetup() override;
     // Writes the report as a PDF under outputFolder/reports/, named after the report.
     void ShowReport(const QString& name, QTextDocument& report) override;
