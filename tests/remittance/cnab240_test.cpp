@@ -457,6 +457,32 @@ TEST_F(Cnab240Run, TwoCreditsAndASlipCountTheirBatchesAndRecords) {
     EXPECT_EQ(outcome.confirmation.ControlRecordCount, 6);
 }
 
+TEST_F(Cnab240Run, ABatchTooLargeToNumberGoesOnInTheNextBatchOfItsKind) {
+    // Three details to a batch: an item's A and B never part, so each batch takes one credit.
+    limits = {
+        .batchSequence = 3, .batchRecords = 999999, .batchNumber = 9999, .fileRecords = 999999};
+    AddTitle(1, {}, Credit());
+    AddTitle(2, {}, Credit());
+    AddTitle(4, {{QStringLiteral("VALOR"), QStringLiteral("3280.00")}}, Slip());
+
+    const Outcome outcome = Run();
+
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    const QStringList records = Records(FilePath());
+    ASSERT_EQ(records.size(), 14);
+    QString batches;
+    for (const QString& record : records) {
+        if (Take(record, 8, 1) == u"1") {
+            batches += Take(record, 4, 4) + Take(record, 10, 4) + QLatin1Char(' ');
+        }
+    }
+    EXPECT_EQ(batches, QStringLiteral("00012001 00022001 00032031 "));
+    EXPECT_EQ(Take(records[4], 1, 41), QStringLiteral("75600015         000004000000000000010000"));
+    EXPECT_EQ(Take(records[5], 1, 13), QStringLiteral("75600021C2001"));
+    EXPECT_EQ(Take(records[6], 4, 10), QStringLiteral("0002300001"));
+    EXPECT_EQ(Take(records.back(), 18, 12), QStringLiteral("000003000014"));
+}
+
 TEST_F(Cnab240Run, APayingBank41WritesItsRegistersVersionForCredits) {
     Exec("UPDATE VANTO_FIN.AGENCIA SET CODIGO_BANCO = 41");
     Exec("UPDATE VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET CODIGO_BANCO = 41");
