@@ -1,9 +1,11 @@
+#include "remittance/layouts/bradesco.h"
 #include "remittance/layouts/bradesco_cnab240.h"
 
 #include "data/sql_dataset.h"
 #include "layout_fixture.h"
 #include "remittance/record.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,8 +33,14 @@ public:
                .modalityDefaults = {{QStringLiteral("FINALIDADE_DOC"), QStringLiteral("20")}},
                .transferDefaults = {{QStringLiteral("FINALIDADE_DOC"), QStringLiteral("20")}}}) {}
 
+    // The generator the next run plays: the account's CNAB 240 one, or the register's.
+    bool registerLayout = false;
+
 protected:
     std::unique_ptr<Layout> NewLayout() const override {
+        if (registerLayout) {
+            return std::make_unique<BradescoLayout>();
+        }
         return std::make_unique<BradescoCnab240Layout>();
     }
 
@@ -370,6 +378,30 @@ TEST_F(BradescoCnab240Run, EachAccountAtTheBankNamesItsOwnLayout) {
                         QStringLiteral("%1|237|CNAB 500|ex_gera_pagamento_eletronico_bradesco")
                             .arg(kCnab500Account),
                     }));
+}
+
+TEST_F(BradescoCnab240Run, BothLayoutsOfTheBankSendWithoutTouchingItsRegister) {
+    AddTitle(1, {}, Credit("01", 237));
+    Outcome outcome = Run();
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    ASSERT_EQ(Situation(), QStringLiteral("E"));
+    EXPECT_EQ(Records(FilePath()).value(0).size(), 240);
+
+    // The same payment from the account that keeps the register's 500-character layout: checked
+    // by that layout's key, it passes too.
+    Exec("UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET SEQUENCIAL_CONTA_CORRENTE = 30, "
+         "SITUACAO = 'A', NOME_ARQUIVO = NULL");
+    ASSERT_TRUE(QDir().mkpath(Directory() + QStringLiteral("pagfor")));
+    registerLayout = true;
+    output_.clear();
+    outcome = Run();
+
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    const QString path = Directory() + QStringLiteral("pagfor/PG151200.REM");
+    EXPECT_EQ(UiLines(), QStringList{QStringLiteral("[information] Arquivo ") + path +
+                                     QStringLiteral(" gerado !")});
+    EXPECT_EQ(Situation(), QStringLiteral("E"));
+    EXPECT_EQ(Records(path).value(0).size(), 500);
 }
 
 // ---------------------------------------------------------------------------------------------
