@@ -23,19 +23,14 @@ void PositionOnPayment(vantofin::Dataset& payments, qint64 paymentKey) {
     throw Error(QStringLiteral("Pagamento %1 não está aprovado para envio.").arg(paymentKey));
 }
 
-QString GeneratorOf(const QVariant& bankCode) {
-    data::Query bank;
-    bank.Add(QStringLiteral("SELECT REMESSA_PAGAMENTO_ELETRONICO FROM VANTO_FIN.BANCO "
-                            "WHERE CODIGO_BANCO = :banco"));
-    bank.Bind(QStringLiteral("banco"), bankCode);
-    if (!bank.OpenFirst()) {
-        throw Error(QStringLiteral("Banco %1 não cadastrado.").arg(bankCode.toString()));
-    }
-    const QString name = bank.Value(QStringLiteral("REMESSA_PAGAMENTO_ELETRONICO")).toString();
+// The generator export of the payment's paying account: its parameters' own where its bank
+// takes more than one layout, else its bank's (the payment list carries the choice).
+QString GeneratorOf(const vantofin::Dataset& payment) {
+    const QString name = payment.Field(QStringLiteral("REMESSA_PAGAMENTO_ELETRONICO")).toString();
     if (name.trimmed().isEmpty()) {
         throw Error(QStringLiteral("O banco %1 não tem rotina de remessa de pagamento "
                                    "eletrônico cadastrada.")
-                        .arg(bankCode.toString()));
+                        .arg(payment.Field(QStringLiteral("CODIGO_BANCO")).toString()));
     }
     return name.trimmed();
 }
@@ -92,7 +87,7 @@ int SendPayment(HostSession& session, qint64 paymentKey) {
         clearLog.Add(QStringLiteral("DELETE FROM VANTO_FIN.LOG_REMESSA_PAGFOR"));
         clearLog.Exec();
 
-        const QString generator = GeneratorOf(payments.Field(QStringLiteral("CODIGO_BANCO")));
+        const QString generator = GeneratorOf(payments);
         auto entry = reinterpret_cast<RemittanceEntry>(session.Entry(generator));
         entry(&listVariable, &confirmation);
         // The generator ends normally also when its file failed the check and was set aside, or

@@ -4,6 +4,8 @@ set(VANTO_ENTRY_POINTS
     DBSync
     LibExit
     ex_gera_pagamento_eletronico_bradesco
+    ex_gera_pagamento_eletronico_bradescocnab240
+    ex_gera_pagamento_eletronico_cnab240
     ex_gera_pagamento_eletronico_itau
     ex_processar_retorno
     ex_processar_retorno_bradesco

@@ -6,6 +6,8 @@
 #include "printing/slips/duplicatas.h"
 #include "printing/slips/invoice_slips.h"
 #include "remittance/layouts/bradesco.h"
+#include "remittance/layouts/bradesco_cnab240.h"
+#include "remittance/layouts/cnab240.h"
 #include "remittance/layouts/itau.h"
 #include "returns/readers/bradesco.h"
 #include "returns/readers/bradesco_cnab240.h"
@@ -54,6 +56,8 @@ VANTOFIN_EXPORT void LibExit() {
 
 VANTO_REMITTANCE_ENTRY(bradesco, BradescoLayout)
 VANTO_REMITTANCE_ENTRY(itau, ItauLayout)
+VANTO_REMITTANCE_ENTRY(cnab240, Cnab240Layout)
+VANTO_REMITTANCE_ENTRY(bradescocnab240, BradescoCnab240Layout)
 
 VANTOFIN_EXPORT void ex_processar_retorno(void*, bool modal) {
     vanto::returns::ShowReturnScreen(modal);
