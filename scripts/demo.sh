@@ -87,3 +87,18 @@ echo "== What was settled"
 "$host" --db vanto.sqlite sql "SELECT ID_ITEM_PAGAMENTO_TRANSF, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE SEQUENCIAL_PAGAMENTO = 2"
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND SEQUENCIAL_CONTA_CORRENTE = 2"
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA FROM VANTO_FIN.PAGAMENTO_TITULO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO IN (SELECT SEQUENCIAL_MOVIMENTO_BANCARIO FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND SEQUENCIAL_CONTA_CORRENTE = 2) ORDER BY 1"
+
+echo "== Sending the FEBRABAN CNAB 240 payment (4) to its bank (756)"
+send 4
+cnab_return=$(return_of "$remittance" cnab240)
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 4"
+
+echo "== The bank answers: every payment paid (\"00\")"
+"$host" bank-return "$remittance" -o "$cnab_return"
+
+echo "== Processing the CNAB 240 return and settling it"
+"$host" --db vanto.sqlite "${return_clock[@]}" --answer yes return 756 "$cnab_return" --process
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 4 ORDER BY 1"
+
+echo "== Sending the Bradesco CNAB 240 payment (5): the same bank's other layout"
+send 5
