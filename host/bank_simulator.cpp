@@ -41,9 +41,7 @@ namespace itau {
 
 using namespace returns::itau_return;
 
-const QByteArray kPaid = "00";
-// The bank confirms the payment is scheduled for its date.
-const QByteArray kScheduled = "BD";
+// Paid "00" and scheduled "BD" as in the FEBRABAN layout.
 // "Pagamento cancelado por insuficiência de saldo ou limite diário excedido": the refusal that
 // can meet a payment of any kind.
 const QByteArray kDefaultRejection = "SS";
@@ -227,14 +225,52 @@ const FieldSpec* PaymentKey(const QByteArray& record) {
     return nullptr;
 }
 
-QByteArrayList ItauReturn(const QString& path, QByteArrayList records,
-                          const BankReturnOptions& options) {
-    using namespace itau;
+bool IsCnab240(const QByteArrayList& records) {
+    using namespace cnab240;
+    return !records.isEmpty() && records.front().size() == kLineLength &&
+           Field(records.front(), kRecordType) == QByteArray(1, kFileHeader);
+}
+
+// Where a CNAB 240 detail carries the key of the item it answers for; nothing for the records
+// that answer for none (segments B, W and J-52).
+const FieldSpec* Cnab240PaymentKey(const QByteArray& record) {
+    using namespace cnab240;
+    if (Field(record, kRecordType) != QByteArray(1, kDetail)) {
+        return nullptr;
+    }
+    const QByteArray segment = Field(record, kSegment);
+    if (segment == "A") {
+        return &kSegmentA.key;
+    }
+    if (segment == "O") {
+        return &kSegmentO.key;
+    }
+    if (segment == "N") {
+        return &kSegmentN.key;
+    }
+    if (segment == "J" && Field(record, kOptionalRecord) != "52") {
+        return &kSegmentJ.key;
+    }
+    return nullptr;
+}
+
+// What a 240-character answer takes from its bank; the record frame and the payment fields it
+// touches stand at the same positions in Itaú's layout and in FEBRABAN's.
+struct Answer240 {
+    const char* layout;
+    QByteArray defaultRejection;
+    const FieldSpec* (*paymentKey)(const QByteArray& record);
+};
+
+QByteArrayList Return240(const QString& path, QByteArrayList records,
+                         const BankReturnOptions& options, const Answer240& bank) {
+    using namespace cnab240;
     for (qsizetype i = 0; i < records.size(); ++i) {
         if (records[i].size() != kLineLength) {
             Fail(path, i + 1,
-                 QStringLiteral("%1 characters where the Itaú 240 layout has %2")
+                 QStringLiteral("%1 characters where the %2 layout has %3")
                      .arg(records[i].size())
+                     .arg(QString::fromUtf8(bank.layout))
                      .arg(kLineLength));
         }
     }
@@ -249,7 +285,7 @@ QByteArrayList ItauReturn(const QString& path, QByteArrayList records,
              QStringLiteral("the file trailer (record type \"9\" at position 8) is missing"));
     }
 
-    const QMap<QByteArray, QByteArray> rejections = RejectionCodes(options, kDefaultRejection);
+    const QMap<QByteArray, QByteArray> rejections = RejectionCodes(options, bank.defaultRejection);
     QSet<QByteArray> scheduled;
     for (const QString& key : options.scheduled) {
         const QByteArray bytes = remittance::EncodeWindows1252(key.trimmed());
@@ -267,7 +303,7 @@ QByteArrayList ItauReturn(const QString& path, QByteArrayList records,
     QSet<QByteArray> wasScheduled;
     for (qsizetype i = 1; i + 1 < records.size(); ++i) {
         QByteArray& detail = records[i];
-        const FieldSpec* keyField = PaymentKey(detail);
+        const FieldSpec* keyField = bank.paymentKey(detail);
         if (keyField == nullptr) {
             continue;
         }
@@ -303,110 +339,6 @@ QByteArrayList ItauReturn(const QString& path, QByteArrayList records,
     return records;
 }
 
-bool IsCnab240(const QByteArrayList& records) {
-    using namespace cnab240;
-    return !records.isEmpty() && records.front().size() == kLineLength &&
-           Field(records.front(), kRecordType) == QByteArray(1, kFileHeader);
-}
-
-// Where a CNAB 240 detail carries the key of the item it answers for; nothing for the records
-// that answer for none (segments B, W and J-52).
-const FieldSpec* Cnab240PaymentKey(const QByteArray& record) {
-    using namespace cnab240;
-    if (Field(record, kRecordType) != QByteArray(1, kDetail)) {
-        return nullptr;
-    }
-    const QByteArray segment = Field(record, kSegment);
-    if (segment == "A") {
-        return &kSegmentA.key;
-    }
-    if (segment == "O") {
-        return &kSegmentO.key;
-    }
-    if (segment == "N") {
-        return &kSegmentN.key;
-    }
-    if (segment == "J" && Field(record, kOptionalRecord) != "52") {
-        return &kSegmentJ.key;
-    }
-    return nullptr;
-}
-
-QByteArrayList Cnab240Return(const QString& path, QByteArrayList records,
-                             const BankReturnOptions& options) {
-    using namespace cnab240;
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        if (records[i].size() != kLineLength) {
-            Fail(path, i + 1,
-                 QStringLiteral("%1 characters where the CNAB 240 layout has %2")
-                     .arg(records[i].size())
-                     .arg(kLineLength));
-        }
-    }
-    QByteArray& header = records.front();
-    if (Field(header, kFileDirection) != "1") {
-        Fail(path, 1,
-             QStringLiteral("the file header is a return's (position 143 is not \"1\"), not a "
-                            "remittance's"));
-    }
-    if (records.size() < 2 || Field(records.back(), kRecordType) != QByteArray(1, kFileTrailer)) {
-        Fail(path, records.size(),
-             QStringLiteral("the file trailer (record type \"9\" at position 8) is missing"));
-    }
-
-    const QMap<QByteArray, QByteArray> rejections = RejectionCodes(options, kDefaultRejection);
-    QSet<QByteArray> scheduled;
-    for (const QString& key : options.scheduled) {
-        const QByteArray bytes = remittance::EncodeWindows1252(key.trimmed());
-        if (bytes.isEmpty()) {
-            throw Error(QStringLiteral("An item key to schedule is empty."));
-        }
-        if (rejections.contains(bytes)) {
-            throw Error(QStringLiteral("The item \"%1\" cannot be both rejected and scheduled.")
-                            .arg(key.trimmed()));
-        }
-        scheduled.insert(bytes);
-    }
-
-    QSet<QByteArray> rejected;
-    QSet<QByteArray> wasScheduled;
-    for (qsizetype i = 1; i + 1 < records.size(); ++i) {
-        QByteArray& detail = records[i];
-        const FieldSpec* keyField = Cnab240PaymentKey(detail);
-        if (keyField == nullptr) {
-            continue;
-        }
-        const QByteArray key = Field(detail, *keyField).trimmed();
-        QByteArray code = kPaid;
-        if (const auto rejection = rejections.find(key); rejection != rejections.end()) {
-            code = rejection.value();
-            rejected.insert(key);
-        } else if (options.schedule || scheduled.contains(key)) {
-            code = kScheduled;
-            wasScheduled.insert(key);
-        }
-        Put(detail, kOccurrenceCodes, code);
-
-        // Segments J, O and N went with the payment date and amount; segment A left its
-        // effective date and amount at zeros for the bank. A paid line gets both, a scheduled
-        // one the date it is scheduled for, a refused one neither.
-        if (Field(detail, kSegment) != "A" || (code != kPaid && code != kScheduled)) {
-            continue;
-        }
-        if (Field(detail, kAEffectiveDate) == "00000000") {
-            Put(detail, kAEffectiveDate, Field(detail, kAScheduledDate));
-        }
-        if (code == kPaid && Field(detail, kAEffectiveAmount) == QByteArray(kAAmount.width, '0')) {
-            Put(detail, kAEffectiveAmount, Field(detail, kAAmount));
-        }
-    }
-    RequireMet(path, rejections.keys(), rejected, QStringLiteral("reject"));
-    RequireMet(path, scheduled.values(), wasScheduled, QStringLiteral("schedule"));
-
-    Put(header, kFileDirection, "2");
-    return records;
-}
-
 } // namespace
 
 void WriteBankReturn(const QString& remittancePath, const QString& returnPath,
@@ -416,9 +348,11 @@ void WriteBankReturn(const QString& remittancePath, const QString& returnPath,
     if (IsBradesco500(records)) {
         answer = BradescoReturn(remittancePath, records, options);
     } else if (IsItau240(records)) {
-        answer = ItauReturn(remittancePath, records, options);
+        answer = Return240(remittancePath, records, options,
+                           {"Itaú 240", itau::kDefaultRejection, PaymentKey});
     } else if (IsCnab240(records)) {
-        answer = Cnab240Return(remittancePath, records, options);
+        answer = Return240(remittancePath, records, options,
+                           {"CNAB 240", cnab240::kDefaultRejection, Cnab240PaymentKey});
     } else {
         throw Error(QStringLiteral("%1: layout not supported (the bank simulator reads Bradesco "
                                    "500-character remittances, a header of 500 characters that "
