@@ -1,11 +1,9 @@
 #pragma once
-// The fields of Itaú's return of a 240-character payment remittance, declared once for the reader
-// and for the bank simulator that writes such returns. The bank echoes the remittance record for
-// record (file header, per batch a batch header, the detail segments of each item and a batch
-// trailer, then the file trailer) and writes its outcome into each payment segment. Positions and
-// widths are those of the bank's layout tables.
+// The fields of Itaú's return of a 240-character payment remittance beyond the frame all
+// 240-character returns share, declared once for the reader and for the bank simulator that
+// writes such returns. Positions and widths are those of the bank's layout tables.
 
-#include "remittance/record.h"
+#include "returns/readers/cnab240_frame.h"
 
 #include <array>
 
@@ -13,55 +11,16 @@ namespace vanto::returns::itau_return {
 
 using remittance::FieldSpec;
 using remittance::Pad;
-
-constexpr int kLineLength = 240;
-
-// A field a segment does not carry: it reads as empty.
-constexpr FieldSpec kAbsent{0, 0, Pad::Spaces, ""};
-
-// Every record.
-constexpr FieldSpec kBankCode{1, 3, Pad::Zeros, "código do banco"};
-constexpr FieldSpec kRecordType{8, 1, Pad::Zeros, "tipo de registro"};
-
-// Record types at position 8.
-constexpr char kFileHeader = '0';
-constexpr char kBatchHeader = '1';
-constexpr char kDetail = '3';
-constexpr char kBatchTrailer = '5';
-constexpr char kFileTrailer = '9';
+using namespace cnab240_frame;
 
 // File header.
 constexpr FieldSpec kLayoutVersion{15, 3, Pad::Zeros, "versão do leiaute"};
-// "1" in a remittance, "2" in the bank's return.
-constexpr FieldSpec kFileDirection{143, 1, Pad::Zeros, "código remessa/retorno"};
 
 // Batch header: the payment modality of the batch's items.
 constexpr FieldSpec kBatchModality{12, 2, Pad::Zeros, "forma de pagamento do lote"};
 
-// Batch trailer: its records (header and trailer included) and the sum of the amounts the
-// remittance asked for, 18 digits wide, 14 in a batch of taxes.
-constexpr FieldSpec kBatchRecords{18, 6, Pad::Zeros, "quantidade de registros do lote"};
-constexpr FieldSpec kBatchTotal{24, 18, Pad::Zeros, "somatória dos valores do lote"};
+// Batch trailer: the sum of the amounts is 14 digits wide in a batch of taxes.
 constexpr FieldSpec kTaxBatchTotal{24, 14, Pad::Zeros, "somatória dos valores do lote"};
-
-// File trailer: the batches and the records of the file.
-constexpr FieldSpec kFileBatches{18, 6, Pad::Zeros, "quantidade de lotes do arquivo"};
-constexpr FieldSpec kFileRecords{24, 6, Pad::Zeros, "quantidade de registros do arquivo"};
-
-// Detail records.
-constexpr FieldSpec kSegment{14, 1, Pad::Spaces, "segmento"};
-// A segment J whose positions 18-19 hold "52" is the J-52 that follows a slip's J (payer and
-// beneficiary); it answers for no payment of its own.
-constexpr FieldSpec kOptionalRecord{18, 2, Pad::Zeros, "identificação do registro opcional"};
-// The bank's occurrence codes; "00" is a payment made, "BD" a payment scheduled.
-constexpr FieldSpec kOccurrenceCodes{231, 10, Pad::Spaces, "ocorrências"};
-constexpr std::array<FieldSpec, 5> kOccurrences{{
-    {231, 2, Pad::Spaces, "ocorrência 1"},
-    {233, 2, Pad::Spaces, "ocorrência 2"},
-    {235, 2, Pad::Spaces, "ocorrência 3"},
-    {237, 2, Pad::Spaces, "ocorrência 4"},
-    {239, 2, Pad::Spaces, "ocorrência 5"},
-}};
 
 // The columns a payment segment gives. Dates are DDMMYYYY, amounts digits with two decimals.
 struct PaymentFields {
@@ -78,13 +37,8 @@ struct PaymentFields {
     FieldSpec paymentDate;
 };
 
-// Segment A: credits and transfers. The remittance leaves the effective date and amount at
-// zeros; the bank fills them when it pays. The account check digit takes 42-43: a one-character
-// digit is written as a blank and the digit.
-constexpr FieldSpec kAScheduledDate{94, 8, Pad::Zeros, "data do pagamento"};
-constexpr FieldSpec kAAmount{120, 15, Pad::Zeros, "valor do pagamento"};
-constexpr FieldSpec kAEffectiveDate{155, 8, Pad::Zeros, "data efetiva do pagamento"};
-constexpr FieldSpec kAEffectiveAmount{163, 15, Pad::Zeros, "valor efetivo do pagamento"};
+// Segment A: credits and transfers. The account check digit takes 42-43: a one-character digit
+// is written as a blank and the digit.
 constexpr PaymentFields kSegmentA{
     {74, 20, Pad::Spaces, "seu número"},
     {44, 30, Pad::Spaces, "nome do favorecido"},
