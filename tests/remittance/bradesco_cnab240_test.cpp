@@ -18,6 +18,7 @@ namespace {
 using testing::Merged;
 using testing::Outcome;
 using testing::S;
+using testing::Segments;
 
 constexpr int kCnab240Account = 10;
 constexpr int kCnab500Account = 30;
@@ -120,16 +121,6 @@ QVariantMap TaxGuide(const char* modality) {
             {QStringLiteral("NOME_CONTRIBUINTE"), S("Vanto Indústria e Comércio")},
             {QStringLiteral("INSCRICAO_ESTADUAL_TRIBUTO"), QStringLiteral("110.042.490.114")},
             {QStringLiteral("EXERCICIO"), QStringLiteral("112026")}};
-}
-
-QStringList Segments(const QStringList& records, QChar segment) {
-    QStringList found;
-    for (const QString& record : records) {
-        if (Take(record, 8, 1) == u"3" && Take(record, 14, 1) == QString(segment)) {
-            found << record;
-        }
-    }
-    return found;
 }
 
 struct GoldenCase {

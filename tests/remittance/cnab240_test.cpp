@@ -16,6 +16,7 @@ namespace {
 using testing::Merged;
 using testing::Outcome;
 using testing::S;
+using testing::Segments;
 
 // ---------------------------------------------------------------------------------------------
 // Due-date factor and the simplified tax's rate
@@ -142,17 +143,6 @@ QVariantMap TaxGuide(const char* modality) {
             {QStringLiteral("TIPO_CONTRIBUINTE"), QStringLiteral("1")},
             {QStringLiteral("ID_CONTRIBUINTE"), QStringLiteral("11.222.333/0001-81")},
             {QStringLiteral("NOME_CONTRIBUINTE"), S("Vanto Indústria e Comércio de Máquinas")}};
-}
-
-// The detail records of a segment, in file order.
-QStringList Segments(const QStringList& records, QChar segment) {
-    QStringList found;
-    for (const QString& record : records) {
-        if (Take(record, 8, 1) == u"3" && Take(record, 14, 1) == QString(segment)) {
-            found << record;
-        }
-    }
-    return found;
 }
 
 struct GoldenCase {

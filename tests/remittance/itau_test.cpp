@@ -22,6 +22,7 @@ using testing::kPayment;
 using testing::Merged;
 using testing::Outcome;
 using testing::S;
+using testing::Segments;
 
 // ---------------------------------------------------------------------------------------------
 // Item amounts
@@ -304,17 +305,6 @@ QVariantMap TaxGuide(const char* modality) {
 // ---------------------------------------------------------------------------------------------
 // The file, one golden file per batch kind
 // ---------------------------------------------------------------------------------------------
-
-// The detail records of a segment, in file order.
-QStringList Segments(const QStringList& records, QChar segment) {
-    QStringList found;
-    for (const QString& record : records) {
-        if (Take(record, 8, 1) == u"3" && Take(record, 14, 1) == QString(segment)) {
-            found << record;
-        }
-    }
-    return found;
-}
 
 struct GoldenCase {
     const char* golden;

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "remittance/host_statements.h"
+#include "remittance/record.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,17 @@ QVariantMap Merged(QVariantMap base, const QVariantMap& overrides) {
 
 QString S(const char* text) {
     return QString::fromUtf8(text);
+}
+
+QStringList Segments(const QStringList& records, QChar segment) {
+    QStringList found;
+    for (const QString& record : records) {
+        if (remittance::Take(record, 8, 1) == u"3" &&
+            remittance::Take(record, 14, 1) == QString(segment)) {
+            found << record;
+        }
+    }
+    return found;
 }
 
 HostScreens::HostScreens() {

@@ -45,6 +45,10 @@ QVariantMap Merged(QVariantMap base, const QVariantMap& overrides);
 // A text written in UTF-8 in the test source.
 QString S(const char* text);
 
+// The detail records (type "3") of a 240-character file whose segment letter is `segment`, in
+// file order.
+QStringList Segments(const QStringList& records, QChar segment);
+
 // The payment-list and confirmation screens as the host hands them over, built from the host's
 // own statements and standing on payment 500.
 struct HostScreens {
