@@ -218,7 +218,7 @@ int RunCommandLine(const QStringList& arguments) {
         "                        write the return the bank would send (demo and tests): every\n"
         "                        item paid, or scheduled with --schedule; KEY as the remittance\n"
         "                        wrote it (\"D103\", \"201\", \"T9201\"); --scheduled schedules\n"
-        "                        one item while the others are paid (Itaú)\n"
+        "                        one item while the others are paid (240-character layouts)\n"
         "  slips FORM INVOICE    print the slips of the invoice's open receivable titles on a\n"
         "                        form (brasil, bradesco, credinosp, real, quendor); the\n"
         "                        printer dialog takes the next --answer\n"
@@ -256,7 +256,8 @@ int RunCommandLine(const QStringList& arguments) {
         QStringLiteral("schedule"), QStringLiteral("bank-return: a scheduling confirmation."));
     const QCommandLineOption scheduledOption(
         QStringLiteral("scheduled"),
-        QStringLiteral("bank-return: only schedule this item key; the others are paid (Itaú)."),
+        QStringLiteral("bank-return: only schedule this item key; the others are paid "
+                       "(240-character layouts)."),
         QStringLiteral("KEY"));
     parser.addOptions({dbOption, nowOption, answerOption, languageOption, libraryOption,
                        forceOption, processOption, outputOption, rejectOption, scheduleOption,

@@ -102,3 +102,12 @@ echo "== Processing the CNAB 240 return and settling it"
 
 echo "== Sending the Bradesco CNAB 240 payment (5): the same bank's other layout"
 send 5
+bradesco240_return=$(return_of "$remittance" bradescocnab240)
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 5"
+
+echo "== Bradesco answers: every payment paid (\"00\"), except the Santander slip, item 505 (refused)"
+"$host" bank-return "$remittance" -o "$bradesco240_return" --reject D505
+
+echo "== Processing it under bank 237, as the 500-character return was: the file's records say which reader"
+"$host" --db vanto.sqlite "${return_clock[@]}" --answer yes return 237 "$bradesco240_return" --process
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 5 ORDER BY 1"

@@ -12,7 +12,7 @@
 --    2  Itaú                            bank 341   account 2   paid 2026-12-16
 --    3  Banco do Brasil                 bank 1     account 3   paid 2026-12-17
 --    4  FEBRABAN CNAB 240 (Sicoob)      bank 756   account 4   paid 2026-12-15
---    5  Bradesco CNAB 240               bank 2370  account 5   paid 2026-12-18
+--    5  Bradesco CNAB 240               bank 237   account 5   paid 2026-12-18
 --    6  Santander                       bank 33    account 6   paid 2026-12-16
 --    7  Real                            bank 356   account 7   paid 2026-12-17
 --    8  Unibanco                        bank 409   account 8   paid 2026-12-16
@@ -28,10 +28,10 @@
 -- 2001-2004 (open) and 3001-3007 (paid by cheque).
 --
 -- A bank register row is keyed by its code alone, and the bank's LEIAUTE_PAGFOR and export names
--- decide the layout of every account at that bank. Bradesco therefore appears twice: code 237
--- carries the 500-character layout and code 2370 is a second register row for the Bradesco
--- CNAB 240 layout (file check key "CNAB 240", its own generator and reader), so both layouts can be
--- sent and read back side by side. Its files still say 237, as the layout writes them.
+-- are the layout of its accounts. Bradesco takes two layouts: its row carries the 500-character one
+-- and account 5's parameter row names the Bradesco CNAB 240 layout (file check key "CNAB 240", its
+-- own generator and reader), so both are sent and read back side by side under bank 237; the
+-- return screen tells the two kinds of file apart by the length of their records.
 --
 -- The remittance and return directories are relative folder names with their trailing separator;
 -- the demo loader puts its output folder in front of them.
@@ -131,9 +131,6 @@ INSERT INTO VANTO_FIN.BANCO (CODIGO_BANCO, NOME, CODIGO_ISPB, LEIAUTE_PAGFOR, VE
     (756, 'Banco Cooperativo Sicoob S.A.', '02038232', 'CNAB 240', '089', '01600',
         'ex_gera_pagamento_eletronico_cnab240', 'ex_processar_retorno_cnab240', 4,
         20, 80, 1, 0, 2, 58, 5, 14, 7, 3, 9, 6, 11, 34, 11, 70),
-    (2370, 'Banco Bradesco S.A. - Multipag', '60746948', 'CNAB 240', '089', '01600',
-        'ex_gera_pagamento_eletronico_bradescocnab240', 'ex_processar_retorno_bradescocnab240', 5,
-        20, 80, 1, 0, 2, 58, 5, 14, 7, 3, 9, 6, 11, 34, 11, 70),
     (33, 'Banco Santander (Brasil) S.A.', '90400888', 'CNAB 240', '060', '01600',
         'ex_gera_pagamento_eletronico_santander', 'ex_processar_retorno_santander', 6,
         20, 80, 1, 0, 2, 59, 5, 14, 7, 3, 9, 6, 11, 34, 11, 70),
@@ -171,6 +168,17 @@ INSERT INTO VANTO_FIN.MODALIDADE_PAGAMENTO (CODIGO_BANCO, MODALIDADE_PAGAMENTO, 
     (237, '08', 'TED STR'),
     (237, '30', 'Rastreamento de títulos'),
     (237, '31', 'Pagamento de títulos'),
+    -- Codes of the CNAB 240 layout that the 500-character one leaves free; where both use a code
+    -- the 500-character meaning stands, as in the occurrence table.
+    (237, '11', 'Pagamento de contas e tributos com código de barras'),
+    (237, '16', 'Tributo - DARF normal'),
+    (237, '17', 'Tributo - GPS'),
+    (237, '18', 'Tributo - DARF simples'),
+    (237, '22', 'Tributo - GARE-SP ICMS'),
+    (237, '41', 'TED - outra titularidade'),
+    (237, '43', 'TED - mesma titularidade'),
+    (237, '45', 'PIX transferência'),
+    (237, '47', 'PIX QR code'),
     (341, '01', 'Crédito em conta corrente Itaú'),
     (341, '02', 'Cheque pagamento / administrativo'),
     (341, '03', 'DOC C'),
@@ -219,20 +227,6 @@ INSERT INTO VANTO_FIN.MODALIDADE_PAGAMENTO (CODIGO_BANCO, MODALIDADE_PAGAMENTO, 
     (756, '31', 'Pagamento de títulos de outros bancos'),
     (756, '41', 'TED - outra titularidade'),
     (756, '43', 'TED - mesma titularidade'),
-    (2370, '01', 'Crédito em conta corrente'),
-    (2370, '02', 'Cheque pagamento / administrativo'),
-    (2370, '03', 'DOC / TED'),
-    (2370, '11', 'Pagamento de contas e tributos com código de barras'),
-    (2370, '16', 'Tributo - DARF normal'),
-    (2370, '17', 'Tributo - GPS'),
-    (2370, '18', 'Tributo - DARF simples'),
-    (2370, '22', 'Tributo - GARE-SP ICMS'),
-    (2370, '30', 'Liquidação de títulos do próprio banco'),
-    (2370, '31', 'Pagamento de títulos de outros bancos'),
-    (2370, '41', 'TED - outra titularidade'),
-    (2370, '43', 'TED - mesma titularidade'),
-    (2370, '45', 'PIX transferência'),
-    (2370, '47', 'PIX QR code'),
     (33, '01', 'Crédito em conta corrente'),
     (33, '03', 'DOC / TED'),
     (33, '05', 'Crédito em conta poupança'),
@@ -666,7 +660,7 @@ INSERT INTO VANTO_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, CODIGO_AGENCIA,
     (2, 341, '0912', NULL, 'Itaú Campinas Cambuí', 'Rua Maria Monteiro, 870 - Cambuí - Campinas/SP'),
     (3, 1, '3064', '4', 'Banco do Brasil Campinas Taquaral', 'Avenida Heitor Penteado, 1630 - Taquaral - Campinas/SP'),
     (4, 756, '3069', '0', 'Sicoob Campinas', 'Avenida Orosimbo Maia, 2100 - Vila Itapura - Campinas/SP'),
-    (5, 2370, '3395', '2', 'Bradesco Campinas Centro', 'Rua Barão de Jaguara, 1116 - Centro - Campinas/SP'),
+    (5, 237, '0478', '2', 'Bradesco Campinas Cambuí', 'Rua Coronel Quirino, 1201 - Cambuí - Campinas/SP'),
     (6, 33, '4512', NULL, 'Santander Campinas Guanabara', 'Avenida Brasil, 1285 - Jardim Guanabara - Campinas/SP'),
     (7, 356, '0753', '1', 'Real Campinas Castelo', 'Avenida Andrade Neves, 2005 - Castelo - Campinas/SP'),
     (8, 409, '0147', '3', 'Unibanco Campinas Centro', 'Avenida Francisco Glicério, 1071 - Centro - Campinas/SP'),
@@ -730,13 +724,20 @@ INSERT INTO VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE,
     (2, 341, 'remessa/itau/', 'retorno/itau/', 87, 86, 2, 1, 'PGE', 101),
     (3, 1, 'remessa/brasil/', 'retorno/brasil/', 64, 63, 2, 1, 'PGE', 101),
     (4, 756, 'remessa/cnab240/', 'retorno/cnab240/', 23, 22, 1, 1, 'PGE', 101),
-    (5, 2370, 'remessa/bradescocnab240/', 'retorno/bradescocnab240/', 9, 8, 1, 1, 'PGE', 101),
     (6, 33, 'remessa/santander/', 'retorno/santander/', 41, 40, 1, 1, 'PGE', 101),
     (7, 356, 'remessa/real/', 'retorno/real/', 118, 117, 1, 1, 'PGE', 101),
     (8, 409, 'remessa/unibanco/', 'retorno/unibanco/', 77, 76, 1, 1, 'PGE', 101),
     (9, 399, 'remessa/hsbc/', 'retorno/hsbc/', 35, 34, 1, 1, 'PGE', 101),
     (10, 422, 'remessa/safra/', 'retorno/safra/', 19, 18, 1, 1, 'PGE', 101),
     (11, 745, 'remessa/citibank/', 'retorno/citibank/', 12, 11, 1, 1, 'PGE', 101);
+
+-- Account 5 sends and reads back Bradesco's CNAB 240 files, not its bank's 500-character ones.
+INSERT INTO VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, DIRETORIO_ARQUIVO_REMESSA, DIRETORIO_ARQUIVO_RETORNO,
+                                                      NUMERO_PAGAMENTO, SEQUENCIAL_PAGA_ELETRONICO, QUANTIDADE_APROVACAO,
+                                                      CODIGO_TIPO_BAIXA, CODIGO_ESPECIE_MOVIMENTO, CODIGO_HISTORICO_BANCARIO,
+                                                      LEIAUTE_PAGFOR, REMESSA_PAGAMENTO_ELETRONICO, RETORNO_PAGAMENTO_ELETRONICO) VALUES
+    (5, 237, 'remessa/bradescocnab240/', 'retorno/bradescocnab240/', 9, 8, 1, 1, 'PGE', 101,
+        'CNAB 240', 'ex_gera_pagamento_eletronico_bradescocnab240', 'ex_processar_retorno_bradescocnab240');
 
 -- ---------------------------------------------------------------------------------------------
 -- Suppliers and tax-payment codes
@@ -957,21 +958,21 @@ INSERT INTO VANTO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, COD
         'GPS 1007 11/2026', NULL, '2026-12-05', '2026-12-15', '2026-12-15', 311.85, 'A', 'M', NULL),
     (409, 1, 120, 'TRIB', 756, 'Secretaria da Receita Federal do Brasil',
         'DARF 6106 11/2026', NULL, '2026-12-05', '2026-12-18', '2026-12-18', 9225.00, 'A', 'M', NULL),
-    (501, 1, 107, 'NF', 2370, 'Frigorífico Vale do Paraíba Ltda',
+    (501, 1, 107, 'NF', 237, 'Frigorífico Vale do Paraíba Ltda',
         '56077/1', NULL, '2026-11-18', '2026-12-18', '2026-12-18', 8760.00, 'A', 'M', NULL),
-    (502, 1, 126, 'NF', 2370, 'Armazéns Gerais Sumaré Ltda',
+    (502, 1, 126, 'NF', 237, 'Armazéns Gerais Sumaré Ltda',
         'NF 3318', NULL, '2026-11-18', '2026-12-18', '2026-12-18', 6150.00, 'A', 'M', NULL),
-    (503, 1, 127, 'RPA', 2370, 'Ricardo Almeida Prado',
+    (503, 1, 127, 'RPA', 237, 'Ricardo Almeida Prado',
         'RPA 0466', NULL, '2026-12-14', '2026-12-18', '2026-12-18', 1850.00, 'A', 'M', NULL),
-    (504, 1, 110, 'NF', 2370, 'Açúcar e Álcool Santa Helena S.A.',
+    (504, 1, 110, 'NF', 237, 'Açúcar e Álcool Santa Helena S.A.',
         'NF 88401', '00000351077', '2026-11-18', '2026-12-18', '2026-12-18', 5310.00, 'A', 'M', NULL),
-    (505, 1, 106, 'NF', 2370, 'Distribuidora de Bebidas Tietê Ltda',
+    (505, 1, 106, 'NF', 237, 'Distribuidora de Bebidas Tietê Ltda',
         'NF 331002', '0000004521080', '2026-11-21', '2026-12-21', '2026-12-21', 3742.80, 'A', 'M', NULL),
-    (506, 1, 123, 'TRIB', 2370, 'Caixa Econômica Federal - FGTS',
+    (506, 1, 123, 'TRIB', 237, 'Caixa Econômica Federal - FGTS',
         'GRRF 12/2026 rescisão 1852', NULL, '2026-12-11', '2026-12-22', '2026-12-22', 4118.25, 'A', 'M', NULL),
-    (507, 1, 120, 'TRIB', 2370, 'Secretaria da Receita Federal do Brasil',
+    (507, 1, 120, 'TRIB', 237, 'Secretaria da Receita Federal do Brasil',
         'DARF 5952 11/2026', NULL, '2026-12-05', '2026-12-18', '2026-12-18', 1116.00, 'A', 'M', NULL),
-    (508, 1, 121, 'TRIB', 2370, 'Instituto Nacional do Seguro Social - INSS',
+    (508, 1, 121, 'TRIB', 237, 'Instituto Nacional do Seguro Social - INSS',
         'GPS 2100 13/2026', NULL, '2026-12-10', '2026-12-18', '2026-12-18', 18420.33, 'A', 'M', NULL),
     (601, 1, 126, 'NF', 33, 'Armazéns Gerais Sumaré Ltda',
         'NF 3325', NULL, '2026-11-16', '2026-12-16', '2026-12-16', 7480.00, 'A', 'M', 'ARMAZENAGEM NOVEMBRO/2026 - CONTRATO 118'),

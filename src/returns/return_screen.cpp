@@ -10,6 +10,8 @@
 #include "text/money.h"
 #include "vantofin/ui.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <dlfcn.h>
 #include <stdexcept>
@@ -32,19 +34,85 @@ void Tell(ui::MessageKind kind, const QString& text) {
     ui::Ui().ShowMessage(kind, text);
 }
 
-QString ReaderName(const QString& bank) {
-    data::Query query;
-    query.Add(QStringLiteral("SELECT /*PRG# 3756*/ TRIM(RETORNO_PAGAMENTO_ELETRONICO) "
-                             "RETORNO_PAGAMENTO_ELETRONICO"));
-    query.Add(QStringLiteral("  FROM vanto_fin.banco"));
-    query.Add(QStringLiteral(" WHERE codigo_banco = :codigo_banco"));
+struct ReaderChoice {
+    QString name;
+    int recordLength = 0; // 0: the layout key names no record length
+};
+
+// "CNAB 240" -> 240: the layout keys end in the length of their records.
+int RecordLengthOf(const QString& layout) {
+    const QString trimmed = layout.trimmed();
+    qsizetype start = trimmed.size();
+    while (start > 0 && trimmed.at(start - 1).isDigit()) {
+        --start;
+    }
+    return trimmed.mid(start).toInt();
+}
+
+// Length of the file's first record, without its line end; 0 when it cannot be read.
+int FirstRecordLength(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    QByteArray line = file.readLine(4096);
+    while (line.endsWith('\n') || line.endsWith('\r')) {
+        line.chop(1);
+    }
+    return static_cast<int>(line.size());
+}
+
+// The bank's register row names its reader. An account whose parameters name a layout of its own
+// (a bank that takes two kinds of files, such as Bradesco's 500- and 240-character ones) brings a
+// second reader; the file then tells which one it is for by the length of its records. Files that
+// match none, or more than one, go to the bank's own reader, whose checks name what is wrong.
+QString ReaderName(const QString& bank, const QString& path) {
     bool numeric = false;
     const qint64 code = bank.toLongLong(&numeric);
-    query.Bind(QStringLiteral("codigo_banco"), numeric ? QVariant(code) : QVariant(bank));
+    const QVariant bankValue = numeric ? QVariant(code) : QVariant(bank);
+
+    data::Query query;
+    query.Add(QStringLiteral("SELECT /*PRG# 3756*/ TRIM(RETORNO_PAGAMENTO_ELETRONICO) "
+                             "RETORNO_PAGAMENTO_ELETRONICO, LEIAUTE_PAGFOR"));
+    query.Add(QStringLiteral("  FROM vanto_fin.banco"));
+    query.Add(QStringLiteral(" WHERE codigo_banco = :codigo_banco"));
+    query.Bind(QStringLiteral("codigo_banco"), bankValue);
     if (!query.OpenFirst()) {
         return {};
     }
-    return query.Value(QStringLiteral("RETORNO_PAGAMENTO_ELETRONICO")).toString().trimmed();
+    const ReaderChoice own{
+        query.Value(QStringLiteral("RETORNO_PAGAMENTO_ELETRONICO")).toString().trimmed(),
+        RecordLengthOf(query.Value(QStringLiteral("LEIAUTE_PAGFOR")).toString())};
+
+    data::Query accounts;
+    accounts.Add(
+        QStringLiteral("SELECT /*PRG# 3756*/ DISTINCT TRIM(P.RETORNO_PAGAMENTO_ELETRONICO) "
+                       "RETORNO_PAGAMENTO_ELETRONICO, P.LEIAUTE_PAGFOR"));
+    accounts.Add(QStringLiteral("  FROM vanto_fin.parametro_pagamento_eletronico P"));
+    accounts.Add(QStringLiteral(" WHERE P.codigo_banco = :codigo_banco"));
+    accounts.Add(QStringLiteral("   AND P.retorno_pagamento_eletronico IS NOT NULL"));
+    accounts.Bind(QStringLiteral("codigo_banco"), bankValue);
+    accounts.Open();
+    std::vector<ReaderChoice> choices{own};
+    while (accounts.Next()) {
+        const ReaderChoice other{
+            accounts.Value(QStringLiteral("RETORNO_PAGAMENTO_ELETRONICO")).toString().trimmed(),
+            RecordLengthOf(accounts.Value(QStringLiteral("LEIAUTE_PAGFOR")).toString())};
+        if (!other.name.isEmpty() && other.name != own.name) {
+            choices.push_back(other);
+        }
+    }
+    if (choices.size() == 1) {
+        return own.name;
+    }
+    const int length = FirstRecordLength(path);
+    QStringList matching;
+    for (const ReaderChoice& choice : choices) {
+        if (choice.recordLength == length && !matching.contains(choice.name)) {
+            matching.append(choice.name);
+        }
+    }
+    return matching.size() == 1 ? matching.front() : own.name;
 }
 
 } // namespace
@@ -117,7 +185,7 @@ void TF_Processar_Retorno::Executar() {
     }
     try {
         const QString bank = edtBanco.trimmed();
-        const QString name = ReaderName(bank);
+        const QString name = ReaderName(bank, Edit2);
         if (!name.startsWith(kReaderPrefix) || name.size() == kReaderPrefix.size()) {
             throw ErroCarregandoDll();
         }

@@ -69,6 +69,16 @@ grep -q '"NUMERO_PAGAMENTO":"101"' out.txt && fail "a settled item came back"
 "$host" --db demo.sqlite --now "2026-12-16 10:00:00" return 237 remessa/bradesco/PG151200.REM > out.txt && fail "remittance accepted as return"
 grep -q "Não pode ser processado no Retorno um arquivo de Remessa" out.txt || fail "remittance message: $(cat out.txt)"
 
+# The same bank's other layout, from the same register row: account 5 sends Bradesco CNAB 240
+# files, and its return, typed under bank 237 as the 500-character one was, goes to its reader.
+"$host" --db demo.sqlite --now "2026-12-15 09:30:00" send 5 > out.txt || fail "send 5: $(cat out.txt)"
+file5=$(sed -n 's/^\[information\] Arquivo \(.*\.REM\) gerado !$/\1/p' out.txt)
+[ "$(head -c 3 "$file5")" = 237 ] && [ "$(head -1 "$file5" | tr -d '\r\n' | wc -c)" = 240 ] || fail "payment 5 not a Bradesco CNAB 240 file: $file5"
+"$host" bank-return "$file5" -o bradesco240.ret --reject D505 > /dev/null || fail "bank-return bradesco 240"
+"$host" --db demo.sqlite --now "2026-12-16 10:00:00" --answer yes return 237 bradesco240.ret --process > out.txt || fail "process bradesco 240: $(cat out.txt)"
+"$host" --db demo.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO || RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 5 ORDER BY 1" | tail -n +2 | tr '\n' ' ' > items.txt
+[ "$(cat items.txt)" = "501O 502O 503O 504O 505R 506O 507O 508O " ] || fail "payment 5 settled as: $(cat items.txt)"
+
 # Itaú answers line by line: item 202 only scheduled, 205 refused, the rest paid.
 "$host" --db demo.sqlite --now "2026-12-15 09:30:00" send 2 > out.txt || fail "send 2: $(cat out.txt)"
 "$host" bank-return remessa/itau/PG151201.REM -o itau.ret --scheduled 202 --reject 205:AN > /dev/null || fail "bank-return itau"

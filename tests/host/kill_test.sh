@@ -5,7 +5,7 @@ set -euo pipefail
 host=$1
 scripts=$(realpath "$(dirname "$0")/../../scripts")
 work=$(mktemp -d)
-trap 'kill -9 "${pid:-0}" 2> /dev/null || true; rm -rf "$work"' EXIT
+trap '[ -z "${pid:-}" ] || kill -9 "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
 cd "$work"
 fail() { echo "FAIL: $*"; exit 1; }
 value() { "$host" --db demo.sqlite sql "$1" | tail -n 1; }

@@ -296,6 +296,49 @@ TEST_F(ReturnScreenTest, LoadingListsTheBatchesTheirDateAndTotal) {
     EXPECT_FALSE(screen.b_processa);
 }
 
+// A bank with two layouts: its row names the 500-character reader, one account's parameters the
+// 240-character one. The file's records decide; a file of neither length goes to the bank's own.
+TEST_F(ReturnScreenTest, ABankWithTwoLayoutsReadsEachFileWithTheReaderOfItsRecordLength) {
+    static QString called;
+    const ReaderEntry fake240 = [](TF_Processar_Retorno** screen) {
+        called = QStringLiteral("240");
+        FakeReader(screen);
+    };
+    const ReaderResolver resolver = [&](const QString& name) -> ReaderEntry {
+        called = QStringLiteral("500");
+        return name == kFakeReader                                     ? &FakeReader
+               : name == QLatin1String("ex_processar_retorno_fake240") ? fake240
+                                                                       : nullptr;
+    };
+    db.Exec(QStringLiteral(
+        "UPDATE VANTO_FIN.BANCO SET LEIAUTE_PAGFOR = 'CNAB 500' WHERE CODIGO_BANCO = 237"));
+    db.Exec(QStringLiteral(R"(
+        INSERT INTO VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO
+               (SEQUENCIAL_CONTA_CORRENTE, CODIGO_BANCO, LEIAUTE_PAGFOR, RETORNO_PAGAMENTO_ELETRONICO)
+        VALUES (1, 237, NULL, NULL),
+               (2, 237, 'CNAB 240', ' ex_processar_retorno_fake240 ')
+    )"));
+    const struct {
+        int length;
+        const char* reader;
+    } cases[] = {{500, "500"}, {240, "240"}, {400, "500"}, {0, "500"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        QFile file(returnFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(c.length, '0') + "\r\n" + QByteArray(c.length, '9') + "\r\n");
+        file.close();
+
+        TF_Processar_Retorno screen;
+        Prepare(screen);
+        screen.SetReaderResolver(resolver);
+        called.clear();
+        screen.Executar();
+        EXPECT_EQ(called, QLatin1String(c.reader));
+        EXPECT_EQ(screen.Q_Retorno.Count(), 3);
+    }
+}
+
 TEST_F(ReturnScreenTest, TheProcessButtonNeedsTheReaderARowAndTheRight) {
     const struct {
         const char* name;
