@@ -4,7 +4,10 @@
 
 #include <QBrush>
 #include <QColor>
+#include <algorithm>
 #include <array>
+#include <stdexcept>
+#include <string>
 #include <variant>
 
 namespace vanto::returns {
@@ -163,9 +166,163 @@ int ReturnGrid::ShownColumnCount() {
 
 ReturnGrid::ReturnGrid(QObject* parent) : QAbstractTableModel(parent) {}
 
+namespace {
+
+constexpr std::size_t kChunkBytes = 256 * 1024;
+
+void PutUnsigned(std::string& out, quint64 value) {
+    while (value >= 0x80) {
+        out.push_back(static_cast<char>((value & 0x7f) | 0x80));
+        value >>= 7;
+    }
+    out.push_back(static_cast<char>(value));
+}
+
+void PutSigned(std::string& out, qint64 value) {
+    PutUnsigned(out, (static_cast<quint64>(value) << 1) ^ static_cast<quint64>(value >> 63));
+}
+
+quint64 TakeUnsigned(const char*& at) {
+    quint64 value = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<quint8>(*at++);
+        value |= static_cast<quint64>(byte & 0x7f) << shift;
+        if ((byte & 0x80) == 0) {
+            return value;
+        }
+    }
+}
+
+qint64 TakeSigned(const char*& at) {
+    const quint64 zigzag = TakeUnsigned(at);
+    return static_cast<qint64>(zigzag >> 1) ^ -static_cast<qint64>(zigzag & 1);
+}
+
+// A text longer than its column is cut to the column's width, as the grid's field would.
+void PutText(std::string& out, const QString& text, int width) {
+    const QStringView kept = QStringView(text).left(width);
+    const bool ascii =
+        std::all_of(kept.begin(), kept.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii) {
+        PutUnsigned(out, static_cast<quint64>(kept.size()));
+        for (const QChar c : kept) {
+            out.push_back(static_cast<char>(c.unicode()));
+        }
+        return;
+    }
+    const QByteArray utf8 = kept.toUtf8();
+    PutUnsigned(out, static_cast<quint64>(utf8.size()));
+    out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+void PackInto(std::string& out, const ReturnRow& row) {
+    for (const Column& column : kColumns) {
+        std::visit(
+            [&](auto field) {
+                using Field = decltype(field);
+                if constexpr (std::is_same_v<Field, TextField>) {
+                    PutText(out, row.*field, column.width);
+                } else if constexpr (std::is_same_v<Field, CountField>) {
+                    PutSigned(out, row.*field);
+                } else if constexpr (std::is_same_v<Field, NumberField>) {
+                    const std::optional<qint64>& value = row.*field;
+                    out.push_back(value ? '\1' : '\0');
+                    if (value) {
+                        PutSigned(out, *value);
+                    }
+                } else {
+                    const QDate& date = row.*field;
+                    out.push_back(date.isValid() ? '\1' : '\0');
+                    if (date.isValid()) {
+                        PutSigned(out, date.toJulianDay());
+                    }
+                }
+            },
+            column.field);
+    }
+    out.push_back(static_cast<char>(row.HOLD));
+}
+
+ReturnRow Unpack(const char* at) {
+    ReturnRow row;
+    for (const Column& column : kColumns) {
+        std::visit(
+            [&](auto field) {
+                using Field = decltype(field);
+                if constexpr (std::is_same_v<Field, TextField>) {
+                    const auto size = static_cast<qsizetype>(TakeUnsigned(at));
+                    row.*field = QString::fromUtf8(at, size);
+                    at += size;
+                } else if constexpr (std::is_same_v<Field, CountField>) {
+                    row.*field = TakeSigned(at);
+                } else if constexpr (std::is_same_v<Field, NumberField>) {
+                    row.*field = *at++ != 0 ? std::optional<qint64>(TakeSigned(at)) : std::nullopt;
+                } else {
+                    row.*field = *at++ != 0 ? QDate::fromJulianDay(TakeSigned(at)) : QDate();
+                }
+            },
+            column.field);
+    }
+    row.HOLD = static_cast<RowHold>(*at);
+    return row;
+}
+
+} // namespace
+
+ReturnRows::Place ReturnRows::Pack(const ReturnRow& row) {
+    std::string packed;
+    packed.reserve(256);
+    PackInto(packed, row);
+    if (chunks_.empty() || chunks_.back().size() + packed.size() > chunks_.back().capacity()) {
+        chunks_.emplace_back().reserve(std::max(kChunkBytes, packed.size()));
+    }
+    std::string& chunk = chunks_.back();
+    const Place place{static_cast<std::uint32_t>(chunks_.size() - 1),
+                      static_cast<std::uint32_t>(chunk.size())};
+    chunk.append(packed);
+    return place;
+}
+
+void ReturnRows::push_back(const ReturnRow& row) {
+    places_.push_back(Pack(row));
+}
+
+void ReturnRows::Replace(std::size_t index, const ReturnRow& row) {
+    places_.at(index) = Pack(row);
+}
+
+ReturnRow ReturnRows::operator[](std::size_t index) const {
+    const Place place = places_[index];
+    return Unpack(chunks_[place.chunk].data() + place.offset);
+}
+
+ReturnRow ReturnRows::at(std::size_t index) const {
+    if (index >= places_.size()) {
+        throw std::out_of_range("The return grid has no row " + std::to_string(index));
+    }
+    return (*this)[index];
+}
+
+void ReturnRows::clear() {
+    std::vector<std::string>().swap(chunks_);
+    std::vector<Place>().swap(places_);
+}
+
+void ReturnRows::Append(ReturnRows&& other) {
+    const auto shift = static_cast<std::uint32_t>(chunks_.size());
+    std::move(other.chunks_.begin(), other.chunks_.end(), std::back_inserter(chunks_));
+    places_.reserve(places_.size() + other.places_.size());
+    for (Place place : other.places_) {
+        place.chunk += shift;
+        places_.push_back(place);
+    }
+    other.clear();
+}
+
 void ReturnGrid::Clear() {
     beginResetModel();
     rows_.clear();
+    lastRead_.reset();
     endResetModel();
 }
 
@@ -176,44 +333,32 @@ ReturnRow ReturnGrid::NewRow() const {
     return row;
 }
 
-namespace {
-
-// A text longer than its column is cut to the column's width, as the grid's field would.
-void FitColumns(ReturnRow& row) {
-    for (const Column& column : kColumns) {
-        if (const auto* text = std::get_if<TextField>(&column.field)) {
-            QString& value = row.**text;
-            if (value.size() > column.width) {
-                value.truncate(column.width);
-            }
-        }
+ReturnRow ReturnGrid::Row(int index) const {
+    if (lastRead_ && lastRead_->first == index) {
+        return lastRead_->second;
     }
+    ReturnRow row = rows_.at(static_cast<std::size_t>(index));
+    lastRead_.emplace(index, row);
+    return row;
 }
 
-} // namespace
-
 void ReturnGrid::Post(ReturnRow row) {
-    FitColumns(row);
     const int at = Count();
     beginInsertRows({}, at, at);
-    rows_.push_back(std::move(row));
+    rows_.push_back(row);
     endInsertRows();
 }
 
-void ReturnGrid::PostAll(std::vector<ReturnRow> rows) {
+void ReturnGrid::PostAll(ReturnRows rows) {
     if (rows.empty()) {
         return;
-    }
-    for (ReturnRow& row : rows) {
-        FitColumns(row);
     }
     const int at = Count();
     beginInsertRows({}, at, at + static_cast<int>(rows.size()) - 1);
     if (rows_.empty()) {
         rows_ = std::move(rows);
     } else {
-        rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()),
-                     std::make_move_iterator(rows.end()));
+        rows_.Append(std::move(rows));
     }
     endInsertRows();
 }

@@ -7,7 +7,11 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <cstdint>
+#include <iterator>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace vanto::returns {
@@ -52,6 +56,61 @@ struct ReturnRow {
     // The five occurrence codes, in file order.
     QStringList Occurrences() const { return {IR1, IR2, IR3, IR4, IR5}; }
     bool HasOccurrence(const QString& code) const { return Occurrences().contains(code); }
+
+    bool operator==(const ReturnRow&) const = default;
+};
+
+// The rows of a return, each packed into a few bytes of a shared buffer: a return of a hundred
+// thousand lines would otherwise hold two million strings. A row is unpacked when it is read, so
+// rows are handed out by value.
+class ReturnRows {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = ReturnRow;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = ReturnRow;
+
+        const_iterator(const ReturnRows* rows, std::size_t index) : rows_(rows), index_(index) {}
+        ReturnRow operator*() const { return (*rows_)[index_]; }
+        const_iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+
+    private:
+        const ReturnRows* rows_;
+        std::size_t index_;
+    };
+
+    void push_back(const ReturnRow& row);
+    // Puts a changed row in place of the one at index.
+    void Replace(std::size_t index, const ReturnRow& row);
+    ReturnRow operator[](std::size_t index) const;
+    ReturnRow at(std::size_t index) const;
+    std::size_t size() const { return places_.size(); }
+    bool empty() const { return places_.empty(); }
+    void clear();
+    void reserve(std::size_t rows) { places_.reserve(rows); }
+    void Append(ReturnRows&& other);
+
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+private:
+    struct Place {
+        std::uint32_t chunk;
+        std::uint32_t offset;
+    };
+    Place Pack(const ReturnRow& row);
+
+    // Fixed chunks rather than one growing buffer: growing would copy everything and, for a
+    // moment, hold it twice.
+    std::vector<std::string> chunks_;
+    std::vector<Place> places_;
 };
 
 // The grid's columns, by their field names, in the screen's order. Text columns are cut to their
@@ -77,12 +136,13 @@ public:
     void Post(ReturnRow row);
     // Posts every row at once, taking the rows over rather than copying them (a return of many
     // lines would otherwise be held twice).
-    void PostAll(std::vector<ReturnRow> rows);
+    void PostAll(ReturnRows rows);
 
-    const std::vector<ReturnRow>& Rows() const { return rows_; }
+    const ReturnRows& Rows() const { return rows_; }
     bool IsEmpty() const { return rows_.empty(); }
     int Count() const { return static_cast<int>(rows_.size()); }
-    const ReturnRow& Row(int index) const { return rows_.at(static_cast<std::size_t>(index)); }
+    // The row as posted (a copy: the grid keeps its rows packed).
+    ReturnRow Row(int index) const;
 
     // A column's value as the grid shows it ("##,###,##0.00" for amounts, dd/MM/yyyy dates).
     QString DisplayText(int row, const QString& column) const;
@@ -98,8 +158,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<ReturnRow> rows_;
+    ReturnRows rows_;
     qint64 typedBank_ = 0;
+    // The last row unpacked: a view asks for a row's cells one by one.
+    mutable std::optional<std::pair<int, ReturnRow>> lastRead_;
 };
 
 } // namespace vanto::returns

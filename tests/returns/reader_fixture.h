@@ -74,7 +74,7 @@ protected:
                       const QString& name = QStringLiteral("retorno.ret"));
     // The reader on the file at `path`, as the return screen calls it.
     void Load(const QString& path);
-    const std::vector<returns::ReturnRow>& Rows() const { return screen_.Q_Retorno.Rows(); }
+    const returns::ReturnRows& Rows() const { return screen_.Q_Retorno.Rows(); }
 
     // Loads the file of `c`: the load stops with an error that names the file, the line and the
     // fault, and leaves the grid empty, the process button off and nothing said.

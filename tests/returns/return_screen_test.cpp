@@ -27,6 +27,7 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <vector>
 
 namespace vanto::returns {
@@ -477,6 +478,65 @@ TEST(ReturnGridTest, PostCutsTextsToTheirWidthsAndTheGridShowsMasks) {
     EXPECT_EQ(grid.DisplayText(0, QStringLiteral("CONTA_CORRENTE")), QStringLiteral("123456"));
     EXPECT_FALSE(grid.Value(0, QStringLiteral("BANCO")).isValid());
     EXPECT_DOUBLE_EQ(grid.Value(0, QStringLiteral("VALOR_DOCUMENTO")).toDouble(), 1234567.89);
+}
+
+// Rows are kept packed: every column comes back as it went in, whatever it holds (accents,
+// negative and 64-bit numbers, a missing number beside a zero, a missing date), a replaced row
+// reads back as the new one and the rows of two loads keep their order.
+TEST(ReturnGridTest, PackedRowsGiveBackEveryColumnAsPosted) {
+    ReturnRow full;
+    full.ID = 100001;
+    full.SITUACAO = QStringLiteral("REJEITADO");
+    full.CGC = QStringLiteral("34.127.985/0001-32");
+    full.FORNECEDOR = QStringLiteral("AÇÚCAR E ÁLCOOL SÃO JOÃO");
+    full.BANCO = 0;
+    full.AGENCIA = QStringLiteral("03395");
+    full.DIGITO_AGENCIA = QStringLiteral("X");
+    full.CONTA_CORRENTE = std::numeric_limits<qint64>::max();
+    full.DIGITO_CONTA_CORRENTE = QStringLiteral("0");
+    full.CAMPO_TOTAL = QStringLiteral("237/03395-X/9223372036854775807-0");
+    full.NUMERO_PAGAMENTO = QStringLiteral("9201");
+    full.VALOR_DOCUMENTO = -1;
+    full.VALOR_PAGAMENTO = std::numeric_limits<qint64>::min();
+    full.TIPO_DOCUMENTO = 50;
+    full.FORMA_PAGAMENTO = 41;
+    full.DATA_VENCIMENTO = QDate(1900, 1, 1);
+    full.IR1 = QStringLiteral("BD");
+    full.IR5 = QStringLiteral("€9");
+    full.NUMERO_TITULO = QStringLiteral("NF 88401");
+    full.TIPO = QStringLiteral("T");
+    full.CODIGO_BANCO = 237;
+    full.ID_TITULO_PAGAR_MODALIDADE = 7001;
+    full.PROCESSAR = 1;
+    full.AGENDAMENTO = 1;
+    full.HOLD = RowHold::TitleAlreadySettled;
+    full.MOTIVO = QStringLiteral("O banco pagou 1,00, e a remessa pediu 2,00");
+    const ReturnRow empty;
+
+    ReturnRows first;
+    first.push_back(full);
+    first.push_back(empty);
+    ReturnRows second;
+    second.push_back(empty);
+    second.Replace(0, full);
+    second.push_back(empty);
+
+    ReturnGrid grid;
+    grid.PostAll(std::move(first));
+    grid.PostAll(std::move(second));
+    ASSERT_EQ(grid.Count(), 4);
+    const std::vector<ReturnRow> expected{full, empty, full, empty};
+    std::size_t at = 0;
+    for (const ReturnRow& row : grid.Rows()) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(row, expected[at]);
+        ++at;
+    }
+    EXPECT_EQ(at, 4u);
+    EXPECT_FALSE(grid.Row(1).BANCO.has_value());
+    EXPECT_EQ(grid.Row(0).BANCO, 0);
+    EXPECT_THROW(grid.Row(4), std::out_of_range);
+    EXPECT_THROW(grid.Row(-1), std::out_of_range);
 }
 
 TEST(ReturnGridTest, HeaderGivesCaptionsAndFieldNamesInTheScreensOrder) {

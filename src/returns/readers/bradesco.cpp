@@ -124,7 +124,7 @@ private:
         return {kTrailerRecords, kTrailerTotal, std::nullopt};
     }
 
-    bool ProcessEnabled(const std::vector<ReturnRow>& rows) const override {
+    bool ProcessEnabled(const ReturnRows& rows) const override {
         // A scheduling confirmation in which everything was scheduled leaves nothing to settle;
         // under it, every rejected row is a scheduling rejection.
         if (!SchedulingConfirmation()) {

@@ -214,7 +214,7 @@ QString Cnab240Reader::CampoTotal(const ReturnRow& row) const {
            row.FORNECEDOR.left(kNameWidth);
 }
 
-bool Cnab240Reader::ProcessEnabled(const std::vector<ReturnRow>& rows) const {
+bool Cnab240Reader::ProcessEnabled(const ReturnRows& rows) const {
     // The screen weighs the rows itself: scheduled rows settle nothing.
     (void)rows;
     return true;

@@ -32,7 +32,7 @@ private:
     BatchRecord BatchRecordOf(const ReturnLine& line) const override;
     TrailerControl BatchTrailerControl(const ReturnLine& trailer) const override;
     QString CampoTotal(const ReturnRow& row) const override;
-    bool ProcessEnabled(const std::vector<ReturnRow>& rows) const override;
+    bool ProcessEnabled(const ReturnRows& rows) const override;
 
     cnab240_return::PaymentFields FieldsOf(const QString& segment) const;
 

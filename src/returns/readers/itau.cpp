@@ -228,7 +228,7 @@ private:
         }
     }
 
-    bool ProcessEnabled(const std::vector<ReturnRow>& rows) const override {
+    bool ProcessEnabled(const ReturnRows& rows) const override {
         if (paymentConfirmation_) {
             return true;
         }

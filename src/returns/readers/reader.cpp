@@ -12,7 +12,9 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
+#include <map>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace vanto::returns {
 
@@ -267,11 +269,14 @@ void ReturnReader::Run() {
 
     // Rows are kept aside until the whole file has been understood: a file that stops the load
     // must leave nothing in the grid to settle.
-    std::vector<ReturnRow> rows;
-    std::vector<Identified> items;
+    ReturnRows rows;
+    // Rows held back by the amount or title check; a file that turns out to confirm schedulings
+    // settles nothing, and then holds nothing either.
+    std::vector<std::size_t> held;
     // Each item a line names, with the first line that named it: a file that answers twice for
     // one item (lines repeated, files joined) cannot say which answer is the bank's.
-    QHash<QString, int> named;
+    std::map<std::pair<int, qint64>, int> named;
+    std::unordered_map<QString, int> namedCodes;
     std::vector<int> repeated;
     Batch batch;
     qint64 batches = 0;
@@ -281,7 +286,6 @@ void ReturnReader::Run() {
     int readLines = 0;
     qint64 index = -1;
     rows.reserve(static_cast<std::size_t>(std::max(lineCount - headerLines - 1, 0)));
-    items.reserve(rows.capacity());
     for (int number = headerLines + 1; number < lineCount; ++number) {
         const ReturnLine line(path, number, *file.Next());
         if (batch.open) {
@@ -328,17 +332,18 @@ void ReturnReader::Run() {
             line.Fail(ReturnLine::FieldName(reference.field) +
                       QStringLiteral(" não é numérico: \"%1\"").arg(line.Trimmed(reference.field)));
         }
-        const QString name =
-            QString::number(static_cast<int>(reference.kind)) + QLatin1Char(':') +
-            (reference.kind == ItemKind::TrackingCode ? reference.key
-                                                      : QString::number(*KeyNumber(reference.key)));
-        if (named.contains(name)) {
+        const bool firstNaming =
+            reference.kind == ItemKind::TrackingCode
+                ? namedCodes.try_emplace(reference.key, line.Number()).second
+                : named
+                      .try_emplace({static_cast<int>(reference.kind), *KeyNumber(reference.key)},
+                                   line.Number())
+                      .second;
+        if (!firstNaming) {
             if (repeated.empty()) {
                 firstRepeated = line.Text();
             }
             repeated.push_back(line.Number());
-        } else {
-            named.insert(name, line.Number());
         }
 
         if (!bank || (reference.kind == ItemKind::Transfer && !SettlesTransfers())) {
@@ -378,8 +383,10 @@ void ReturnReader::Run() {
             row.NUMERO_TITULO = item->titleKey;
         }
         row.CAMPO_TOTAL = CampoTotal(row);
-        rows.push_back(std::move(row));
-        items.push_back(std::move(*item));
+        if (Hold(row, *item)) {
+            held.push_back(rows.size());
+        }
+        rows.push_back(row);
     }
 
     if (read) {
@@ -408,11 +415,15 @@ void ReturnReader::Run() {
 
     Conclude();
     named.clear();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        Hold(rows[i], items[i]);
+    namedCodes.clear();
+    if (screen_.codigo_origem == 1) {
+        for (const std::size_t at : held) {
+            ReturnRow row = rows[at];
+            row.HOLD = RowHold::None;
+            row.MOTIVO.clear();
+            rows.Replace(at, row);
+        }
     }
-    items.clear();
-    items.shrink_to_fit();
     grid.PostAll(std::move(rows));
     screen_.b_processa = ProcessEnabled(grid.Rows());
 }
@@ -447,12 +458,12 @@ void ReturnReader::CheckControl(const ReturnLine& trailer, const TrailerControl&
     }
 }
 
-void ReturnReader::Hold(ReturnRow& row, const Identified& item) const {
-    // Only a row the settlement would book can book the wrong amount.
-    const bool settles =
-        row.SITUACAO == u"OK" && row.AGENDAMENTO != 1 && screen_.codigo_origem != 1;
+bool ReturnReader::Hold(ReturnRow& row, const Identified& item) const {
+    // Only a row the settlement would book can book the wrong amount. Whether the file as a whole
+    // confirms schedulings is known only at its end: the caller lifts the holds then.
+    const bool settles = row.SITUACAO == u"OK" && row.AGENDAMENTO != 1;
     if (!settles) {
-        return;
+        return false;
     }
     if (item.titleSettled) {
         row.HOLD = RowHold::TitleAlreadySettled;
@@ -460,14 +471,16 @@ void ReturnReader::Hold(ReturnRow& row, const Identified& item) const {
             QStringLiteral("O Título Numero: %1 e Chave: %2 já está baixado; o banco "
                            "pagou %3, que deve ser recuperado")
                 .arg(item.titleNumber, item.titleKey, AmountMask(row.VALOR_PAGAMENTO.value_or(0)));
-        return;
+        return true;
     }
     const qint64 paid = row.VALOR_PAGAMENTO.value_or(0);
     if (paid != item.remittedCents) {
         row.HOLD = RowHold::AmountDiffers;
         row.MOTIVO = QStringLiteral("O banco pagou %1, e a remessa pediu %2")
                          .arg(AmountMask(paid), AmountMask(item.remittedCents));
+        return true;
     }
+    return false;
 }
 
 QString ReturnReader::CampoTotal(const ReturnRow& row) const {

@@ -230,7 +230,7 @@ protected:
     virtual void Conclude() {}
     // Whether the loaded rows leave something for the process button; a reader may also weigh
     // what it remembered from the lines.
-    virtual bool ProcessEnabled(const std::vector<ReturnRow>& rows) const = 0;
+    virtual bool ProcessEnabled(const ReturnRows& rows) const = 0;
 
 private:
     struct Batch;
@@ -238,7 +238,8 @@ private:
     std::optional<Identified> Identify(const ItemReference& reference, qint64 bank);
     void CheckControl(const ReturnLine& trailer, const TrailerControl& control, qint64 records,
                       qint64 cents, qint64 batches, const QString& what) const;
-    void Hold(ReturnRow& row, const Identified& item) const;
+    // Marks a row that would settle what the bank should not have paid; true when it did.
+    bool Hold(ReturnRow& row, const Identified& item) const;
 
     TF_Processar_Retorno& screen_;
 };
