@@ -64,6 +64,36 @@ inline void GrowPayment(const BenchPayment& bench, int count) {
     Exec(QStringLiteral("COMMIT"));
 }
 
+// A ledger of `payments` earlier title payments, as a year of an installation's settlements
+// leaves behind: titles of their own, one payment each, booked on a movement a day.
+inline void GrowLedger(int payments) {
+    if (payments <= 0) {
+        return;
+    }
+    const QVariantMap count{{QStringLiteral("n"), payments}};
+    Exec(QStringLiteral("BEGIN"));
+    Exec(QStringLiteral(
+             "INSERT INTO VANTO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+             "SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR) "
+             "WITH RECURSIVE D(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM D WHERE k < 364) "
+             "SELECT 800000000 + k, 1, DATE('2025-01-01', '+' || k || ' days'), 0 FROM D"),
+         {});
+    Exec(QStringLiteral(
+             "INSERT INTO VANTO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
+             "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR) "
+             "WITH RECURSIVE N(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM N WHERE k + 1 < :n) "
+             "SELECT 5000000 + k, 1, 'NF ' || k, DATE('2025-01-01', '+' || (k % 365) || ' days'), "
+             "DATE('2025-01-01', '+' || (k % 365) || ' days'), 100 + k % 1000 FROM N"),
+         count);
+    Exec(QStringLiteral("INSERT INTO VANTO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+                        "SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, VALOR_LIQUIDO, DATA) "
+                        "SELECT 800000000 + (SEQUENCIAL_TITULO_PAGAR - 5000000) % 365, "
+                        "SEQUENCIAL_TITULO_PAGAR, VALOR, VALOR, DATA_VENCIMENTO "
+                        "FROM VANTO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR >= 5000000"),
+         {});
+    Exec(QStringLiteral("COMMIT"));
+}
+
 // The payment-list and confirmation screens as the host hands them to a generator, standing on
 // the approved payment `payment`.
 struct SendScreens {

@@ -2,7 +2,8 @@
 // a floor: the same database work done with the sqlite3 C API and nothing else (per line one
 // select of the item by key, one title payment insert and one item update; one movement insert;
 // one transaction). Both are reported as lines per second; floor_ratio is how many times longer
-// the screen takes than the floor.
+// the screen takes than the floor. The last run settles beside 300,000 earlier title payments:
+// its lines per second should be those of the empty ledger.
 
 #include "bank_simulator.h"
 #include "bench_payment.h"
@@ -170,8 +171,11 @@ private:
     sqlite3_stmt* movement_ = nullptr;
 };
 
+// Arguments: the return's lines, and the title payments already in the ledger (a year of an
+// installation's settlements must not slow the next one down).
 void BM_BradescoReturnSettlement(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
+    const int ledger = static_cast<int>(state.range(1));
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("bench.sqlite"));
     const QString snapshot = folder.filePath(QStringLiteral("snapshot.sqlite"));
@@ -194,6 +198,7 @@ void BM_BradescoReturnSettlement(benchmark::State& state) {
         vanto::ui::HeadlessUi ui(stream, {}, folder.path());
         vanto::ui::InstallUi(&ui);
         vanto::host::WriteBankReturn(SentPayment(folder.path(), lines), returnFile, {});
+        vanto::bench::GrowLedger(ledger);
         vanto::ui::InstallUi(nullptr);
         vanto::data::SqlDataset keys;
         keys.SetSql(QStringLiteral("SELECT SEQUENCIAL_ITEM_PAGAMENTO FROM "
@@ -258,8 +263,10 @@ void BM_BradescoReturnSettlement(benchmark::State& state) {
     vanto::Clock::Fix(std::nullopt);
 }
 BENCHMARK(BM_BradescoReturnSettlement)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->ArgNames({"lines", "ledger"})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({10000, 300000})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

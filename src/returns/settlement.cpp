@@ -510,26 +510,13 @@ private:
         for (const ReturnRow& row : screen_.Q_Retorno.Rows()) {
             RowResult result;
             bool stopped = false;
-            {
-                // Each row on a savepoint of its own: a row that a check stops takes back
-                // exactly what it wrote, and the rest of the run goes on. Any other error stops
-                // the whole run.
-                data::Transaction rowUnit;
-                try {
-                    result = SettleRow(row);
-                } catch (const Abort&) {
-                    stopped = true;
-                }
-                if (stopped || result.end == RowEnd::EmissionFault) {
-                    rowUnit.Rollback();
-                } else {
-                    Guarded(
-                        [&row] {
-                            return QStringLiteral("Erro ao gravar a linha %1 do retorno.")
-                                .arg(row.ID);
-                        },
-                        [&rowUnit] { rowUnit.Commit(); });
-                }
+            // A row writes only once its checks have passed, so a check that stops a row (and
+            // the rest of the run goes on) has written nothing of it. Any error of a statement
+            // stops the whole run.
+            try {
+                result = SettleRow(row);
+            } catch (const Abort&) {
+                stopped = true;
             }
             if (stopped) {
                 ++rejected_;
