@@ -147,6 +147,42 @@ int Return(HostSession& session, const QStringList& positional, bool process) {
     return result;
 }
 
+int Cancel(HostSession& session, const QStringList& positional, const QString& company,
+           const QString& from, const QString& to, const QStringList& ticks) {
+    if (positional.size() != 1) {
+        return Fail(QStringLiteral("cancel takes its choices as options: --company N --from DATE "
+                                   "--to DATE --tick ITEM..."));
+    }
+    CancelRequest request;
+    if (!company.isEmpty()) {
+        bool ok = false;
+        request.company = company.toLongLong(&ok);
+        if (!ok) {
+            return Fail(QStringLiteral("--company wants a company code, not \"%1\".").arg(company));
+        }
+    }
+    for (const auto& [text, date] : {std::pair{from, &request.from}, std::pair{to, &request.to}}) {
+        if (!text.isEmpty()) {
+            *date = QDate::fromString(text, Qt::ISODate);
+            if (!date->isValid()) {
+                return Fail(QStringLiteral("Dates are YYYY-MM-DD, not \"%1\".").arg(text));
+            }
+        }
+    }
+    for (const QString& tick : ticks) {
+        bool ok = false;
+        request.ticks.push_back(tick.toLongLong(&ok));
+        if (!ok) {
+            return Fail(QStringLiteral("--tick wants an item key, not \"%1\".").arg(tick));
+        }
+    }
+    session.Open();
+    session.AttachLibrary();
+    const int result = RunCancelCommand(session, request, Out());
+    session.DetachLibrary();
+    return result;
+}
+
 int BankReturn(const QStringList& positional, const QString& output, const QStringList& rejects,
                bool schedule, const QStringList& scheduled) {
     if (positional.size() != 2 || output.isEmpty()) {
@@ -213,6 +249,11 @@ int RunCommandLine(const QStringList& arguments) {
         "  send N                send approved payment N to its bank\n"
         "  return BANK FILE [--process]\n"
         "                        load a return file on the return screen (and settle it)\n"
+        "  cancel [--company N] [--from DATE] [--to DATE] [--tick ITEM]...\n"
+        "                        the cancellation of remitted titles (from the return screen):\n"
+        "                        lists the company's items due between the dates (YYYY-MM-DD)\n"
+        "                        as JSON lines, ticks the items and cancels them (the question\n"
+        "                        takes the next --answer)\n"
         "  bank-return REMITTANCE -o RETURN [--reject KEY[:CODE]]... [--schedule]\n"
         "              [--scheduled KEY]...\n"
         "                        write the return the bank would send (demo and tests): every\n"
@@ -259,9 +300,20 @@ int RunCommandLine(const QStringList& arguments) {
         QStringLiteral("bank-return: only schedule this item key; the others are paid "
                        "(240-character layouts)."),
         QStringLiteral("KEY"));
+    const QCommandLineOption companyOption(
+        QStringLiteral("company"), QStringLiteral("cancel: the company."), QStringLiteral("N"));
+    const QCommandLineOption fromOption(QStringLiteral("from"),
+                                        QStringLiteral("cancel: first due date (YYYY-MM-DD)."),
+                                        QStringLiteral("DATE"));
+    const QCommandLineOption toOption(QStringLiteral("to"),
+                                      QStringLiteral("cancel: last due date (YYYY-MM-DD)."),
+                                      QStringLiteral("DATE"));
+    const QCommandLineOption tickOption(QStringLiteral("tick"),
+                                        QStringLiteral("cancel: tick this payment item."),
+                                        QStringLiteral("ITEM"));
     parser.addOptions({dbOption, nowOption, answerOption, languageOption, libraryOption,
                        forceOption, processOption, outputOption, rejectOption, scheduleOption,
-                       scheduledOption});
+                       scheduledOption, companyOption, fromOption, toOption, tickOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do."));
     parser.process(arguments);
 
@@ -304,6 +356,10 @@ int RunCommandLine(const QStringList& arguments) {
             result = Send(session, positional[1]);
         } else if (command == QLatin1String("return")) {
             result = Return(session, positional, parser.isSet(processOption));
+        } else if (command == QLatin1String("cancel")) {
+            result =
+                Cancel(session, positional, parser.value(companyOption), parser.value(fromOption),
+                       parser.value(toOption), parser.values(tickOption));
         } else if (command == QLatin1String("bank-return")) {
             result = BankReturn(positional, parser.value(outputOption), parser.values(rejectOption),
                                 parser.isSet(scheduleOption), parser.values(scheduledOption));

@@ -7,12 +7,15 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
 
 namespace vanto::host {
@@ -91,7 +94,135 @@ void PrintRows(const QAbstractItemModel& grid, QTextStream& out) {
     }
 }
 
+QWidget* FindWindow(const char* name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(name) && widget->isVisible()) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// The cancellation screen, open over the return screen: company and due dates chosen, the list
+// printed, the items ticked and "&Cancelar Remessa" pressed, then closed as the operator would.
+int DriveCancellation(QWidget& screen, const CancelRequest& request, QTextStream& out) {
+    auto* company = Child<QComboBox>(screen, "lcbEmpresa");
+    if (request.company) {
+        const int index = company->findData(*request.company);
+        if (index < 0) {
+            ui::Ui().ShowMessage(ui::MessageKind::Error,
+                                 QStringLiteral("A empresa %1 não está entre as empresas que o "
+                                                "usuário pode ver.")
+                                     .arg(*request.company));
+            return 1;
+        }
+        company->setCurrentIndex(index);
+    }
+    auto* from = Child<QDateEdit>(screen, "edtDataInicial");
+    auto* to = Child<QDateEdit>(screen, "edtDataFinal");
+    if (request.from.isValid()) {
+        from->setDate(request.from);
+    }
+    if (request.to.isValid()) {
+        to->setDate(request.to);
+    }
+    // Leaving the second date loads the list of the chosen company and dates.
+    Q_EMIT to->editingFinished();
+
+    QAbstractItemModel* grid = Child<QTableView>(screen, "cxGrid1")->model();
+    PrintRows(*grid, out);
+    int itemColumn = -1;
+    int tickColumn = -1;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const QString name = grid->headerData(column, Qt::Horizontal, Qt::UserRole).toString();
+        if (name == u"SEQUENCIAL_ITEM_PAGAMENTO") {
+            itemColumn = column;
+        } else if (name == u"REMOVER") {
+            tickColumn = column;
+        }
+    }
+    for (const qint64 key : request.ticks) {
+        bool found = false;
+        for (int row = 0; row < grid->rowCount() && !found; ++row) {
+            if (grid->data(grid->index(row, itemColumn), Qt::EditRole).toLongLong() == key) {
+                grid->setData(grid->index(row, tickColumn), Qt::Checked, Qt::CheckStateRole);
+                found = true;
+            }
+        }
+        if (!found) {
+            ui::Ui().ShowMessage(
+                ui::MessageKind::Error,
+                QStringLiteral("O item %1 não está na lista da empresa e dos vencimentos "
+                               "escolhidos.")
+                    .arg(key));
+            return 1;
+        }
+    }
+    Child<QPushButton>(screen, "B_Cancel")->click();
+    const QString outcome = screen.property("cancelOutcome").toString();
+    out << "cancelOutcome: " << outcome << '\n';
+    out.flush();
+    return outcome == u"done" ? 0 : outcome == u"declined" ? 3 : 1;
+}
+
 } // namespace
+
+int RunCancelCommand(HostSession& session, const CancelRequest& request, QTextStream& out) {
+    const int opened = HostSession::CallSite([&session] {
+        auto entry =
+            reinterpret_cast<ScreenEntry>(session.Entry(QStringLiteral("ex_processar_retorno")));
+        entry(nullptr, false);
+    });
+    if (opened != 0) {
+        return opened;
+    }
+    QCoreApplication::processEvents();
+    QPointer<QWidget> screen = FindScreen();
+    if (screen.isNull()) {
+        ui::Ui().ShowMessage(ui::MessageKind::Error,
+                             QStringLiteral("The return screen did not open."));
+        return 1;
+    }
+    // The cancellation screen is modal: it is driven from the event loop that shows it.
+    int result = 1;
+    bool driven = false;
+    // Events may be processed before the screen is shown: the driver waits for it to appear.
+    QTimer driver;
+    driver.setInterval(0);
+    QObject::connect(&driver, &QTimer::timeout, screen, [&] {
+        QWidget* cancellation = FindWindow("TF_CancelamentoTituloPagfor");
+        if (cancellation == nullptr) {
+            return;
+        }
+        driver.stop();
+        driven = true;
+        try {
+            result = DriveCancellation(*cancellation, request, out);
+        } catch (const std::exception& e) {
+            ui::Ui().ShowMessage(ui::MessageKind::Error, MessageOf(e));
+            result = 1;
+        }
+        cancellation->close();
+    });
+    driver.start();
+    try {
+        Child<QPushButton>(*screen, "b_Cancelar")->click();
+    } catch (const std::exception& e) {
+        ui::Ui().ShowMessage(ui::MessageKind::Error, MessageOf(e));
+    }
+    driver.stop();
+    if (!driven) {
+        ui::Ui().ShowMessage(ui::MessageKind::Error,
+                             QStringLiteral("The cancellation screen did not open."));
+        result = 1;
+    }
+    if (!screen.isNull()) {
+        screen->close();
+    }
+    delete screen.data();
+    out.flush();
+    return result;
+}
 
 int RunReturnCommand(HostSession& session, const QString& bank, const QString& file, bool process,
                      QTextStream& out) {

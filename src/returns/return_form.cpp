@@ -1,6 +1,7 @@
 #include "returns/return_form.h"
 
 #include "frame/library.h"
+#include "returns/cancellation_form.h"
 #include "returns/return_form_widget.h"
 #include "screens/error_dialog.h"
 #include "screens/lookup_dialog.h"
@@ -140,8 +141,6 @@ TF_Processar_Retorno_Form::TF_Processar_Retorno_Form(QWidget* parent) : TF_Singl
     bVisualiza_ = NamedButton("b_Visualiza", this);
     bImprime_ = NamedButton("b_Imprime", this);
     bCancelar_ = NamedButton("b_Cancelar", this);
-    // The cancellation of remitted titles has no screen in this library yet.
-    bCancelar_->setEnabled(false);
     bProcessa_->setEnabled(false);
     for (QPushButton* button : {bProcessa_, bVisualiza_, bImprime_, bCancelar_}) {
         AddButton(button);
@@ -190,6 +189,8 @@ TF_Processar_Retorno_Form::TF_Processar_Retorno_Form(QWidget* parent) : TF_Singl
                         ? QString::fromLatin1(names[static_cast<int>(*state_.lastSettlement)])
                         : QString());
     });
+    connect(bCancelar_, &QPushButton::clicked, this,
+            [this] { screens::RunGuarded([this] { ShowCancellationScreen(this); }, bCancelar_); });
     connect(bVisualiza_, &QPushButton::clicked, this, [this] {
         Handle([this] { state_.Listagem(false); }, bVisualiza_);
         edtBanco_->setFocus();

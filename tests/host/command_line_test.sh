@@ -103,6 +103,17 @@ grep -q "(Tamanho inválido)" out.txt || fail "check not shown: $(cat out.txt)"
 ls broken/remessa/itau/*.REM.ERRO > /dev/null 2>&1 || fail "file not set aside: $(ls -R broken)"
 "$host" --db broken/demo.sqlite sql "SELECT SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 2" | grep -qx A || fail "payment not left approved"
 
+# The title the bank rejected (item 103) is detached from its payment on the cancellation screen,
+# opened from the return screen: one history row, the item gone, the payment as it was.
+"$host" --db demo.sqlite --now "2026-12-16 10:00:00" --answer yes cancel --company 1 --from 2026-12-01 --to 2026-12-31 --tick 103 > out.txt || fail "cancel: $(cat out.txt)"
+grep -q '"SEQUENCIAL_ITEM_PAGAMENTO":103' out.txt || fail "cancel list: $(cat out.txt)"
+grep -q 'Processamento concluído !\\r1 título cancelado.' out.txt || fail "cancel said: $(cat out.txt)"
+[ "$("$host" --db demo.sqlite sql "SELECT COUNT(*) FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_ITEM_PAGAMENTO = 103" | tail -1)" = 0 ] || fail "item 103 not cancelled"
+[ "$("$host" --db demo.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO || RETORNO FROM VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR WHERE SEQUENCIAL_TITULO_PAGAR = 103" | tail -1)" = 1R ] || fail "no history row for item 103"
+status=0
+"$host" --db demo.sqlite --answer yes cancel --company 1 --from 2026-12-01 --to 2026-12-31 > out.txt || status=$?
+[ "$status" -eq 1 ] && grep -q "É necessário selecionar" out.txt || fail "cancel with nothing ticked exited $status: $(cat out.txt)"
+
 "$host" --db nothing.sqlite attach > /dev/null 2> err.txt && fail "attached to a missing database"
 grep -q "not found" err.txt || fail "missing database: $(cat err.txt)"
 echo "command line: all checks passed"

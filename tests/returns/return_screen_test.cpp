@@ -715,7 +715,8 @@ TEST_F(ReturnScreenTest, TheWindowOpensWithItsControlsAndDrivesTheScreen) {
     }
     auto* cancel = form->findChild<QPushButton*>(QStringLiteral("b_Cancelar"));
     auto* process = form->findChild<QPushButton*>(QStringLiteral("b_processa"));
-    EXPECT_FALSE(cancel->isEnabled());
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_EQ(cancel->text(), QStringLiteral("&Cancelar Títulos"));
     EXPECT_FALSE(process->isEnabled());
     EXPECT_EQ(process->text(), QStringLiteral("&Processa Retorno"));
     EXPECT_TRUE(form->findChild<QPushButton*>(QStringLiteral("b_Visualiza"))->isEnabled());

@@ -1,0 +1,292 @@
+#include "returns/cancellation.h"
+
+#include "common/errors.h"
+#include "data/dialect.h"
+#include "data/services.h"
+#include "data/session.h"
+#include "headless_scope.h"
+#include "test_database.h"
+
+#include "print_qstring.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace vanto::returns {
+namespace {
+
+using vanto::testing::HeadlessScope;
+using vanto::testing::TestDatabase;
+
+// Company 1 (the operator's) and 2 (not the operator's). Payment 1 (account at bank 237) holds
+// items 11 (title 101, due on the 10th), 12 (title 102, due on the 20th, its movement reconciled)
+// and 13 (title 103, due after the range); payment 2 holds item 21, a second item of title 101.
+// Title 201 belongs to company 2. Payment 1 also carries transfer 91.
+class CancellationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data::Session& session = data::Session::DataBase();
+        session.SqlDialect().SetConnectedUser(session.Connection(), QStringLiteral("demo"));
+        db.Exec(QStringLiteral(
+            "INSERT INTO VANTO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (1, 'AURORA'), "
+            "(2, 'BOREAL')"));
+        db.Exec(QStringLiteral(
+            "INSERT INTO VANTO.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 1)"));
+        data::SetEmpresa(1);
+        db.Exec(QStringLiteral(
+            "INSERT INTO VANTO_FIN.BANCO (CODIGO_BANCO, NOME) VALUES (237, 'BRADESCO')"));
+        db.Exec(QStringLiteral("INSERT INTO VANTO_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, "
+                               "CODIGO_AGENCIA) VALUES (1, 237, '0321')"));
+        db.Exec(QStringLiteral(
+            "INSERT INTO VANTO_FIN.CONTA_CORRENTE (SEQUENCIAL_CONTA_CORRENTE, SEQUENCIAL_AGENCIA, "
+            "CODIGO_EMPRESA, NUMERO_CONTA) VALUES (1, 1, 1, 12345), (2, 1, 2, 67890)"));
+        db.Exec(QStringLiteral(
+            "INSERT INTO VANTO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, "
+            "SEQUENCIAL_CONTA_CORRENTE, DATA, USUARIO, DATA_PAGAMENTO, SITUACAO, NOME_ARQUIVO) "
+            "VALUES (1, 1, '2026-11-30', 'DEMO', '2026-12-10', 'E', 'PG301100'), "
+            "(2, 1, '2026-12-01', 'DEMO', '2026-12-11', 'E', 'PG011200'), "
+            "(3, 2, '2026-12-01', 'DEMO', '2026-12-11', 'E', 'PG011201')"));
+        db.Exec(QStringLiteral(
+            "INSERT INTO VANTO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
+            "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR, SITUACAO_APROVACAO, DATA_BAIXA) "
+            "VALUES (101, 1, 'NF 101', '2026-11-01', '2026-12-10', 1000.10, 'A', NULL), "
+            "(102, 1, 'NF 102', '2026-11-02', '2026-12-20', 250.00, 'A', '2026-12-20'), "
+            "(103, 1, 'NF 103', '2026-11-03', '2027-01-15', 75.00, 'A', NULL), "
+            "(201, 2, 'NF 201', '2026-11-04', '2026-12-10', 10.00, 'A', NULL)"));
+        db.Exec(QStringLiteral(
+            "INSERT INTO VANTO_FIN.TITULO_PAGAR_MODALIDADE (ID_TITULO_PAGAR_MODALIDADE, "
+            "SEQUENCIAL_TITULO_PAGAR, VALOR) VALUES (101, 101, 1000.10), (102, 102, 250.00), "
+            "(103, 103, 75.00), (201, 201, 10.00)"));
+        db.Exec(QStringLiteral(
+            "INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
+            "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, RETORNO) "
+            "VALUES (11, 1, 101, 101, NULL), (12, 1, 102, 102, 'O'), (13, 1, 103, 103, NULL), "
+            "(21, 2, 101, 101, 'R'), (31, 3, 201, 201, NULL)"));
+        db.Exec(QStringLiteral(
+            "INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, "
+            "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_DESTINO, VALOR) VALUES (91, 1, 2, 5.00)"));
+        db.Exec(QStringLiteral(
+            "INSERT INTO VANTO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+            "SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, SITUACAO) VALUES (500, 1, '2026-12-20', "
+            "250.00, 'C')"));
+        db.Exec(QStringLiteral(
+            "INSERT INTO VANTO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+            "SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, VALOR_LIQUIDO, DATA, "
+            "ID_TITULO_PAGAR_MODALIDADE) VALUES (500, 102, 250.00, 250.00, '2026-12-20', 102)"));
+    }
+
+    // The screen shown, then set to the fixture's range.
+    void Open(TF_CancelamentoTituloPagfor& screen) {
+        screen.Show();
+        screen.dataInicial = QDate(2026, 12, 1);
+        screen.dataFinal = QDate(2026, 12, 31);
+        screen.Carrega();
+    }
+
+    static std::vector<qint64> Items(const TF_CancelamentoTituloPagfor& screen) {
+        std::vector<qint64> items;
+        for (const CancelRow& row : screen.Q_Itens.Rows()) {
+            items.push_back(row.SEQUENCIAL_ITEM_PAGAMENTO);
+        }
+        return items;
+    }
+
+    static void Tick(TF_CancelamentoTituloPagfor& screen, const std::vector<qint64>& items) {
+        for (int row = 0; row < screen.Q_Itens.Count(); ++row) {
+            const qint64 item =
+                screen.Q_Itens.Rows()[static_cast<std::size_t>(row)].SEQUENCIAL_ITEM_PAGAMENTO;
+            screen.Q_Itens.SetTick(row, std::find(items.begin(), items.end(), item) != items.end());
+        }
+    }
+
+    QVariant Count(const QString& sql) { return db.Scalar(sql); }
+
+    // What a cancellation may change, to compare before and after.
+    QStringList State() {
+        QStringList state;
+        for (const char* sql : {"SELECT GROUP_CONCAT(SEQUENCIAL_ITEM_PAGAMENTO) FROM (SELECT "
+                                "SEQUENCIAL_ITEM_PAGAMENTO "
+                                "FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO ORDER BY 1)",
+                                "SELECT COUNT(*) FROM VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR",
+                                "SELECT GROUP_CONCAT(SITUACAO || NOME_ARQUIVO) FROM "
+                                "VANTO_FIN.PAGAMENTO_ELETRONICO"}) {
+            state << db.Scalar(QString::fromLatin1(sql)).toString();
+        }
+        return state;
+    }
+
+    TestDatabase db;
+};
+
+TEST_F(CancellationTest, ListsTheOperatorsCompanyItemsDueInTheRangeAndKeepsTicksUntilReload) {
+    TF_CancelamentoTituloPagfor screen;
+    screen.Show();
+    ASSERT_EQ(screen.Empresas().size(), 1u);
+    EXPECT_EQ(screen.Empresas()[0].name, QStringLiteral("(01) AURORA"));
+    EXPECT_EQ(screen.Empresa(), 1);
+    EXPECT_EQ(screen.dataFinal, data::ServerNow().date());
+    EXPECT_EQ(screen.dataInicial, screen.dataFinal.addDays(-1));
+    EXPECT_FALSE(screen.SetEmpresa(2));
+
+    screen.dataInicial = QDate(2026, 12, 1);
+    screen.dataFinal = QDate(2026, 12, 31);
+    screen.Carrega();
+    // Both items of title 101 (in two payments); no transfer, no title of another company or due
+    // outside the range; by payment, then due date.
+    EXPECT_EQ(Items(screen), (std::vector<qint64>{11, 12, 21}));
+    const CancelRow& first = screen.Q_Itens.Rows()[0];
+    EXPECT_EQ(first.CHAVE_TITULO, 101);
+    EXPECT_EQ(first.VALOR, 100010);
+    EXPECT_EQ(first.CODIGO_BANCO, 237);
+    EXPECT_EQ(first.NUMERO_CONTA, 12345);
+    EXPECT_EQ(screen.Q_Itens.data(screen.Q_Itens.index(0, 10), Qt::DisplayRole).toString(),
+              QStringLiteral("1.000,10"));
+
+    screen.SelecionarTodos();
+    screen.Q_Itens.SetTick(1, false);
+    screen.InverterSelecao();
+    std::vector<bool> ticks;
+    for (const CancelRow& row : screen.Q_Itens.Rows()) {
+        ticks.push_back(row.REMOVER);
+    }
+    EXPECT_EQ(ticks, (std::vector<bool>{false, true, false}));
+    screen.Carrega();
+    for (const CancelRow& row : screen.Q_Itens.Rows()) {
+        EXPECT_FALSE(row.REMOVER);
+    }
+}
+
+TEST_F(CancellationTest, RefusalsAndADeclineCancelNothing) {
+    const QString reconciled = QStringLiteral(
+        "[error] O Titulo selecionado possui movimento bancário conciliado. Por favor verificar! "
+        "Chave: 102");
+    const struct {
+        const char* name;
+        std::vector<qint64> ticked;
+        QString answer;
+        CancelOutcome outcome;
+        QString message;
+    } cases[] = {
+        {"a reconciled movement among three",
+         {11, 12, 21},
+         "yes",
+         CancelOutcome::Refused,
+         reconciled},
+        {"nothing ticked",
+         {},
+         "yes",
+         CancelOutcome::Refused,
+         QStringLiteral("[error] É necessário selecionar o(s) Títulos(s) que deseja cancelar a "
+                        "remessa.")},
+        {"declined", {11}, "no", CancelOutcome::Declined, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = State();
+        TF_CancelamentoTituloPagfor screen;
+        Open(screen);
+        Tick(screen, c.ticked);
+        HeadlessScope ui({c.answer});
+        EXPECT_EQ(screen.Cancelar(), c.outcome);
+        EXPECT_EQ(State(), before);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(ui.Lines().last(), c.message);
+        }
+    }
+}
+
+TEST_F(CancellationTest, CancelsTheTickedItemsWithTheDatabasesOwnValuesInTheHistory) {
+    TF_CancelamentoTituloPagfor screen;
+    Open(screen);
+    Tick(screen, {11, 21});
+    HeadlessScope ui({QStringLiteral("yes")});
+    EXPECT_EQ(screen.Cancelar(), CancelOutcome::Done);
+    EXPECT_EQ(ui.Lines().last(),
+              QStringLiteral("[information] Processamento concluído !\\r2 títulos cancelados."));
+    EXPECT_EQ(Items(screen), (std::vector<qint64>{12}));
+
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                                   "WHERE SEQUENCIAL_ITEM_PAGAMENTO IN (11, 21)"))
+                  .toInt(),
+              0);
+    // The payments themselves are left as they were.
+    EXPECT_EQ(State().last(), QStringLiteral("EPG301100,EPG011200,EPG011201"));
+    EXPECT_EQ(db.Scalar(QStringLiteral(
+                            "SELECT GROUP_CONCAT(ID_HISTORICO_CANC_PAGFOR || '|' || "
+                            "SEQUENCIAL_TITULO_PAGAR || '|' || SEQUENCIAL_PAGAMENTO || '|' || "
+                            "DATA_PAGAMENTO || '|' || DATA_EMISSAO_TITULO || '|' || VALOR_TITULO "
+                            "|| '|' || SITUACAO_APROVACAO || '|' || COALESCE(DATA_BAIXA, 'null') "
+                            "|| '|' || ID_TITULO_PAGAR_MODALIDADE || '|' || COALESCE(RETORNO, "
+                            "'null'), ' ; ') FROM (SELECT * FROM "
+                            "VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR ORDER BY 1)"))
+                  .toString(),
+              QStringLiteral("1|101|1|2026-12-10|2026-11-01|1000.1|A|null|101|null ; "
+                             "2|101|2|2026-12-11|2026-11-01|1000.1|A|null|101|R"));
+}
+
+// Each statement of the cancellation failing in turn (a trigger that raises), inside the host's
+// own pending work: nothing is cancelled, the message names the item, and the host's work is
+// neither committed nor lost.
+TEST_F(CancellationTest, AFailingStatementCancelsNothingAndNamesTheItem) {
+    const struct {
+        const char* name;
+        const char* trigger;
+    } cases[] = {
+        {"the second history row",
+         "CREATE TEMP TRIGGER FAIL BEFORE INSERT ON \"VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR\" "
+         "WHEN NEW.SEQUENCIAL_PAGAMENTO = 2 BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"},
+        {"the second delete",
+         "CREATE TEMP TRIGGER FAIL BEFORE DELETE ON \"VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO\" "
+         "WHEN OLD.SEQUENCIAL_ITEM_PAGAMENTO = 21 BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList before = State();
+        db.Exec(QString::fromLatin1(c.trigger));
+        db.Exec(QStringLiteral("BEGIN"));
+        db.Exec(QStringLiteral("UPDATE VANTO_FIS.EMPRESA SET RAZAO_SOCIAL = 'HOST' WHERE "
+                               "CODIGO_EMPRESA = 2"));
+        TF_CancelamentoTituloPagfor screen;
+        Open(screen);
+        Tick(screen, {11, 21});
+        HeadlessScope ui({QStringLiteral("yes")});
+        EXPECT_EQ(screen.Cancelar(), CancelOutcome::Failed);
+        const QString message = ui.Lines().last();
+        EXPECT_TRUE(message.startsWith(QStringLiteral(
+            "[error] Erro ao cancelar o item 21 do pagamento 2 (título 101).\\rdisco cheio")))
+            << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QStringLiteral("Nenhum título foi cancelado.")));
+        // The ticks stay for another try.
+        EXPECT_EQ(Items(screen), (std::vector<qint64>{11, 12, 21}));
+        EXPECT_TRUE(screen.Q_Itens.Rows()[0].REMOVER);
+        EXPECT_EQ(db.Scalar(QStringLiteral("SELECT RAZAO_SOCIAL FROM VANTO_FIS.EMPRESA WHERE "
+                                           "CODIGO_EMPRESA = 2"))
+                      .toString(),
+                  QStringLiteral("HOST"));
+        db.Exec(QStringLiteral("ROLLBACK"));
+        db.Exec(QStringLiteral("DROP TRIGGER FAIL"));
+        EXPECT_EQ(State(), before);
+    }
+}
+
+// Another operator cancelled an item after this list was loaded: it is not recorded twice.
+TEST_F(CancellationTest, AnItemAnotherSessionCancelledGetsNoSecondHistoryRow) {
+    TF_CancelamentoTituloPagfor screen;
+    Open(screen);
+    Tick(screen, {11, 21});
+    db.Exec(QStringLiteral(
+        "DELETE FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_ITEM_PAGAMENTO = 11"));
+    HeadlessScope ui({QStringLiteral("yes")});
+    EXPECT_EQ(screen.Cancelar(), CancelOutcome::Done);
+    EXPECT_EQ(ui.Lines().last(),
+              QStringLiteral("[information] Processamento concluído !\\r1 título cancelado.\\r"
+                             "Já cancelados por outra sessão: 11."));
+    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT GROUP_CONCAT(SEQUENCIAL_PAGAMENTO) FROM "
+                                       "VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR"))
+                  .toString(),
+              QStringLiteral("2"));
+}
+
+} // namespace
+} // namespace vanto::returns
