@@ -136,31 +136,31 @@ std::vector<GoldenCase> GoldenCases() {
          [](BbRun& run) {
              // Inside the bank, whatever the clearing code says. A 2.5% discount until the 20th
              // and 0.50 a day before the due date: 180.385 + 0.50, rounded once.
-             run.AddTitle(1,
-                          {{QStringLiteral("VALOR"), QStringLiteral("7215.40")},
-                           {QStringLiteral("TIPO_DESCONTO"), QStringLiteral("P")},
-                           {QStringLiteral("DESCONTO"), QStringLiteral("2.5")},
-                           {QStringLiteral("DATA_DESCONTO"), QStringLiteral("2026-12-20")},
-                           {QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), QStringLiteral("2026-12-17")},
-                           {QStringLiteral("DESCONTO_DIARIO"), QStringLiteral("0.50")}},
-                          Merged(Credit(), {{QStringLiteral("CODIGO_COMPENSACAO"),
-                                             QStringLiteral("018")}}));
+             run.AddTitle(
+                 1,
+                 {{QStringLiteral("VALOR"), QStringLiteral("7215.40")},
+                  {QStringLiteral("TIPO_DESCONTO"), QStringLiteral("P")},
+                  {QStringLiteral("DESCONTO"), QStringLiteral("2.5")},
+                  {QStringLiteral("DATA_DESCONTO"), QStringLiteral("2026-12-20")},
+                  {QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), QStringLiteral("2026-12-17")},
+                  {QStringLiteral("DESCONTO_DIARIO"), QStringLiteral("0.50")}},
+                 Merged(Credit(), {{QStringLiteral("CODIGO_COMPENSACAO"), QStringLiteral("018")}}));
              run.AddTransfer(9001, {});
              // TEDs just under and at the 5000.00 line; the first paid six days late.
-             run.AddTitle(2,
-                          {{QStringLiteral("VALOR"), QStringLiteral("4999.99")},
-                           {QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), QStringLiteral("2026-12-10")},
-                           {QStringLiteral("MORA_DIARIA"), QStringLiteral("1.50")},
-                           {QStringLiteral("ABATIMENTO"), QStringLiteral("12.50")}},
-                          Merged(Ted(), {{QStringLiteral("VALOR_DOCUMENTO"),
-                                          QStringLiteral("4999.99")}}));
-             run.AddTitle(3, {{QStringLiteral("VALOR"), QStringLiteral("5000.00")}},
-                          Merged(Ted(), {{QStringLiteral("VALOR_DOCUMENTO"),
-                                          QStringLiteral("4000.00")}}));
+             run.AddTitle(
+                 2,
+                 {{QStringLiteral("VALOR"), QStringLiteral("4999.99")},
+                  {QStringLiteral("DATA_VENCIMENTO_ORIGINAL"), QStringLiteral("2026-12-10")},
+                  {QStringLiteral("MORA_DIARIA"), QStringLiteral("1.50")},
+                  {QStringLiteral("ABATIMENTO"), QStringLiteral("12.50")}},
+                 Merged(Ted(), {{QStringLiteral("VALOR_DOCUMENTO"), QStringLiteral("4999.99")}}));
+             run.AddTitle(
+                 3, {{QStringLiteral("VALOR"), QStringLiteral("5000.00")}},
+                 Merged(Ted(), {{QStringLiteral("VALOR_DOCUMENTO"), QStringLiteral("4000.00")}}));
              // A payment order, drawn at a branch.
              run.AddTitle(4, {{QStringLiteral("VALOR"), QStringLiteral("320.00")}},
-                          Merged(Credit(), {{QStringLiteral("MODALIDADE_PAGAMENTO"),
-                                             QStringLiteral("10")}}));
+                          Merged(Credit(),
+                                 {{QStringLiteral("MODALIDADE_PAGAMENTO"), QStringLiteral("10")}}));
          },
          // Header; 20/01: header, A B A B, trailer; 20/03: header, A B A B, trailer; 20/10:
          // header, A B, trailer; trailer.
@@ -170,9 +170,8 @@ std::vector<GoldenCase> GoldenCases() {
              const QStringList a = Segments(records, u'A');
              ASSERT_EQ(a.size(), 5);
              // Bank 1: camera code 000; branch, digit, account and its two digits.
-             EXPECT_EQ(Take(a[0], 1, 43),
-                       QStringLiteral("0010001300001A000000") +
-                           QStringLiteral("0010411720000000278143 "));
+             EXPECT_EQ(Take(a[0], 1, 43), QStringLiteral("0010001300001A000000") +
+                                              QStringLiteral("0010411720000000278143 "));
              EXPECT_EQ(Take(a[0], 44, 30), QStringLiteral("EMBALAGENS FLEXIVEIS ITAPIRA L"));
              // The item's kind and key.
              EXPECT_EQ(Take(a[0], 74, 20), QStringLiteral("D7001").leftJustified(20));
@@ -184,8 +183,8 @@ std::vector<GoldenCase> GoldenCases() {
                                                  QString(10, u' '));
              EXPECT_EQ(Take(a[1], 9, 5), QStringLiteral("00003"));
              // The transfer to the group's own account at the same bank.
-             EXPECT_EQ(Take(a[1], 18, 26), QStringLiteral("000001012345000000038412") +
-                                               QStringLiteral("1 "));
+             EXPECT_EQ(Take(a[1], 18, 26),
+                       QStringLiteral("000001012345000000038412") + QStringLiteral("1 "));
              // TED below 5000.00 goes as 700, at 5000.00 as 018; no branch digit for a DOC/TED.
              EXPECT_EQ(Take(a[2], 1, 43),
                        QStringLiteral("0010002300001A00070034100281 00001300456712"));
@@ -198,9 +197,9 @@ std::vector<GoldenCase> GoldenCases() {
              EXPECT_EQ(Take(b[0], 9, 24), QStringLiteral("00002B   223095714000126"));
              EXPECT_EQ(Take(b[0], 33, 30),
                        QStringLiteral("AVENIDA PAULISTA 1000").leftJustified(30));
-             EXPECT_EQ(Take(b[0], 63, 73), QString(20, u' ') +
-                                               QStringLiteral("BELA VISTA     SAO PAULO           "
-                                                              "01310100SP16122026"));
+             EXPECT_EQ(Take(b[0], 63, 73),
+                       QString(20, u' ') + QStringLiteral("BELA VISTA     SAO PAULO           "
+                                                          "01310100SP16122026"));
              // Gross, rebate, discounts, late interest.
              EXPECT_EQ(Take(b[0], 136, 105), QStringLiteral("000000000721540"
                                                             "000000000000000"
@@ -255,18 +254,18 @@ std::vector<GoldenCase> GoldenCases() {
              EXPECT_EQ(computed.left(4) + computed.mid(5),
                        QStringLiteral("0019165700001020000000002874610000000012317"));
              EXPECT_EQ(computed.mid(4, 1), QString::number(text::BarcodeCheckDigit(computed)));
-             EXPECT_EQ(Take(j[0], 62, 30),
-                       QStringLiteral("GRAFICA E EDITORA ALVORADA LTD"));
+             EXPECT_EQ(Take(j[0], 62, 30), QStringLiteral("GRAFICA E EDITORA ALVORADA LTD"));
              // Due date; what the slip is worth (1020.00 - 20.00); no discount; the fine.
              EXPECT_EQ(Take(j[0], 92, 53), QStringLiteral("11122026"
                                                           "000000000100000"
                                                           "000000000000000"
                                                           "000000000002000"));
-             EXPECT_EQ(Take(j[0], 145, 38), QStringLiteral("16122026000000000102000") +
-                                                QString(15, u'0'));
-             EXPECT_EQ(Take(j[0], 183, 58), QStringLiteral("D7006").leftJustified(20) +
-                                                QStringLiteral("28746100000000123").leftJustified(20) +
-                                                QStringLiteral("09") + QString(16, u' '));
+             EXPECT_EQ(Take(j[0], 145, 38),
+                       QStringLiteral("16122026000000000102000") + QString(15, u'0'));
+             EXPECT_EQ(Take(j[0], 183, 58),
+                       QStringLiteral("D7006").leftJustified(20) +
+                           QStringLiteral("28746100000000123").leftJustified(20) +
+                           QStringLiteral("09") + QString(16, u' '));
              // J-52: the bank, the batch and the sequence, payer, payee and drawer.
              EXPECT_EQ(Take(j[1], 1, 35),
                        QStringLiteral("0010001300002J 0052") + QStringLiteral("2011222333000181"));
@@ -287,16 +286,15 @@ std::vector<GoldenCase> GoldenCases() {
          }},
         {"bb_bills.REM",
          [](BbRun& run) {
-             run.AddTitle(
-                 7,
-                 {{QStringLiteral("VALOR"), QStringLiteral("4612.37")},
-                  {QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("2026-12-18")}},
-                 {{QStringLiteral("MODALIDADE_PAGAMENTO"), QStringLiteral("11")},
-                  {QStringLiteral("FINALIDADE_DOC"), QStringLiteral("98")},
-                  {QStringLiteral("CODIGO_BARRA_BOLETO"),
-                   QStringLiteral("83600000046237021700102458730202681218000000")},
-                  {QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"), S("Energia Campinas S.A.")},
-                  {QStringLiteral("NOSSO_NUMERO"), QStringLiteral("2458730")}});
+             run.AddTitle(7,
+                          {{QStringLiteral("VALOR"), QStringLiteral("4612.37")},
+                           {QStringLiteral("DATA_VENCIMENTO"), QStringLiteral("2026-12-18")}},
+                          {{QStringLiteral("MODALIDADE_PAGAMENTO"), QStringLiteral("11")},
+                           {QStringLiteral("FINALIDADE_DOC"), QStringLiteral("98")},
+                           {QStringLiteral("CODIGO_BARRA_BOLETO"),
+                            QStringLiteral("83600000046237021700102458730202681218000000")},
+                           {QStringLiteral("RAZAO_SOCIAL_FAVORECIDO"), S("Energia Campinas S.A.")},
+                           {QStringLiteral("NOSSO_NUMERO"), QStringLiteral("2458730")}});
              // An FGTS guide: its O segment and the W after it.
              run.AddTitle(
                  8, {{QStringLiteral("VALOR"), QStringLiteral("18540.22")}},
@@ -367,10 +365,11 @@ std::vector<GoldenCase> GoldenCases() {
                  {{QStringLiteral("VALOR"), QStringLiteral("842.10")},
                   {QStringLiteral("NUMERO_TITULO"), QStringLiteral("DARJ-2026/0001.8")},
                   {QStringLiteral("MULTA"), QStringLiteral("16.84")}},
-                 Merged(TaxGuide("21"),
-                        {{QStringLiteral("CODIGO_RECEITA_TRIBUTO"), QStringLiteral("0610")},
-                         {QStringLiteral("INSCRICAO_ESTADUAL_TRIBUTO"), QStringLiteral("78.123.456")},
-                         {QStringLiteral("EXERCICIO"), QStringLiteral("112026")}}));
+                 Merged(
+                     TaxGuide("21"),
+                     {{QStringLiteral("CODIGO_RECEITA_TRIBUTO"), QStringLiteral("0610")},
+                      {QStringLiteral("INSCRICAO_ESTADUAL_TRIBUTO"), QStringLiteral("78.123.456")},
+                      {QStringLiteral("EXERCICIO"), QStringLiteral("112026")}}));
              run.AddTitle(
                  13, {{QStringLiteral("VALOR"), QStringLiteral("9310.45")}},
                  Merged(TaxGuide("22"),
@@ -387,8 +386,7 @@ std::vector<GoldenCase> GoldenCases() {
          [](const QStringList& records) {
              const QStringList n = Segments(records, u'N');
              ASSERT_EQ(n.size(), 5);
-             EXPECT_EQ(Take(n[0], 9, 49),
-                       QStringLiteral("00001N000D7009").leftJustified(49));
+             EXPECT_EQ(Take(n[0], 9, 49), QStringLiteral("00001N000D7009").leftJustified(49));
              EXPECT_EQ(Take(n[0], 58, 53),
                        QStringLiteral("VANTO INDUSTRIA E COMERCIO DE 16122026000000000154000"));
              // DARF: code, taxpayer, modality, period, reference, amounts, due date.
@@ -415,9 +413,9 @@ std::vector<GoldenCase> GoldenCases() {
                                                 QString(30, u'0'));
              // DARJ: state registration and the title's digits; no modality.
              EXPECT_EQ(Take(n[3], 111, 130), QStringLiteral("0006100111222333000181"
-                                                                "78123456"
-                                                                "0000000202600018"
-                                                                "000000000084210") +
+                                                            "78123456"
+                                                            "0000000202600018"
+                                                            "000000000084210") +
                                                  QString(15, u'0') + QString(15, u'0') +
                                                  QStringLiteral("000000000001684"
                                                                 "16122026"
@@ -469,9 +467,9 @@ TEST_P(BbGolden, MatchesTheGoldenFile) {
     // Agreement, "0126"; branch and digit, account and its digit upper-cased.
     EXPECT_EQ(Take(header, 33, 40), QStringLiteral("0001234560126").leftJustified(20) +
                                         QStringLiteral("012345000000045188X "));
-    EXPECT_EQ(Take(header, 73, 70),
-              QStringLiteral("VANTO INDUSTRIA E COMERCIO DE ") +
-                  QStringLiteral("BANCO DO BRASIL").leftJustified(30) + QString(10, u' '));
+    EXPECT_EQ(Take(header, 73, 70), QStringLiteral("VANTO INDUSTRIA E COMERCIO DE ") +
+                                        QStringLiteral("BANCO DO BRASIL").leftJustified(30) +
+                                        QString(10, u' '));
     EXPECT_EQ(Take(header, 143, 98), QStringLiteral("11512202609124500004203000000") +
                                          QString(54, u' ') + QStringLiteral("000") +
                                          QString(12, u' '));

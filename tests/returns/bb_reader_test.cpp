@@ -87,8 +87,7 @@ TEST_F(BbReaderTest, GivesTheSameGridAsTheStandardReaderForTheSameFile) {
     const QString path = WriteFile(File(
         kBank, QStringLiteral("2"),
         Batch(kBank, QStringLiteral("01"),
-              {Answered(SegmentA(kBank, QStringLiteral("D201"), 150000), kPaidCode, paidOn,
-                        150000),
+              {Answered(SegmentA(kBank, QStringLiteral("D201"), 150000), kPaidCode, paidOn, 150000),
                SegmentB(kBank),
                Answered(SegmentA(kBank, QStringLiteral("T9201"), 50000), kPaidCode, paidOn, 50000),
                SegmentB(kBank)},
@@ -113,8 +112,8 @@ TEST_F(BbReaderTest, GivesTheSameGridAsTheStandardReaderForTheSameFile) {
 
     Load(path);
     // The transfer's line keeps no row; the J-52 and the W are no payments of their own.
-    EXPECT_EQ(Read(), QStringList({"201 OK 0", "202 OK 0", "203 REJEITADO 0", "204 OK 1",
-                                   "205 - 0"}));
+    EXPECT_EQ(Read(),
+              QStringList({"201 OK 0", "202 OK 0", "203 REJEITADO 0", "204 OK 1", "205 - 0"}));
     EXPECT_EQ(screen_.Label8, QStringLiteral("Confirmação de Pagamentos"));
     EXPECT_TRUE(screen_.b_processa);
 

@@ -19,8 +19,7 @@ inline constexpr Cnab240Limits kLimits{
 
 class BbLayout : public Layout {
 public:
-    explicit BbLayout(const Cnab240Limits& limits = bb::kLimits)
-        : limits_(limits), plan_(limits) {}
+    explicit BbLayout(const Cnab240Limits& limits = bb::kLimits) : limits_(limits), plan_(limits) {}
 
     const RunVariant& Variant() const override;
     void Validate(RemittanceRun& run) override;
