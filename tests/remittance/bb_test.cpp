@@ -535,6 +535,86 @@ TEST_F(BbRun, ABatchTooLargeToNumberGoesOnInTheNextBatchOfItsKind) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Segment A's camera code
+// ---------------------------------------------------------------------------------------------
+
+void ResetPayment(testing::LayoutTest& run) {
+    run.Exec("DELETE FROM VANTO_FIN.LOG_REMESSA_PAGFOR");
+    run.Exec("DELETE FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO");
+    run.Exec("DELETE FROM VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA");
+    run.Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR_MODALIDADE");
+    run.Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR");
+    run.Exec("UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL");
+    for (const QString& file : run.FilesWritten()) {
+        QFile::remove(run.Directory() + file);
+    }
+}
+
+TEST_F(BbRun, CameraCodeFollowsThePayeesBankTheModalityAndTheTedLine) {
+    const struct {
+        const char* name;
+        QVariantMap title;
+        QVariantMap modality;
+        const char* code;
+    } cases[] = {
+        {"a TED of 4999.99 whose document is below the line too",
+         {{QStringLiteral("VALOR"), QStringLiteral("4999.99")}},
+         Merged(Ted(), {{QStringLiteral("VALOR_DOCUMENTO"), QStringLiteral("4999.99")}}),
+         "700"},
+        {"a TED of 4999.99 whose document is at the line",
+         {{QStringLiteral("VALOR"), QStringLiteral("4999.99")}},
+         Merged(Ted(), {{QStringLiteral("VALOR_DOCUMENTO"), QStringLiteral("5000.00")}}),
+         "018"},
+        {"a TED of 5000.00 whose document is below the line",
+         {{QStringLiteral("VALOR"), QStringLiteral("5000.00")}},
+         Merged(Ted(), {{QStringLiteral("VALOR_DOCUMENTO"), QStringLiteral("100.00")}}),
+         "018"},
+        {"a payee at Banco do Brasil, whatever the clearing code",
+         {},
+         Merged(Ted(), {{QStringLiteral("CODIGO_BANCO"), 1}}),
+         "000"},
+        {"a savings credit at another bank",
+         {},
+         Merged(Ted(), {{QStringLiteral("MODALIDADE_PAGAMENTO"), QStringLiteral("05")},
+                        {QStringLiteral("FINALIDADE_DOC"), QStringLiteral("30")}}),
+         "000"},
+        {"another clearing code, as stored",
+         {},
+         Merged(Ted(), {{QStringLiteral("CODIGO_COMPENSACAO"), QStringLiteral("7")}}),
+         "007"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetPayment(*this);
+        AddTitle(1, c.title, c.modality);
+
+        const Outcome outcome = Run();
+
+        ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+        const QStringList a = Segments(Records(FilePath()), u'A');
+        ASSERT_EQ(a.size(), 1);
+        EXPECT_EQ(Take(a[0], 18, 3), QLatin1String(c.code));
+    }
+}
+
+TEST_F(BbRun, AnErrorWhileWritingStopsTheRunAndRecordsNothing) {
+    // Surcharges above the amount to pay leave the slip worth less than nothing.
+    AddTitle(5,
+             {{QStringLiteral("VALOR"), QStringLiteral("10.00")},
+              {QStringLiteral("MULTA"), QStringLiteral("20.00")}},
+             Slip());
+
+    const Outcome outcome = Run();
+
+    EXPECT_TRUE(outcome.error.contains(QStringLiteral("Item D7005: Record Banco do Brasil segment "
+                                                      "J: negative value")))
+        << outcome.error.toStdString();
+    EXPECT_EQ(FilesWritten(), QStringList());
+    EXPECT_EQ(Situation(), QStringLiteral("A"));
+    EXPECT_EQ(Counter(10), 12);
+}
+
+// ---------------------------------------------------------------------------------------------
 // Validation
 // ---------------------------------------------------------------------------------------------
 
@@ -590,18 +670,6 @@ std::vector<ValidationCase> ValidationCases() {
          {QStringLiteral("1|100|DARF Simples sem \"Receita Bruta Acumulada\": a alíquota não "
                          "pode ser calculada!")}},
     };
-}
-
-void ResetPayment(testing::LayoutTest& run) {
-    run.Exec("DELETE FROM VANTO_FIN.LOG_REMESSA_PAGFOR");
-    run.Exec("DELETE FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO");
-    run.Exec("DELETE FROM VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA");
-    run.Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR_MODALIDADE");
-    run.Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR");
-    run.Exec("UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL");
-    for (const QString& file : run.FilesWritten()) {
-        QFile::remove(run.Directory() + file);
-    }
 }
 
 TEST_F(BbRun, ValidationLogsEachFindingAndStopsTheFile) {
