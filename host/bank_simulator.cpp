@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "remittance/bank_file.h"
 #include "remittance/record.h"
+#include "returns/readers/bb_layout.h"
 #include "returns/readers/bradesco_layout.h"
 #include "returns/readers/cnab240_layout.h"
 #include "returns/readers/itau_layout.h"
@@ -225,6 +226,18 @@ const FieldSpec* PaymentKey(const QByteArray& record) {
     return nullptr;
 }
 
+// Banco do Brasil answers in the FEBRABAN arrangement; its files are told by the header.
+bool IsBb240(const QByteArrayList& records) {
+    using namespace returns::bb_return;
+    if (records.isEmpty()) {
+        return false;
+    }
+    const QByteArray& header = records.front();
+    return header.size() == kLineLength && Field(header, kBankCode) == kBank &&
+           Field(header, kRecordType) == QByteArray(1, kFileHeader) &&
+           Field(header, kFileLayoutVersion) == kFileLayout;
+}
+
 bool IsCnab240(const QByteArrayList& records) {
     using namespace cnab240;
     return !records.isEmpty() && records.front().size() == kLineLength &&
@@ -350,6 +363,9 @@ void WriteBankReturn(const QString& remittancePath, const QString& returnPath,
     } else if (IsItau240(records)) {
         answer = Return240(remittancePath, records, options,
                            {"Itaú 240", itau::kDefaultRejection, PaymentKey});
+    } else if (IsBb240(records)) {
+        answer = Return240(remittancePath, records, options,
+                           {"Banco do Brasil 240", cnab240::kDefaultRejection, Cnab240PaymentKey});
     } else if (IsCnab240(records)) {
         answer = Return240(remittancePath, records, options,
                            {"CNAB 240", cnab240::kDefaultRejection, Cnab240PaymentKey});

@@ -100,6 +100,22 @@ echo "== Processing the CNAB 240 return and settling it"
 "$host" --db vanto.sqlite "${return_clock[@]}" --answer yes return 756 "$cnab_return" --process
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 4 ORDER BY 1"
 
+echo "== Sending the Banco do Brasil payment (3) to its bank (001)"
+send 3
+brasil_return=$(return_of "$remittance" brasil)
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 3"
+
+echo "== Banco do Brasil answers: every payment paid (\"00\"), except the TED 302 (refused, \"AK\"); the DARF 307 is scheduled (\"BD\")"
+"$host" bank-return "$remittance" -o "$brasil_return" --reject D302:AK --scheduled D307
+
+echo "== Processing the Banco do Brasil return and settling it (the transfer T6901 is not a payment item: no row)"
+"$host" --db vanto.sqlite "${return_clock[@]}" --answer yes return 1 "$brasil_return" --process
+
+echo "== What was settled"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 3"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 3 ORDER BY 1"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND SEQUENCIAL_CONTA_CORRENTE = 3"
+
 echo "== Sending the Bradesco CNAB 240 payment (5): the same bank's other layout"
 send 5
 bradesco240_return=$(return_of "$remittance" bradescocnab240)

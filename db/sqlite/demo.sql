@@ -1558,6 +1558,28 @@ INSERT INTO VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR (ID_HISTORICO_CANC_PAGFOR, S
                                                      ID_TITULO_PAGAR_MODALIDADE, RETORNO) VALUES
     (1, 2001, 12, '2026-12-02', '2026-11-23', 14300.00, 'A', NULL, 2001, NULL);
 
+-- Banco do Brasil (payment 3), besides items 301 to 309: a TED of 4,850.00 to a Santander
+-- account, which goes out with camera code 700 (below 5,000.00), and an own-account transfer to
+-- company 2's Itaú account by TED in the same batch.
+INSERT INTO VANTO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, CODIGO_ESPECIE, CODIGO_BANCO, DESCRICAO,
+                                    NUMERO_TITULO, NUMERO_TITULO_BANCO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR,
+                                    SITUACAO_APROVACAO, ORIGEM, OBSERVACAO_PAGFOR) VALUES
+    (6001, 1, 105, 'FT', 1, 'Transportadora Rota Verde Ltda',
+        'CT-e 118240', NULL, '2026-12-02', '2026-12-17', '2026-12-17', 4850.00, 'A', 'M', NULL);
+INSERT INTO VANTO_FIN.TITULO_PAGAR_MODALIDADE (
+        ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, MODALIDADE_PAGAMENTO, FINALIDADE_DOC,
+        TIPO_DOCUMENTO, VALOR, VALOR_DOCUMENTO, CODIGO_COMPENSACAO, CODIGO_BANCO, CODIGO_AGENCIA,
+        DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE, TIPO_CONTA, RAZAO_SOCIAL_FAVORECIDO,
+        TIPO_PESSOA_FAVORECIDO, CNPJ_FAVORECIDO) VALUES
+    (6001, 6001, '03', '20', '01', 4850.00, 4850.00, '018', 33, '0281', '7', '13004567', '1', '01',
+        'Transportadora Rota Verde Ltda', 'J', '45.806.193/0001-00');
+INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR,
+                                                 ID_TITULO_PAGAR_MODALIDADE, RETORNO) VALUES
+    (6001, 3, 6001, 6001, NULL);
+INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_DESTINO, DOCUMENTO,
+                                                    COMPLEMENTO, VALOR, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, TIPO_DOC, TIPO_CONTA) VALUES
+    (6901, 3, 14, 'TRF 2026/121', 'Tributos filial', 6200.00, '03', '20', 'C', '01');
+
 -- ---------------------------------------------------------------------------------------------
 -- Bank movements and title payments
 -- ---------------------------------------------------------------------------------------------

@@ -1,0 +1,17 @@
+#pragma once
+// Banco do Brasil's payment return: the FEBRABAN CNAB 240 return (cnab240_layout.h), field for
+// field. What tells a file of this bank apart is its file header: bank "001" and the file layout
+// "030" the remittance states.
+
+#include "returns/readers/cnab240_layout.h"
+
+namespace vanto::returns::bb_return {
+
+using namespace cnab240_return;
+
+// File header.
+constexpr FieldSpec kFileLayoutVersion{164, 3, Pad::Zeros, "versão do layout do arquivo"};
+constexpr char kBank[] = "001";
+constexpr char kFileLayout[] = "030";
+
+} // namespace vanto::returns::bb_return
