@@ -513,6 +513,58 @@ TEST_F(SantanderRun, ABatchTooLargeToNumberGoesOnInTheNextBatchOfItsKind) {
     EXPECT_EQ(Take(records.back(), 18, 12), QStringLiteral("000003000013"));
 }
 
+TEST_F(SantanderRun, ARecordTheValidationRefusesForItsLengthIsCaughtByTheFileCheckToo) {
+    // Findings on single items that the log loses: the records get written as the bank's table
+    // has them, and the file check refuses the file.
+    Exec("CREATE TRIGGER LOSE_ITEM_FINDINGS BEFORE INSERT ON VANTO_FIN.LOG_REMESSA_PAGFOR "
+         "WHEN NEW.OBSERVACAO LIKE 'Item %' BEGIN SELECT RAISE(IGNORE); END");
+    AddTitle(1, {},
+             Merged(Credit(), {{QStringLiteral("MODALIDADE_PAGAMENTO"), QStringLiteral("35")}}));
+    const QVariantMap vehicle{{QStringLiteral("EXERCICIO"), QStringLiteral("2026")},
+                              {QStringLiteral("RENAVAM"), QStringLiteral("784512302")},
+                              {QStringLiteral("NOVO_RENAVAM"), QStringLiteral("00784512302")},
+                              {QStringLiteral("UNIDADE_FEDERATIVA"), QStringLiteral("SP")},
+                              {QStringLiteral("CODIGO_MUNICIPIO"), QStringLiteral("06291")},
+                              {QStringLiteral("PLACA"), QStringLiteral("FJH2E41")},
+                              {QStringLiteral("NUMERO_PARCELA_NOTIFICACAO"), QStringLiteral("1")}};
+    AddTitle(2, {}, Merged(TaxGuide("25"), vehicle));
+    AddTitle(3, {}, Merged(TaxGuide("27"), vehicle));
+
+    const Outcome outcome = Run();
+
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    EXPECT_EQ(Situation(), QStringLiteral("A"));
+    EXPECT_EQ(FilesWritten(), QStringList{QStringLiteral("PG151200.TXT.ERRO")});
+    ASSERT_FALSE(UiLines().isEmpty());
+    EXPECT_TRUE(UiLines().front().startsWith(
+        QStringLiteral("[information] Arquivo com erro na linha 3 (Tamanho inválido).")))
+        << UiLines().front().toStdString();
+
+    const QStringList records = Records();
+    ASSERT_EQ(records.size(), 13);
+    // Identified transfers: "35" and version "030" in the batch header; the company, the
+    // transfer's nominal amount, date, key and company code, then the agreement code whole.
+    EXPECT_EQ(Take(records[1], 1, 17), QStringLiteral("03300011C2035030 "));
+    const QString& identified = records[2];
+    EXPECT_EQ(identified, QStringLiteral("0330001300001I000") + Blanks(15) +
+                              QStringLiteral("VANTO INDUSTRIA E COMERCIO DE MAQUINAS A") +
+                              QStringLiteral("OCT identificada").leftJustified(40) +
+                              QStringLiteral("000000000010000") + QStringLiteral("16122026") +
+                              QStringLiteral("7001").leftJustified(20) + kCompanyCode +
+                              QStringLiteral("334512000012873645") + Blanks(56));
+    // IPVA: the instalment at 162, nothing at 163; DPVAT: "5" at 162, nothing at 163.
+    const QStringList n = Segments(records, u'N');
+    ASSERT_EQ(n.size(), 2);
+    const QString vehicleFields = QStringLiteral("2026") + QStringLiteral("784512302") +
+                                  QStringLiteral("SP") + QStringLiteral("06291") +
+                                  QStringLiteral("0000241");
+    EXPECT_EQ(n[0].mid(110), QStringLiteral("0561  0211222333000181") + QStringLiteral("25") +
+                                 vehicleFields + QStringLiteral("1") +
+                                 QStringLiteral("000784512302") + Blanks(65));
+    EXPECT_EQ(n[1].mid(132), QStringLiteral("27") + vehicleFields + QStringLiteral("5") +
+                                 QStringLiteral("000784512302") + Blanks(65));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Validation
 // ---------------------------------------------------------------------------------------------

@@ -394,6 +394,35 @@ TEST_F(SantanderBankSimulatorTest, ReturnEchoesTheRemittanceWithTheOutcome) {
     EXPECT_EQ(Rows()[1].IR1, QStringLiteral("Z7"));
 }
 
+TEST_F(SantanderBankSimulatorTest, EverySegmentTheLayoutWritesIsAnsweredAndReadBack) {
+    for (qint64 key = 7004; key <= 7012; ++key) {
+        AddItem(key);
+    }
+    const struct {
+        const char* golden;
+        QStringList rows;
+    } remittances[] = {
+        // Segments J; the J-52 after each is no payment of its own.
+        {"santander_slips.TXT", {"1 7005 OK", "2 7004 OK"}},
+        {"santander_bills.TXT", {"1 7006 OK", "2 7007 OK"}},
+        {"santander_taxes.TXT", {"1 7008 OK", "2 7009 OK", "3 7010 OK", "4 7011 OK", "5 7012 OK"}},
+    };
+    for (const auto& remittance : remittances) {
+        SCOPED_TRACE(remittance.golden);
+        Load(
+            SimulatedReturn(QStringLiteral(VANTO_GOLDEN_DIR "/") + QLatin1String(remittance.golden),
+                            QStringLiteral("RT.RET"), {}));
+        EXPECT_EQ(Read(), remittance.rows);
+        EXPECT_TRUE(screen_.b_processa);
+    }
+    // The late slip: what it is worth, and what the bank paid for it.
+    Load(SimulatedReturn(QStringLiteral(VANTO_GOLDEN_DIR "/santander_slips.TXT"),
+                         QStringLiteral("RT.RET"), {}));
+    ASSERT_EQ(Rows().size(), 2u);
+    EXPECT_EQ(Rows()[1].VALOR_DOCUMENTO, 100000);
+    EXPECT_EQ(Rows()[1].VALOR_PAGAMENTO, 102000);
+}
+
 TEST_F(SantanderBankSimulatorTest, RefusesWhatItCannotAnswer) {
     const QString output = Path(QStringLiteral("out.RET"));
     host::BankReturnOptions schedule;
