@@ -7,6 +7,7 @@
 #include "returns/readers/bradesco_layout.h"
 #include "returns/readers/cnab240_layout.h"
 #include "returns/readers/itau_layout.h"
+#include "returns/readers/santander_layout.h"
 
 #include <QByteArrayList>
 #include <QFile>
@@ -62,6 +63,19 @@ const QByteArray kScheduled = "BD";
 const QByteArray kDefaultRejection = "AL";
 
 } // namespace cnab240
+
+// Santander's 240-character layout, told by its version "060" in the file header. As the other
+// 240-character layouts: the return echoes the remittance, the bank marks the file header as a
+// return and answers each payment segment (A, I, the J of a slip, O, N) in its first occurrence
+// code. Santander confirms payments only: its return has no scheduling.
+namespace santander {
+
+using namespace returns::santander_return;
+
+// "Agência ou conta destinatária do crédito inválida".
+const QByteArray kDefaultRejection = "Z7";
+
+} // namespace santander
 
 [[noreturn]] void Fail(const QString& path, qsizetype line, const QString& what) {
     throw Error(QStringLiteral("%1, line %2: %3").arg(path, QString::number(line), what));
@@ -267,6 +281,43 @@ const FieldSpec* Cnab240PaymentKey(const QByteArray& record) {
     return nullptr;
 }
 
+bool IsSantander240(const QByteArrayList& records) {
+    using namespace santander;
+    if (records.isEmpty()) {
+        return false;
+    }
+    const QByteArray& header = records.front();
+    return header.size() == kLineLength && Field(header, kBankCode) == "033" &&
+           Field(header, kRecordType) == QByteArray(1, kFileHeader) &&
+           Field(header, kLayoutVersion) == kVersion;
+}
+
+// Where a Santander detail carries the key of the item it answers for; nothing for the records
+// that answer for none (segments B and J-52).
+const FieldSpec* SantanderPaymentKey(const QByteArray& record) {
+    using namespace santander;
+    if (Field(record, kRecordType) != QByteArray(1, kDetail)) {
+        return nullptr;
+    }
+    const QByteArray segment = Field(record, kSegment);
+    if (segment == "A") {
+        return &kSegmentA.key;
+    }
+    if (segment == "I") {
+        return &kSegmentI.key;
+    }
+    if (segment == "O") {
+        return &kSegmentO.key;
+    }
+    if (segment == "N") {
+        return &kSegmentN.key;
+    }
+    if (segment == "J" && Field(record, kOptionalRecord) != "52") {
+        return &kSegmentJ.key;
+    }
+    return nullptr;
+}
+
 // What a 240-character answer takes from its bank; the record frame and the payment fields it
 // touches stand at the same positions in Itaú's layout and in FEBRABAN's.
 struct Answer240 {
@@ -366,6 +417,14 @@ void WriteBankReturn(const QString& remittancePath, const QString& returnPath,
     } else if (IsBb240(records)) {
         answer = Return240(remittancePath, records, options,
                            {"Banco do Brasil 240", cnab240::kDefaultRejection, Cnab240PaymentKey});
+    } else if (IsSantander240(records)) {
+        if (options.schedule || !options.scheduled.isEmpty()) {
+            throw Error(QStringLiteral("%1: a Santander return confirms payments only; it has no "
+                                       "scheduling.")
+                            .arg(remittancePath));
+        }
+        answer = Return240(remittancePath, records, options,
+                           {"Santander 240", santander::kDefaultRejection, SantanderPaymentKey});
     } else if (IsCnab240(records)) {
         answer = Return240(remittancePath, records, options,
                            {"CNAB 240", cnab240::kDefaultRejection, Cnab240PaymentKey});

@@ -28,17 +28,19 @@ trap 'rm -f "$output"' EXIT
 # announced in $remittance.
 send() {
     "$host" --db vanto.sqlite "${send_clock[@]}" send "$1" | tee "$output"
-    remittance=$(sed -n 's/^\[information\] Arquivo \(.*\.REM\) gerado !$/\1/p' "$output")
+    remittance=$(sed -n 's/^\[information\] Arquivo \(.*\.\(REM\|TXT\)\) gerado \?!$/\1/p' "$output")
     if [ -z "$remittance" ] || [ ! -f "$remittance" ]; then
         echo "Payment $1: the run announced no remittance file." >&2
         exit 1
     fi
 }
 
-# The return of a remittance, beside it in the bank's return folder: PGddmmss.REM -> RTddmmss.RET.
+# The return of a remittance, beside it in the bank's return folder: PGddmmss.REM (or .TXT) ->
+# RTddmmss.RET.
 return_of() {
     local name
-    name=$(basename "$1" .REM)
+    name=$(basename "$1")
+    name=${name%.*}
     echo "retorno/$2/RT${name#PG}.RET"
 }
 
@@ -127,3 +129,19 @@ echo "== Bradesco answers: every payment paid (\"00\"), except the Santander sli
 echo "== Processing it under bank 237, as the 500-character return was: the file's records say which reader"
 "$host" --db vanto.sqlite "${return_clock[@]}" --answer yes return 237 "$bradesco240_return" --process
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 5 ORDER BY 1"
+
+echo "== Sending the Santander payment (6) to its bank (33)"
+send 6
+santander_return=$(return_of "$remittance" santander)
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 6"
+
+echo "== Santander answers: every payment paid (\"00\"), except the slip item 603 (refused, \"ZK\")"
+"$host" bank-return "$remittance" -o "$santander_return" --reject 603:ZK
+
+echo "== Processing the Santander return and settling it (the transfer T7602 is not a payment item: no row)"
+"$host" --db vanto.sqlite "${return_clock[@]}" --answer yes return 33 "$santander_return" --process
+
+echo "== What was settled"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 6"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 6 ORDER BY 1"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND SEQUENCIAL_CONTA_CORRENTE = 6"

@@ -8,12 +8,14 @@ set(VANTO_ENTRY_POINTS
     ex_gera_pagamento_eletronico_bradescocnab240
     ex_gera_pagamento_eletronico_cnab240
     ex_gera_pagamento_eletronico_itau
+    ex_gera_pagamento_eletronico_santander
     ex_processar_retorno
     ex_processar_retorno_bradesco
     ex_processar_retorno_bradescocnab240
     ex_processar_retorno_brasil
     ex_processar_retorno_cnab240
     ex_processar_retorno_itau
+    ex_processar_retorno_santander
     ex_imprime_boletos_nota_saida_banco_do_brasil
     ex_imprime_boletos_nota_saida_bradesco
     ex_imprime_boletos_nota_saida_credinosp

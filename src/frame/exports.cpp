@@ -10,11 +10,13 @@
 #include "remittance/layouts/bradesco_cnab240.h"
 #include "remittance/layouts/cnab240.h"
 #include "remittance/layouts/itau.h"
+#include "remittance/layouts/santander.h"
 #include "returns/readers/bb.h"
 #include "returns/readers/bradesco.h"
 #include "returns/readers/bradesco_cnab240.h"
 #include "returns/readers/cnab240.h"
 #include "returns/readers/itau.h"
+#include "returns/readers/santander.h"
 #include "returns/return_form.h"
 #include "returns/return_screen.h"
 #include "vantofin/entry_points.h"
@@ -61,6 +63,7 @@ VANTO_REMITTANCE_ENTRY(itau, ItauLayout)
 VANTO_REMITTANCE_ENTRY(cnab240, Cnab240Layout)
 VANTO_REMITTANCE_ENTRY(bradescocnab240, BradescoCnab240Layout)
 VANTO_REMITTANCE_ENTRY(brasil, BbLayout)
+VANTO_REMITTANCE_ENTRY(santander, SantanderLayout)
 
 VANTOFIN_EXPORT void ex_processar_retorno(void*, bool modal) {
     vanto::returns::ShowReturnScreen(modal);
@@ -78,6 +81,7 @@ VANTO_RETURN_READER(itau, ReadItauReturn)
 VANTO_RETURN_READER(cnab240, ReadCnab240Return)
 VANTO_RETURN_READER(bradescocnab240, ReadBradescoCnab240Return)
 VANTO_RETURN_READER(brasil, ReadBbReturn)
+VANTO_RETURN_READER(santander, ReadSantanderReturn)
 
 // Invoice slips on a pre-printed form: the host's titles and its page object.
 #define VANTO_SLIP_ENTRY(entry, form)                                                              \

@@ -49,7 +49,7 @@ QString Row(const ReturnRow& row) {
         .join(QStringLiteral(" | "));
 }
 
-QStringList Grid(const std::vector<ReturnRow>& rows) {
+QStringList Grid(const ReturnRows& rows) {
     QStringList grid;
     for (const ReturnRow& row : rows) {
         grid << Row(row);
