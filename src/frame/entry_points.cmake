@@ -6,11 +6,13 @@ set(VANTO_ENTRY_POINTS
     ex_gera_pagamento_eletronico_bradesco
     ex_gera_pagamento_eletronico_bradescocnab240
     ex_gera_pagamento_eletronico_cnab240
+    ex_gera_pagamento_eletronico_hsbc
     ex_gera_pagamento_eletronico_itau
     ex_processar_retorno
     ex_processar_retorno_bradesco
     ex_processar_retorno_bradescocnab240
     ex_processar_retorno_cnab240
+    ex_processar_retorno_hsbc
     ex_processar_retorno_itau
     ex_imprime_boletos_nota_saida_banco_do_brasil
     ex_imprime_boletos_nota_saida_bradesco
