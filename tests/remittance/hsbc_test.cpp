@@ -388,6 +388,25 @@ TEST_F(HsbcRun, CountersCountEveryRecordAndTheRunRecordsOnlyThePayingAccount) {
     EXPECT_EQ(Counter(20), 5);
 }
 
+TEST_F(HsbcRun, ASlipWithoutFaceValueKeepsItsCharges) {
+    // Unlike Bradesco's layout, HSBC's does not drop the charges of a slip that states no face
+    // value: the rebate is deducted all the same.
+    AddTitle(6,
+             {{QStringLiteral("VALOR"), QStringLiteral("3560.00")},
+              {QStringLiteral("ABATIMENTO"), QStringLiteral("40.00")}},
+             Merged(HsbcSlip(), {{QStringLiteral("MODALIDADE_PAGAMENTO"), QStringLiteral("31")},
+                                 {QStringLiteral("CODIGO_BANCO"), 237},
+                                 {QStringLiteral("VALOR_DOCUMENTO"), QStringLiteral("0")}}));
+
+    const Outcome outcome = Run();
+
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    const QStringList j = Segments(Records(FilePath()), u'J');
+    ASSERT_EQ(j.size(), 1);
+    EXPECT_EQ(Take(j[0], 27, 10), QStringLiteral("0000000000"));
+    EXPECT_EQ(Take(j[0], 100, 45), QStringLiteral("  0000000360000  0000000004000  0000000000000"));
+}
+
 TEST_F(HsbcRun, ABatchTooLargeToNumberGoesOnInTheNextBatchOfItsKind) {
     // Three details to a batch: an item's A and B never part, so each batch takes one credit.
     limits = {
