@@ -6,6 +6,7 @@
 #include "returns/readers/bb_layout.h"
 #include "returns/readers/bradesco_layout.h"
 #include "returns/readers/cnab240_layout.h"
+#include "returns/readers/hsbc_layout.h"
 #include "returns/readers/itau_layout.h"
 #include "returns/readers/santander_layout.h"
 
@@ -76,6 +77,19 @@ using namespace returns::santander_return;
 const QByteArray kDefaultRejection = "Z7";
 
 } // namespace santander
+
+// HSBC's 240-character layout. As FEBRABAN's: the return echoes the remittance and the bank
+// answers each payment segment (A, J) in its first occurrence code. The file header says for the
+// whole file whether the bank only checked and scheduled the payments (a consistency report) or
+// paid them.
+namespace hsbc {
+
+using namespace returns::hsbc_return;
+
+// "Código do banco favorecido inválido", as in the FEBRABAN layout.
+const QByteArray kDefaultRejection = "AL";
+
+} // namespace hsbc
 
 [[noreturn]] void Fail(const QString& path, qsizetype line, const QString& what) {
     throw Error(QStringLiteral("%1, line %2: %3").arg(path, QString::number(line), what));
@@ -318,6 +332,34 @@ const FieldSpec* SantanderPaymentKey(const QByteArray& record) {
     return nullptr;
 }
 
+bool IsHsbc240(const QByteArrayList& records) {
+    using namespace hsbc;
+    if (records.isEmpty()) {
+        return false;
+    }
+    const QByteArray& header = records.front();
+    return header.size() == kLineLength && Field(header, kBankCode) == "399" &&
+           Field(header, kRecordType) == QByteArray(1, kFileHeader) &&
+           Field(header, kService) == "CPG";
+}
+
+// Where an HSBC detail carries the key of the item it answers for; nothing for segments B and D,
+// which complete the A before them.
+const FieldSpec* HsbcPaymentKey(const QByteArray& record) {
+    using namespace hsbc;
+    if (Field(record, kRecordType) != QByteArray(1, kDetail)) {
+        return nullptr;
+    }
+    const QByteArray segment = Field(record, kSegment);
+    if (segment == "A") {
+        return &kSegmentA.key;
+    }
+    if (segment == "J") {
+        return &kSegmentJ.key;
+    }
+    return nullptr;
+}
+
 // What a 240-character answer takes from its bank; the record frame and the payment fields it
 // touches stand at the same positions in Itaú's layout and in FEBRABAN's.
 struct Answer240 {
@@ -403,6 +445,23 @@ QByteArrayList Return240(const QString& path, QByteArrayList records,
     return records;
 }
 
+QByteArrayList HsbcReturn(const QString& path, const QByteArrayList& records,
+                          const BankReturnOptions& options) {
+    using namespace hsbc;
+    if (!options.scheduled.isEmpty()) {
+        throw Error(QStringLiteral("%1: an HSBC return confirms payments or schedulings for the "
+                                   "whole file; use --schedule.")
+                        .arg(path));
+    }
+    // Segment A leaves no effective date or amount for the bank to fill in: the answer is the
+    // code alone.
+    QByteArrayList answer =
+        Return240(path, records, options, {"HSBC 240", kDefaultRejection, HsbcPaymentKey});
+    Put(answer.front(), kReturnKind,
+        QByteArray(1, options.schedule ? kConsistencyReport : kPaymentConfirmation));
+    return answer;
+}
+
 } // namespace
 
 void WriteBankReturn(const QString& remittancePath, const QString& returnPath,
@@ -411,6 +470,8 @@ void WriteBankReturn(const QString& remittancePath, const QString& returnPath,
     QByteArrayList answer;
     if (IsBradesco500(records)) {
         answer = BradescoReturn(remittancePath, records, options);
+    } else if (IsHsbc240(records)) {
+        answer = HsbcReturn(remittancePath, records, options);
     } else if (IsItau240(records)) {
         answer = Return240(remittancePath, records, options,
                            {"Itaú 240", itau::kDefaultRejection, PaymentKey});

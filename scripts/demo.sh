@@ -145,3 +145,20 @@ echo "== What was settled"
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 6"
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 6 ORDER BY 1"
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND SEQUENCIAL_CONTA_CORRENTE = 6"
+
+echo "== Sending the HSBC payment (9) to its bank (399)"
+send 9
+hsbc_return=$(return_of "$remittance" hsbc)
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 9"
+
+echo "== HSBC confirms the payments: every one paid (\"00\"), except the TED 902 (refused, \"AL\")"
+"$host" bank-return "$remittance" -o "$hsbc_return" --reject 902
+
+echo "== Processing the HSBC return and settling it (the transfer T9901 is settled too)"
+"$host" --db vanto.sqlite "${return_clock[@]}" --answer yes return 399 "$hsbc_return" --process
+
+echo "== What was settled"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 9"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 9 ORDER BY 1"
+"$host" --db vanto.sqlite sql "SELECT ID_ITEM_PAGAMENTO_TRANSF, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE SEQUENCIAL_PAGAMENTO = 9"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND SEQUENCIAL_CONTA_CORRENTE = 9"

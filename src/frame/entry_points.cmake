@@ -7,6 +7,7 @@ set(VANTO_ENTRY_POINTS
     ex_gera_pagamento_eletronico_brasil
     ex_gera_pagamento_eletronico_bradescocnab240
     ex_gera_pagamento_eletronico_cnab240
+    ex_gera_pagamento_eletronico_hsbc
     ex_gera_pagamento_eletronico_itau
     ex_gera_pagamento_eletronico_santander
     ex_processar_retorno
@@ -14,6 +15,7 @@ set(VANTO_ENTRY_POINTS
     ex_processar_retorno_bradescocnab240
     ex_processar_retorno_brasil
     ex_processar_retorno_cnab240
+    ex_processar_retorno_hsbc
     ex_processar_retorno_itau
     ex_processar_retorno_santander
     ex_imprime_boletos_nota_saida_banco_do_brasil

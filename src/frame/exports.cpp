@@ -9,12 +9,14 @@
 #include "remittance/layouts/bradesco.h"
 #include "remittance/layouts/bradesco_cnab240.h"
 #include "remittance/layouts/cnab240.h"
+#include "remittance/layouts/hsbc.h"
 #include "remittance/layouts/itau.h"
 #include "remittance/layouts/santander.h"
 #include "returns/readers/bb.h"
 #include "returns/readers/bradesco.h"
 #include "returns/readers/bradesco_cnab240.h"
 #include "returns/readers/cnab240.h"
+#include "returns/readers/hsbc.h"
 #include "returns/readers/itau.h"
 #include "returns/readers/santander.h"
 #include "returns/return_form.h"
@@ -64,6 +66,7 @@ VANTO_REMITTANCE_ENTRY(cnab240, Cnab240Layout)
 VANTO_REMITTANCE_ENTRY(bradescocnab240, BradescoCnab240Layout)
 VANTO_REMITTANCE_ENTRY(brasil, BbLayout)
 VANTO_REMITTANCE_ENTRY(santander, SantanderLayout)
+VANTO_REMITTANCE_ENTRY(hsbc, HsbcLayout)
 
 VANTOFIN_EXPORT void ex_processar_retorno(void*, bool modal) {
     vanto::returns::ShowReturnScreen(modal);
@@ -82,6 +85,7 @@ VANTO_RETURN_READER(cnab240, ReadCnab240Return)
 VANTO_RETURN_READER(bradescocnab240, ReadBradescoCnab240Return)
 VANTO_RETURN_READER(brasil, ReadBbReturn)
 VANTO_RETURN_READER(santander, ReadSantanderReturn)
+VANTO_RETURN_READER(hsbc, ReadHsbcReturn)
 
 // Invoice slips on a pre-printed form: the host's titles and its page object.
 #define VANTO_SLIP_ENTRY(entry, form)                                                              \

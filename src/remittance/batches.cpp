@@ -97,13 +97,15 @@ BatchWriter::BatchWriter(Cnab240File& file, Batch batch) : file_(file), batch_(s
 }
 
 bool BatchWriter::Full(qint64 records) const {
-    return sequence_ > 0 && sequence_ + records > file_.limits_.DetailsPerBatch();
+    // Sequence numbers never outnumber the details, so counting details bounds both fields.
+    return details_ > 0 && details_ + records > file_.limits_.DetailsPerBatch();
 }
 
 void BatchWriter::Continue() {
     ++file_.batchesAdded_;
     ++batch_.number;
     sequence_ = 0;
+    details_ = 0;
     records_ = 0;
     totalCents_ = 0;
 }
@@ -115,6 +117,10 @@ void BatchWriter::WriteHeader(const QString& record) {
 
 RecordWriter BatchWriter::NextDetail(const QString& recordName, QChar segment) {
     ++sequence_;
+    return SameItemDetail(recordName, segment);
+}
+
+RecordWriter BatchWriter::SameItemDetail(const QString& recordName, QChar segment) {
     RecordWriter record(recordName, 240);
     record.Number(1, 3, file_.BankCode())
         .Number(4, 4, batch_.number)
@@ -126,6 +132,7 @@ RecordWriter BatchWriter::NextDetail(const QString& recordName, QChar segment) {
 
 void BatchWriter::WriteDetail(const RecordWriter& record) {
     file_.WriteDetail(record.Record());
+    ++details_;
     ++records_;
 }
 

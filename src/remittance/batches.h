@@ -156,6 +156,9 @@ public:
     // record takes the number at once: build and write an item's records one after the other,
     // and they come out with consecutive numbers.
     RecordWriter NextDetail(const QString& recordName, QChar segment);
+    // For layouts that number a batch's items rather than its records: a further record of the
+    // item the last NextDetail started, with the same positions filled and the same number.
+    RecordWriter SameItemDetail(const QString& recordName, QChar segment);
     void WriteDetail(const RecordWriter& record);
     void WriteTrailer(const QString& record);
 
@@ -171,6 +174,7 @@ private:
     Cnab240File& file_;
     Batch batch_;
     qint64 sequence_ = 0;
+    qint64 details_ = 0; // detail records written; an item's records may share one number
     qint64 records_ = 0;
     qint64 totalCents_ = 0;
 };
