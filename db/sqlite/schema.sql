@@ -10,7 +10,7 @@
 -- the end use SQLite's date functions so that they can be tried in the sqlite3 shell.
 --
 -- Session-private scratch tables (key lists, session hand-over) are created per connection and
--- live in session.sql, the cheque screens' work table WORK_CHEQUE among them.
+-- live in session.sql, the cheque screens' work table WORK_CHEQUE_TELA among them.
 
 -- ---------------------------------------------------------------------------------------------
 -- System tables

@@ -26,8 +26,9 @@ CREATE TEMP TABLE IF NOT EXISTS VANTO.VANTO_SESSION (
 );
 
 -- The cheque screens' work lists: each screen keeps its rows under its own ID_TELA, so two
--- screens never see each other's list, and keeping the list never commits the host's work.
-CREATE TEMP TABLE IF NOT EXISTS WORK_CHEQUE (
+-- screens never see each other's list, and keeping the list never commits the host's work. Not
+-- named WORK_CHEQUE, so that it never hides a user's table of that name.
+CREATE TEMP TABLE IF NOT EXISTS WORK_CHEQUE_TELA (
     ID_TELA                       INTEGER       NOT NULL,
     DOCUMENTO                     VARCHAR(10)   NOT NULL,
     NOMINAL                       VARCHAR(40),
@@ -38,4 +39,4 @@ CREATE TEMP TABLE IF NOT EXISTS WORK_CHEQUE (
     SEQUENCIAL_CONTA_CORRENTE     INTEGER       NOT NULL,
     DATA                          DATE
 );
-CREATE INDEX IF NOT EXISTS temp.AK_WORK_CHEQUE_DOCUMENTO ON WORK_CHEQUE (ID_TELA, DOCUMENTO);
+CREATE INDEX IF NOT EXISTS temp.AK_WORK_CHEQUE_TELA_DOCUMENTO ON WORK_CHEQUE_TELA (ID_TELA, DOCUMENTO);

@@ -435,11 +435,12 @@ TEST_F(ChequeScreenTest, AnsweringNoNumbersTheListOnly) {
     EXPECT_EQ(Listed(screen), (QStringList{QStringLiteral("-/Delta"), QStringLiteral("-/Epsilon"),
                                            QStringLiteral("-/Gama")}));
     EXPECT_EQ(Documents()[0], QStringLiteral("-/Beta"));
-    EXPECT_EQ(db_.Scalar(QStringLiteral("SELECT GROUP_CONCAT(DOCUMENTO, ',') FROM (SELECT "
-                                        "DOCUMENTO FROM WORK_CHEQUE WHERE IMPRIME = 0 ORDER BY "
-                                        "SEQUENCIAL_MOVIMENTO_BANCARIO)"))
-                  .toString(),
-              QStringLiteral("1000,999"));
+    EXPECT_EQ(
+        db_.Scalar(QStringLiteral("SELECT GROUP_CONCAT(DOCUMENTO, ',') FROM (SELECT "
+                                  "DOCUMENTO FROM WORK_CHEQUE_TELA WHERE IMPRIME = 0 ORDER BY "
+                                  "SEQUENCIAL_MOVIMENTO_BANCARIO)"))
+            .toString(),
+        QStringLiteral("1000,999"));
     EXPECT_TRUE(page_.calls.empty());
 }
 
@@ -490,7 +491,7 @@ TEST_F(ChequeScreenTest, TwoScreensKeepTheirListsApart) {
     first.reset();
     second.Refresh();
     EXPECT_EQ(second.Lista().size(), 5u);
-    EXPECT_EQ(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_CHEQUE")).toInt(), 6);
+    EXPECT_EQ(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM WORK_CHEQUE_TELA")).toInt(), 6);
 }
 
 TEST_F(ChequeScreenTest, AddingChequesToTheList) {

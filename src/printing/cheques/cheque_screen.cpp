@@ -53,7 +53,7 @@ WorkCheque WorkRowOf(const data::Query& query) {
 
 void InsertFromMovements(data::Query& insert) {
     insert
-        .Add(QStringLiteral("INSERT INTO work_cheque (ID_TELA,SEQUENCIAL_MOVIMENTO_BANCARIO,"
+        .Add(QStringLiteral("INSERT INTO work_cheque_tela (ID_TELA,SEQUENCIAL_MOVIMENTO_BANCARIO,"
                             "SEQUENCIAL_CONTA_CORRENTE,DOCUMENTO,NOMINAL,VALOR,IMPRIME,RECIBO,"
                             "DATA)"))
         .Add(QStringLiteral("SELECT :tela,sequencial_movimento_bancario,sequencial_conta_corrente,"
@@ -127,7 +127,7 @@ TF_Impressao_Cheque_Feltrom::TF_Impressao_Cheque_Feltrom()
 TF_Impressao_Cheque_Feltrom::~TF_Impressao_Cheque_Feltrom() {
     try {
         data::Query drop;
-        drop.Add(QStringLiteral("DELETE FROM work_cheque WHERE id_tela = :tela"));
+        drop.Add(QStringLiteral("DELETE FROM work_cheque_tela WHERE id_tela = :tela"));
         drop.Bind(QStringLiteral("tela"), key_);
         drop.Exec();
     } catch (const std::exception&) {
@@ -238,7 +238,7 @@ void TF_Impressao_Cheque_Feltrom::Refresh() {
     data::Query query;
     query.Add(QStringLiteral("SELECT documento, nominal, valor, sequencial_movimento_bancario,"))
         .Add(QStringLiteral("       sequencial_conta_corrente, data, recibo"))
-        .Add(QStringLiteral("  FROM work_cheque"))
+        .Add(QStringLiteral("  FROM work_cheque_tela"))
         .Add(QStringLiteral(" WHERE id_tela = :tela AND (imprime = 1) AND "
                             "(sequencial_conta_corrente = :conta)"))
         .Add(QStringLiteral(" ORDER BY documento, nominal, sequencial_movimento_bancario"));
@@ -252,8 +252,9 @@ void TF_Impressao_Cheque_Feltrom::Refresh() {
     }
     query.Close();
     data::Query sum;
-    sum.Add(QStringLiteral("SELECT SUM(Valor) VALOR FROM work_cheque WHERE id_tela = :tela AND "
-                           "(imprime = 1) AND (sequencial_conta_corrente = :conta)"));
+    sum.Add(
+        QStringLiteral("SELECT SUM(Valor) VALOR FROM work_cheque_tela WHERE id_tela = :tela AND "
+                       "(imprime = 1) AND (sequencial_conta_corrente = :conta)"));
     sum.Bind(QStringLiteral("tela"), key_);
     sum.Bind(QStringLiteral("conta"), seq_conta);
     if (sum.OpenFirst()) {
@@ -285,7 +286,7 @@ std::vector<WorkCheque> TF_Impressao_Cheque_Feltrom::Candidatos(bool impressos, 
     } else {
         query.Add(QStringLiteral("   AND mb.documento = '-'"));
     }
-    query.Add(QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM work_cheque w"))
+    query.Add(QStringLiteral("   AND NOT EXISTS (SELECT 1 FROM work_cheque_tela w"))
         .Add(QStringLiteral("                    WHERE w.id_tela = :tela AND w.imprime = 1"))
         .Add(QStringLiteral("                      AND w.sequencial_movimento_bancario ="))
         .Add(QStringLiteral("                          mb.sequencial_movimento_bancario)"))
@@ -302,7 +303,7 @@ std::vector<WorkCheque> TF_Impressao_Cheque_Feltrom::Candidatos(bool impressos, 
 
 void TF_Impressao_Cheque_Feltrom::Adiciona(qint64 movimento) {
     data::Query held;
-    held.Add(QStringLiteral("SELECT imprime FROM work_cheque"))
+    held.Add(QStringLiteral("SELECT imprime FROM work_cheque_tela"))
         .Add(QStringLiteral(" WHERE id_tela = :tela AND sequencial_movimento_bancario = :mov"));
     held.Bind(QStringLiteral("tela"), key_);
     held.Bind(QStringLiteral("mov"), movimento);
@@ -312,7 +313,7 @@ void TF_Impressao_Cheque_Feltrom::Adiciona(qint64 movimento) {
         }
         held.Close();
         data::Query relist;
-        relist.Add(QStringLiteral("UPDATE work_cheque SET imprime = 1"))
+        relist.Add(QStringLiteral("UPDATE work_cheque_tela SET imprime = 1"))
             .Add(QStringLiteral(" WHERE id_tela = :tela AND sequencial_movimento_bancario = :mov"));
         relist.Bind(QStringLiteral("tela"), key_);
         relist.Bind(QStringLiteral("mov"), movimento);
@@ -330,7 +331,7 @@ void TF_Impressao_Cheque_Feltrom::Adiciona(qint64 movimento) {
 
 void TF_Impressao_Cheque_Feltrom::ModificaNominal(qint64 movimento, const QString& nominal) {
     data::Query update;
-    update.Add(QStringLiteral("UPDATE work_cheque SET nominal = :nominal"))
+    update.Add(QStringLiteral("UPDATE work_cheque_tela SET nominal = :nominal"))
         .Add(QStringLiteral(" WHERE id_tela = :tela AND sequencial_movimento_bancario = :mov"));
     update.Bind(QStringLiteral("nominal"), nominal);
     update.Bind(QStringLiteral("tela"), key_);
@@ -344,7 +345,7 @@ void TF_Impressao_Cheque_Feltrom::Exclui(qint64 movimento) {
         return;
     }
     data::Query remove;
-    remove.Add(QStringLiteral("DELETE FROM work_cheque"))
+    remove.Add(QStringLiteral("DELETE FROM work_cheque_tela"))
         .Add(QStringLiteral(" WHERE id_tela = :tela AND sequencial_movimento_bancario = :mov"));
     remove.Bind(QStringLiteral("tela"), key_);
     remove.Bind(QStringLiteral("mov"), movimento);
@@ -358,7 +359,7 @@ std::vector<WorkCheque> TF_Impressao_Cheque_Feltrom::RunRows() const {
         .Add(QStringLiteral(
             "SELECT Documento, Nominal, DATA, Valor, Sequencial_Movimento_Bancario,"))
         .Add(QStringLiteral("       Sequencial_Conta_Corrente"))
-        .Add(QStringLiteral("  FROM work_cheque"))
+        .Add(QStringLiteral("  FROM work_cheque_tela"))
         .Add(QStringLiteral(" WHERE id_tela = :tela AND imprime = 1 AND "
                             "sequencial_conta_corrente = :conta"))
         .Add(QStringLiteral(" ORDER BY documento, nominal, sequencial_movimento_bancario"))
@@ -414,7 +415,7 @@ void TF_Impressao_Cheque_Feltrom::NumberWorkRows(const std::vector<WorkCheque>& 
     qint64 number = Inicial;
     for (const WorkCheque& row : rows) {
         data::Query update;
-        update.Add(QStringLiteral("UPDATE work_cheque SET documento = :doc"))
+        update.Add(QStringLiteral("UPDATE work_cheque_tela SET documento = :doc"))
             .Add(QStringLiteral(" WHERE id_tela = :tela AND sequencial_movimento_bancario = :mov"));
         update.Bind(QStringLiteral("doc"), QString::number(number++));
         update.Bind(QStringLiteral("tela"), key_);
@@ -491,7 +492,7 @@ void TF_Impressao_Cheque_Feltrom::PrintFaces(const std::vector<WorkCheque>& rows
 void TF_Impressao_Cheque_Feltrom::RemoveFromList(const std::vector<qint64>& movimentos) {
     for (const qint64 key : movimentos) {
         data::Query update;
-        update.Add(QStringLiteral("UPDATE WORK_CHEQUE"))
+        update.Add(QStringLiteral("UPDATE WORK_CHEQUE_TELA"))
             .Add(QStringLiteral("   SET IMPRIME = 0 "))
             .Add(QStringLiteral("WHERE  id_tela = :tela AND sequencial_movimento_bancario = :mov"));
         update.Bind(QStringLiteral("tela"), key_);

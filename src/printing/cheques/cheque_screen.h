@@ -2,9 +2,11 @@
 // The cheque-printing screen ("Impressão dos Cheques"): its state and handlers without widgets,
 // so that the tests drive them directly; cheque_form.h is the window over it.
 //
-// The work list belongs to this screen alone: its rows live in the session-private WORK_CHEQUE
-// table under the screen's own key, so two screens (of one session or of two) never see or drop
-// each other's list, and keeping the list never commits anything of the host's session.
+// The work list belongs to this screen alone: its rows live in the session-private table
+// WORK_CHEQUE_TELA under the screen's own key, so two screens (of one session or of two) never
+// see or drop each other's list, and keeping the list never commits anything of the host's
+// session. Its name is not the user's table WORK_CHEQUE of older installations, which it would
+// otherwise hide.
 
 #include "printing/cheques/cheque_layout.h"
 #include "printing/printer_device.h"
