@@ -1,3 +1,4 @@
+#include "printing/cheques/cheque_form.h"
 #include "printing/cheques/cheque_layout.h"
 #include "printing/cheques/cheque_reports.h"
 #include "printing/cheques/cheque_screen.h"
@@ -10,9 +11,14 @@
 #include "test_database.h"
 
 #include "print_qstring.h"
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
+#include <QTableView>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -525,6 +531,43 @@ TEST_F(ChequeScreenTest, AddingChequesToTheList) {
         QStringLiteral("[error] Período inicial e/ou final não pode ficar em branco !")));
     EXPECT_TRUE(
         lines.contains(QStringLiteral("[error] Período inicial não pode ser maior que o final !")));
+}
+
+TEST_F(ChequeScreenTest, TheWindowListsTheAccountAndEnablesItsButtons) {
+    FiveCheques();
+    HeadlessScope scope;
+    TF_Impressao_Cheque_Feltrom_Form form;
+    auto* print = form.findChild<QPushButton*>(QStringLiteral("b_cheque"));
+    auto* receipts = form.findChild<QPushButton*>(QStringLiteral("b_recibo"));
+    ASSERT_NE(print, nullptr);
+    ASSERT_NE(receipts, nullptr);
+    EXPECT_FALSE(print->isEnabled());
+    auto* bank = form.findChild<QLineEdit*>(QStringLiteral("edtBanco"));
+    bank->setText(QStringLiteral("237"));
+    Q_EMIT bank->editingFinished();
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("edtConta"))->text(),
+              QStringLiteral("45120"));
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Inicial"))->text(), QStringLiteral("1"));
+    form.findChild<QPushButton*>(QStringLiteral("b_executar"))->click();
+    const QAbstractItemModel* grid =
+        form.findChild<QTableView*>(QStringLiteral("DBGrid1"))->model();
+    ASSERT_EQ(grid->rowCount(), 5);
+    EXPECT_EQ(grid->data(grid->index(0, 1)).toString(), QStringLiteral("Alfa"));
+    EXPECT_EQ(grid->data(grid->index(0, 2)).toString(), QStringLiteral("200,00"));
+    EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("lblTotal"))->text(),
+              QStringLiteral("1.500,00"));
+    EXPECT_TRUE(print->isEnabled());
+
+    receipts->click();
+    EXPECT_EQ(scope.Lines(), QStringList{QStringLiteral("[warning] ATENÇÃO: É necessário "
+                                                        "selecionar os cheques pra emitir o "
+                                                        "recibo !")});
+    form.findChild<QPushButton*>(QStringLiteral("b_selecionar"))->click();
+    EXPECT_EQ(form.SelectedMovements(), (std::vector<qint64>{12, 11, 13, 15, 14}));
+
+    bank->setText(QStringLiteral("999"));
+    Q_EMIT bank->editingFinished();
+    EXPECT_EQ(scope.Lines().last(), QStringLiteral("[error] Banco Inexistente !"));
 }
 
 // ---------------------------------------------------------------------------------------------
