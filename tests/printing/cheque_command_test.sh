@@ -56,10 +56,13 @@ status=0
 "$host" --db demo.sqlite cheques 237 > out.txt || status=$?
 [ "$status" -eq 1 ] && grep -qx 'b_cheque: disabled' out.txt || fail "empty list: $status $(cat out.txt)"
 
-# Banco do Brasil: receipts first, then faces, copies and the list.
+# Banco do Brasil: receipts first, then the faces; the backs cancelled at their printer dialog,
+# which goes on with the copies and the list.
 rm -rf printed reports
-"$host" --db demo.sqlite --receipts --answer ok --answer yes --answer ok --answer no \
-    --answer yes --answer 5 --answer yes cheques 1 > out.txt || fail "BB: $(cat out.txt)"
+"$host" --db demo.sqlite --receipts --answer ok --answer yes --answer ok --answer yes \
+    --answer cancel --answer yes --answer 5 --answer yes cheques 1 > out.txt || fail "BB: $(cat out.txt)"
+grep -qx '\[printer\] => (cancelled)' out.txt || fail "backs not cancelled: $(cat out.txt)"
+[ -e reports/Versos_dos_Cheques.pdf ] && fail "cancelled backs were kept"
 for report in Recibo.pdf Cheques.pdf Copias_dos_Cheques.txt Relacao_Cheques_Emitidos.pdf; do
     grep -qx "\[report\] $work/reports/$report" out.txt || fail "no $report: $(cat out.txt)"
 done

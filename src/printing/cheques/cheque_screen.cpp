@@ -523,15 +523,25 @@ void TF_Impressao_Cheque_Feltrom::Cheque() {
     }
     // The numbered cheques leave the list whatever happens to the outputs after them: left
     // listed, a second run would number them again.
+    // Each output is offered on its own: cancelling one goes on with the next.
+    const auto offer = [](const QString& question, const std::function<void()>& output) {
+        if (!ui::Ui().AskYesNo(question)) {
+            return;
+        }
+        try {
+            output();
+        } catch (const Abort&) {
+        }
+    };
     try {
         Refresh();
-        if (!lista_.empty() &&
-            ui::Ui().AskYesNo(QStringLiteral("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?"))) {
-            Verso();
+        if (!lista_.empty()) {
+            offer(QStringLiteral("Deseja imprimir o(s) verso(s) do(s) cheque(s) ?"),
+                  [this] { Verso(); });
         }
-        if (!lista_.empty() &&
-            ui::Ui().AskYesNo(QStringLiteral("Deseja imprimir a(s) cópia(s) de cheque(s) ?"))) {
-            Copia();
+        if (!lista_.empty()) {
+            offer(QStringLiteral("Deseja imprimir a(s) cópia(s) de cheque(s) ?"),
+                  [this] { Copia(); });
         }
         if (ui::Ui().AskYesNo(QStringLiteral("Deseja imprimir a relação de cheques emitidos ?"))) {
             ShowIssuedList(clausula_in_movimento);
