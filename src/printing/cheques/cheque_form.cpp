@@ -51,7 +51,9 @@ QTableView* Grid(const char* name, QWidget* parent, QStandardItemModel* model) {
     grid->setModel(model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    // The payee takes the room; the number and the amount keep their width.
+    grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grid->setColumnWidth(2, 130);
     grid->verticalHeader()->hide();
     return grid;
 }
@@ -184,7 +186,6 @@ TF_Impressao_Cheque_Feltrom_Form::TF_Impressao_Cheque_Feltrom_Form(QWidget* pare
     numberingLayout->addWidget(inicial_);
     numberingLayout->addWidget(lastCaption_);
     numberingLayout->addWidget(final_);
-    numbering_ = new QLabel(content);
     bottom->addWidget(numberingBox);
     bottom->addStretch(1);
     totalCaption_ = new QLabel(content);

@@ -62,7 +62,6 @@ private:
     QTableView* grid_ = nullptr;
     QLabel* totalCaption_ = nullptr;
     QLabel* total_ = nullptr;
-    QLabel* numbering_ = nullptr;
     QLabel* firstCaption_ = nullptr;
     QLabel* lastCaption_ = nullptr;
     QLineEdit* inicial_ = nullptr;
