@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "bank_simulator.h"
+#include "cheque_command.h"
 #include "common/clock.h"
 #include "common/errors.h"
 #include "data/schema.h"
@@ -229,6 +230,14 @@ int Duplicata(HostSession& session, const QStringList& positional) {
     return result;
 }
 
+int Cheques(HostSession& session, const QStringList& positional, bool receipts) {
+    session.Open();
+    session.AttachLibrary();
+    const int result = RunChequeCommand(session, positional.mid(1), receipts, Out());
+    session.DetachLibrary();
+    return result;
+}
+
 int Gui(HostSession& session) {
     session.Open();
     session.AttachLibrary();
@@ -266,6 +275,11 @@ int RunCommandLine(const QStringList& arguments) {
         "  duplicata FIRM INVOICE\n"
         "                        print the invoice's duplicatas for a firm (mirtavalde,\n"
         "                        porvelina)\n"
+        "  cheques BANK [AGENCY ACCOUNT] [FIRST] [--receipts]\n"
+        "                        print the account's listed cheques from number FIRST (the\n"
+        "                        bank's default account unless named); questions, printer\n"
+        "                        dialogs and the copy number take the next --answer;\n"
+        "                        --receipts first previews the listed cheques' receipts\n"
         "  gui                   open the main window"));
     parser.addHelpOption();
     const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("Database file."),
@@ -311,9 +325,13 @@ int RunCommandLine(const QStringList& arguments) {
     const QCommandLineOption tickOption(QStringLiteral("tick"),
                                         QStringLiteral("cancel: tick this payment item."),
                                         QStringLiteral("ITEM"));
+    const QCommandLineOption receiptsOption(
+        QStringLiteral("receipts"),
+        QStringLiteral("cheques: preview the receipts of the listed cheques first."));
     parser.addOptions({dbOption, nowOption, answerOption, languageOption, libraryOption,
                        forceOption, processOption, outputOption, rejectOption, scheduleOption,
-                       scheduledOption, companyOption, fromOption, toOption, tickOption});
+                       scheduledOption, companyOption, fromOption, toOption, tickOption,
+                       receiptsOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do."));
     parser.process(arguments);
 
@@ -367,6 +385,8 @@ int RunCommandLine(const QStringList& arguments) {
             result = Slips(session, positional);
         } else if (command == QLatin1String("duplicata")) {
             result = Duplicata(session, positional);
+        } else if (command == QLatin1String("cheques") && positional.size() >= 2) {
+            result = Cheques(session, positional, parser.isSet(receiptsOption));
         } else if (command == QLatin1String("attach")) {
             result = Attach(session);
         } else if (command == QLatin1String("gui")) {

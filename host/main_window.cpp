@@ -47,6 +47,13 @@ MainWindow::MainWindow(HostSession& session, QWidget* parent)
             reinterpret_cast<ScreenEntry>(session_.Entry(QStringLiteral("ex_processar_retorno")));
         HostSession::CallSite([screen] { screen(nullptr, true); });
     });
+    QAction* cheques = findChild<QAction*>(QStringLiteral("actImpressaoCheque"));
+    cheques->setEnabled(true);
+    connect(cheques, &QAction::triggered, this, [this] {
+        auto screen = reinterpret_cast<ScreenEntry>(
+            session_.Entry(QStringLiteral("ex_impressao_cheque_feltrom")));
+        HostSession::CallSite([screen] { screen(nullptr, true); });
+    });
     QAction* send = findChild<QAction*>(QStringLiteral("actEnviarPagamento"));
     send->setEnabled(true);
     connect(send, &QAction::triggered, this, [this] {

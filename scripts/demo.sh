@@ -162,3 +162,22 @@ echo "== What was settled"
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 9 ORDER BY 1"
 "$host" --db vanto.sqlite sql "SELECT ID_ITEM_PAGAMENTO_TRANSF, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE SEQUENCIAL_PAGAMENTO = 9"
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND SEQUENCIAL_CONTA_CORRENTE = 9"
+
+echo "== Printing the cheques waiting on the Bradesco (237) and Banco do Brasil (1) accounts"
+# The printer is a stand-in that keeps each document it is given under printer/.
+mkdir -p printer
+cat > printer/lp <<'STUB'
+#!/bin/sh
+for file in "$@"; do :; done
+cp "$file" "$(dirname "$0")/$(date +%s%N).prn"
+STUB
+chmod +x printer/lp
+# Bradesco: the receipts of the listed cheques, then the faces from the proposed number, the
+# backs, the copies from copy number 1 and the issued-cheque list.
+VANTO_PRINTER_COMMAND="$PWD/printer/lp" "$host" --db vanto.sqlite "${send_clock[@]}" --receipts \
+    --answer ok --answer yes --answer ok --answer yes --answer ok --answer yes --answer 1 \
+    --answer yes cheques 237
+# Banco do Brasil: two cheques side by side on each page, from number 1501; nothing else.
+VANTO_PRINTER_COMMAND="$PWD/printer/lp" "$host" --db vanto.sqlite "${send_clock[@]}" \
+    --answer yes --answer ok --answer no --answer no --answer no cheques 1 1501
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DOCUMENTO, NOMINAL, VALOR FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE CODIGO_ESPECIE_MOVIMENTO = 'CHE' ORDER BY 2, 1"

@@ -1643,6 +1643,18 @@ INSERT INTO VANTO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIA
     (7, 3006, 21102, 2, 6750.00, 6750.00, 0, 0, 0, 0, '2026-12-15', 0, 0, 0, 0, NULL),
     (8, 3007, 21103, 2, 1198.32, 1198.32, 0, 0, 0, 0, '2026-12-08', 0, 0, 0, 0, NULL);
 
+-- More cheques waiting for the cheque screen, from a range of their own: two more on the Bradesco
+-- account (one amount whose words run onto the second line) and three on the Banco do Brasil
+-- account, whose form holds two cheques side by side. They pay no title, so their backs are
+-- blank and their copies and receipts come from the movement itself.
+INSERT INTO VANTO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, CODIGO_HISTORICO, DOCUMENTO,
+                                          CODIGO_ESPECIE_MOVIMENTO, VALOR, ORIGEM, NOMINAL, IMPRIME_RECIBO, SITUACAO, DATA_CONCILIACAO) VALUES
+    (90001, 1, '2026-12-15', 102, '-', 'CHE', 777777.77, NULL, 'Construtora Vale do Atibaia Ltda', 1, NULL, NULL),
+    (90002, 1, '2026-12-15', 102, '-', 'CHE', 1234.56, NULL, 'Posto Rodovia 330 Ltda', 1, NULL, NULL),
+    (90003, 3, '2026-12-15', 102, '-', 'CHE', 999.00, NULL, 'Cooperativa de Laticínios Serra Azul', 1, NULL, NULL),
+    (90004, 3, '2026-12-15', 102, '-', 'CHE', 3.00, NULL, 'Cartório do 2º Ofício de Campinas', 0, NULL, NULL),
+    (90005, 3, '2026-12-15', 102, '-', 'CHE', 100.00, NULL, 'Associação Comercial de Campinas', 0, NULL, NULL);
+
 -- ---------------------------------------------------------------------------------------------
 -- Receivables: customers, invoices and their titles for slips and duplicatas
 -- ---------------------------------------------------------------------------------------------

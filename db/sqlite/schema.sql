@@ -10,18 +10,7 @@
 -- the end use SQLite's date functions so that they can be tried in the sqlite3 shell.
 --
 -- Session-private scratch tables (key lists, session hand-over) are created per connection and
--- live in session.sql. The cheque screen creates its work table itself:
---
---   WORK_CHEQUE (cheque printing; created when the screen opens, dropped when it closes)
---     DOCUMENTO                      VARCHAR(10)   NOT NULL  cheque number, '-' until numbered
---     NOMINAL                        VARCHAR(40)             payee printed on the cheque
---     VALOR                          NUMERIC(12,2) NOT NULL
---     IMPRIME                        NUMERIC(1)              1 while the cheque is in the print list
---     RECIBO                         NUMERIC(1)              copied from MOVIMENTO_BANCARIO.IMPRIME_RECIBO
---     SEQUENCIAL_MOVIMENTO_BANCARIO  INTEGER       NOT NULL
---     SEQUENCIAL_CONTA_CORRENTE      INTEGER       NOT NULL
---     DATA                           DATE
---   with the index AK_WORK_CHEQUE_DOCUMENTO on DOCUMENTO.
+-- live in session.sql, the cheque screens' work table WORK_CHEQUE_TELA among them.
 
 -- ---------------------------------------------------------------------------------------------
 -- System tables

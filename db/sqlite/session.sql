@@ -5,7 +5,8 @@
 -- Numbered key lists used as IN-clause sub-selects: the rows under one CHAVE form one list.
 -- A value goes to NUMERO, DATA or CARACTER by its type. Keys in use: 0 outgoing invoices to print
 -- as duplicatas, 1 payments covered by a return file, 2 title items of a return file or
--- receivable titles to print as duplicatas, 3 transfer items of a return file. NUMERO holds
+-- receivable titles to print as duplicatas, 3 transfer items of a return file, 4 cheque movements
+-- of the issued-cheque list and the receipts. NUMERO holds
 -- 14-digit keys without loss.
 CREATE TEMP TABLE IF NOT EXISTS VANTO.CLAUSULA_IN (
     CHAVE    INTEGER NOT NULL,
@@ -23,3 +24,19 @@ CREATE TEMP TABLE IF NOT EXISTS VANTO.VANTO_SESSION (
     C_VALUE VARCHAR(4000),
     N_VALUE NUMERIC(22,6)
 );
+
+-- The cheque screens' work lists: each screen keeps its rows under its own ID_TELA, so two
+-- screens never see each other's list, and keeping the list never commits the host's work. Not
+-- named WORK_CHEQUE, so that it never hides a user's table of that name.
+CREATE TEMP TABLE IF NOT EXISTS WORK_CHEQUE_TELA (
+    ID_TELA                       INTEGER       NOT NULL,
+    DOCUMENTO                     VARCHAR(10)   NOT NULL,
+    NOMINAL                       VARCHAR(40),
+    VALOR                         NUMERIC(12,2) NOT NULL,
+    IMPRIME                       NUMERIC(1),
+    RECIBO                        NUMERIC(1),
+    SEQUENCIAL_MOVIMENTO_BANCARIO INTEGER       NOT NULL,
+    SEQUENCIAL_CONTA_CORRENTE     INTEGER       NOT NULL,
+    DATA                          DATE
+);
+CREATE INDEX IF NOT EXISTS temp.AK_WORK_CHEQUE_TELA_DOCUMENTO ON WORK_CHEQUE_TELA (ID_TELA, DOCUMENTO);

@@ -25,4 +25,5 @@ set(VANTO_ENTRY_POINTS
     ex_impressao_boleto_quendor
     ex_impressao_duplicata_mirtavalde
     ex_impressao_duplicata_porvelina
+    ex_impressao_cheque_feltrom
 )

@@ -3,6 +3,7 @@
 // point catches: what a routine raises, the silent abort included, reaches the host.
 
 #include "frame/library.h"
+#include "printing/cheques/cheque_form.h"
 #include "printing/slips/duplicatas.h"
 #include "printing/slips/invoice_slips.h"
 #include "remittance/layouts/bb.h"
@@ -106,6 +107,10 @@ VANTOFIN_EXPORT void ex_impressao_duplicata_mirtavalde(vantofin::TF_Nota_Faturad
 
 VANTOFIN_EXPORT void ex_impressao_duplicata_porvelina(vantofin::TF_Nota_Faturada** screen) {
     vanto::printing::PrintPorvelinaDuplicatas(**screen);
+}
+
+VANTOFIN_EXPORT void ex_impressao_cheque_feltrom(void*, bool modal) {
+    vanto::printing::ShowChequeScreen(modal);
 }
 
 } // extern "C"
