@@ -163,6 +163,22 @@ echo "== What was settled"
 "$host" --db vanto.sqlite sql "SELECT ID_ITEM_PAGAMENTO_TRANSF, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE SEQUENCIAL_PAGAMENTO = 9"
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND SEQUENCIAL_CONTA_CORRENTE = 9"
 
+echo "== Sending the Unibanco payment (8) to its bank (409)"
+send 8
+unibanco_return=$(return_of "$remittance" unibanco)
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 8"
+
+echo "== Unibanco confirms the payments: every one paid, except the credit order 802 (refused, \"01\")"
+"$host" bank-return "$remittance" -o "$unibanco_return" --reject 802
+
+echo "== Processing the Unibanco return and settling it"
+"$host" --db vanto.sqlite "${return_clock[@]}" --answer yes return 409 "$unibanco_return" --process
+
+echo "== What was settled"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 8"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 8 ORDER BY 1"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND SEQUENCIAL_CONTA_CORRENTE = 8"
+
 echo "== Printing the cheques waiting on the Bradesco (237) and Banco do Brasil (1) accounts"
 # The printer is a stand-in that keeps each document it is given under printer/.
 mkdir -p printer

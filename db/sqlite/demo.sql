@@ -1609,6 +1609,36 @@ INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SE
                                                     COMPLEMENTO, VALOR, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, TIPO_DOC, TIPO_CONTA) VALUES
     (6901, 3, 14, 'TRF 2026/121', 'Tributos filial', 6200.00, '03', '20', 'C', '01');
 
+-- Unibanco (payment 8), besides items 801 to 807: a TED to a Unibanco account (modality 02) and
+-- a DARF Simples (modality 05), whose share of the accumulated revenue the file states and whose
+-- control number comes from its own bank data. Keys 11001 and up.
+INSERT INTO VANTO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, CODIGO_ESPECIE, CODIGO_BANCO, DESCRICAO,
+                                    NUMERO_TITULO, NUMERO_TITULO_BANCO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR,
+                                    SITUACAO_APROVACAO, ORIGEM, OBSERVACAO_PAGFOR) VALUES
+    (11001, 1, 112, 'NF', 409, 'Manutenção Industrial Souza & Filhos Ltda',
+        'NF 6188', NULL, '2026-11-20', '2026-12-16', '2026-12-16', 2180.00, 'A', 'M', NULL),
+    (11002, 1, 120, 'TRIB', 409, 'Secretaria da Receita Federal do Brasil',
+        'DAS 11/2026', NULL, '2026-12-05', '2026-12-18', '2026-12-18', 1845.00, 'A', 'M', NULL);
+INSERT INTO VANTO_FIN.TITULO_PAGAR_MODALIDADE (
+        ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, MODALIDADE_PAGAMENTO, FINALIDADE_DOC,
+        TIPO_DOCUMENTO, VALOR, VALOR_DOCUMENTO, CODIGO_COMPENSACAO, CODIGO_BANCO, CODIGO_AGENCIA,
+        DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE, TIPO_CONTA, RAZAO_SOCIAL_FAVORECIDO,
+        TIPO_PESSOA_FAVORECIDO, CNPJ_FAVORECIDO) VALUES
+    -- 11001: TED (clearing house 7) to a Unibanco account, for the supplier's payments ("1")
+    (11001, 11001, '02', '1', '01', 2180.00, 2180.00, '7', 409, '0231', '5', '129874', '0', '01',
+        'Manutenção Industrial Souza & Filhos Ltda', 'J', '37.416.259/0001-28');
+INSERT INTO VANTO_FIN.TITULO_PAGAR_MODALIDADE (
+        ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, MODALIDADE_PAGAMENTO, FINALIDADE_DOC,
+        TIPO_DOCUMENTO, VALOR, CODIGO_COMPENSACAO, CODIGO_BANCO, CODIGO_AGENCIA, CONTA_CORRENTE,
+        DIGITO_CONTA_CORRENTE, CODIGO_RECEITA_TRIBUTO, TIPO_CONTRIBUINTE, ID_CONTRIBUINTE,
+        NOME_CONTRIBUINTE, EXERCICIO, VALOR_RECEITA_BRUTA_ACUMULADA) VALUES
+    -- 11002: DARF Simples of November, 0.5% of the accumulated gross revenue
+    (11002, 11002, '05', '1', '1', 1845.00, '1', 409, '0147', '128459', '6', '6106', '2',
+        '34.127.985/0001-32', 'Aurora Distribuidora de Alimentos Ltda', '112026', 369000.00);
+INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR,
+                                                 ID_TITULO_PAGAR_MODALIDADE, RETORNO) VALUES
+    (11001, 8, 11001, 11001, NULL), (11002, 8, 11002, 11002, NULL);
+
 -- ---------------------------------------------------------------------------------------------
 -- Bank movements and title payments
 -- ---------------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@ set(VANTO_ENTRY_POINTS
     ex_gera_pagamento_eletronico_hsbc
     ex_gera_pagamento_eletronico_itau
     ex_gera_pagamento_eletronico_santander
+    ex_gera_pagamento_eletronico_unibanco
     ex_processar_retorno
     ex_processar_retorno_bradesco
     ex_processar_retorno_bradescocnab240
@@ -18,6 +19,7 @@ set(VANTO_ENTRY_POINTS
     ex_processar_retorno_hsbc
     ex_processar_retorno_itau
     ex_processar_retorno_santander
+    ex_processar_retorno_unibanco
     ex_imprime_boletos_nota_saida_banco_do_brasil
     ex_imprime_boletos_nota_saida_bradesco
     ex_imprime_boletos_nota_saida_credinosp

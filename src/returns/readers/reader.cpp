@@ -325,6 +325,9 @@ void ReturnReader::Run() {
         }
 
         const ItemReference reference = Reference(line);
+        if (reference.kind == ItemKind::None) {
+            continue;
+        }
         if (reference.key.isEmpty()) {
             line.Fail(ReturnLine::FieldName(reference.field) + QStringLiteral(" está em branco"));
         }

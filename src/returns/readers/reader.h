@@ -129,6 +129,7 @@ enum class ItemKind {
     Payment,      // SEQUENCIAL_ITEM_PAGAMENTO, digits
     Transfer,     // ID_ITEM_PAGAMENTO_TRANSF, digits
     TrackingCode, // CODIGO_RASTREAMENTO of the payable title's modality row, any text
+    None,         // the line names no item the layout knows: it keeps no row, but its index
 };
 
 struct ItemReference {
