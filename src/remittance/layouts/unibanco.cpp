@@ -4,6 +4,7 @@
 #include "remittance/fields.h"
 #include "remittance/layouts/bradesco.h"
 #include "remittance/layouts/cnab240.h"
+#include "remittance/layouts/layout_fields.h"
 #include "remittance/record.h"
 #include "text/text.h"
 
@@ -13,6 +14,8 @@
 #include <utility>
 
 namespace vanto::remittance {
+
+using namespace layout;
 
 using text::DigitsOnly;
 using text::DigitsZeroPad8;
@@ -85,35 +88,14 @@ namespace {
 
 constexpr int kLength = 320;
 
-QString Text(const vantofin::Dataset& data, const char* name) {
-    return FieldText(data, QLatin1String(name));
-}
-
-qint64 Cents(const vantofin::Dataset& data, const char* name) {
-    return FieldCents(data, QLatin1String(name));
-}
-
 // The modality as stored: the bank's table knows "01", not "01 ".
 QString Modality(const vantofin::Dataset& item) {
     return Text(item, "MODALIDADE_PAGAMENTO");
 }
 
-bool IsAnyOf(const QString& modality, std::initializer_list<const char16_t*> codes) {
-    for (const char16_t* code : codes) {
-        if (modality == QStringView(code)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The modalities the layout has a detail record for.
 bool HasRecord(const QString& modality) {
     return IsAnyOf(modality, {u"01", u"02", u"03", u"04", u"05", u"06", u"07", u"30", u"31"});
-}
-
-bool IsTransfer(const vantofin::Dataset& item) {
-    return Text(item, "TIPO").trimmed() == u"T";
 }
 
 bool PayeeBankIsUnibanco(const vantofin::Dataset& item) {
@@ -142,11 +124,6 @@ QString ItemReference(const vantofin::Dataset& item, int width, int cut = 0) {
         key = key.left(cut);
     }
     return ZeroPadLeft(key, width);
-}
-
-// First `width` characters, upper case, without accents, space-filled.
-QString Name(const vantofin::Dataset& data, const char* name, int width) {
-    return SpacePadRight(UpperWithoutAccents(Text(data, name).left(width)), width);
 }
 
 // A numeric field of the first `width` characters of a column.
