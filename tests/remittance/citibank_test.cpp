@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace vanto::remittance {
@@ -368,6 +369,55 @@ TEST_F(CitibankRun, AnOverlongFieldFailsTheFileCheckAndThePaymentStaysApproved) 
     EXPECT_EQ(FilesWritten(), QStringList{QStringLiteral("PG151200.REM.ERRO")});
     EXPECT_EQ(Situation(), QStringLiteral("A"));
     EXPECT_EQ(Counter(10), 12);
+}
+
+TEST_F(CitibankRun, AnExistingFileIsAskedAboutUntilTheOperatorPicksAFreeName) {
+    AddTitle(1, {}, Ted());
+    QFile existing(FilePath());
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("kept\r\n");
+    existing.close();
+    const QString chosen = Directory() + QStringLiteral("pg151299.rem");
+    // The proposed name again, then a free one.
+    auto answering = std::make_unique<ui::HeadlessUi>(
+        stream_, QStringList{QStringLiteral("ok"), chosen}, folder_.path());
+    // Installed before the fixture's own goes.
+    ui::InstallUi(answering.get());
+    ui_ = std::move(answering);
+
+    const Outcome outcome = Run();
+
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    const QString warning = QStringLiteral("[warning] O arquivo ") + FilePath() +
+                            S(" já existe no diretório! Por favor, digite outro nome!");
+    const QString upper = Directory() + QStringLiteral("PG151299.REM");
+    EXPECT_EQ(UiLines(),
+              (QStringList{warning, QStringLiteral("[file] Arquivo de remessa => ") + FilePath(),
+                           warning, QStringLiteral("[file] Arquivo de remessa => ") + chosen,
+                           QStringLiteral("[information] Arquivo ") + upper +
+                               QStringLiteral(" gerado !")}));
+    EXPECT_EQ(Bytes(FilePath()), QByteArray("kept\r\n"));
+    EXPECT_EQ(Records(upper).size(), 2);
+    EXPECT_EQ(Situation(), QStringLiteral("E"));
+}
+
+TEST_F(CitibankRun, CancellingTheFileDialogEndsTheRunSilently) {
+    AddTitle(1, {}, Ted());
+    QFile existing(FilePath());
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    auto answering = std::make_unique<ui::HeadlessUi>(
+        stream_, QStringList{QStringLiteral("cancel")}, folder_.path());
+    // Installed before the fixture's own goes.
+    ui::InstallUi(answering.get());
+    ui_ = std::move(answering);
+
+    const Outcome outcome = Run();
+
+    EXPECT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    EXPECT_EQ(FilesWritten(), QStringList{QStringLiteral("PG151200.REM")});
+    EXPECT_EQ(UiLines().back(), QStringLiteral("[file] Arquivo de remessa => (cancelled)"));
+    EXPECT_EQ(Situation(), QStringLiteral("A"));
 }
 
 // ---------------------------------------------------------------------------------------------
