@@ -178,6 +178,15 @@ echo "== What was settled"
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 8"
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 8 ORDER BY 1"
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND SEQUENCIAL_CONTA_CORRENTE = 8"
+echo "== Sending the Citibank payment (11) to its bank (745): no header, one PAY record per item, a TRL trailer"
+send 11
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 11"
+ls -l remessa/citibank/
+
+echo "== The file passed its check (the payment is sent, 'E'): each record's kind and length, and the trailer"
+awk '{ sub(/\r$/, ""); print substr($0, 1, 3), length($0) }' "$remittance"
+tail -n 1 "$remittance" | tr -d '\r'
+echo "   Citibank sends no return file: nothing to settle from it."
 
 echo "== Printing the cheques waiting on the Bradesco (237) and Banco do Brasil (1) accounts"
 # The printer is a stand-in that keeps each document it is given under printer/.

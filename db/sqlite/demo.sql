@@ -1639,6 +1639,28 @@ INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQU
                                                  ID_TITULO_PAGAR_MODALIDADE, RETORNO) VALUES
     (11001, 8, 11001, 11001, NULL), (11002, 8, 11002, 11002, NULL);
 
+-- Citibank (payment 11), besides items 1101 to 1104: a DOC of 2,640.00 to a Bradesco account
+-- (clearing code 700) and an own-account transfer by TED to company 2's Itaú account. Keys 13001
+-- and up. The file carries every item in one PAY record; the bank sends no return.
+INSERT INTO VANTO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, CODIGO_ESPECIE, CODIGO_BANCO, DESCRICAO,
+                                    NUMERO_TITULO, NUMERO_TITULO_BANCO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR,
+                                    SITUACAO_APROVACAO, ORIGEM, OBSERVACAO_PAGFOR) VALUES
+    (13001, 1, 101, 'NF', 745, 'Moinho Paulista de Trigo S.A.',
+        '046120/01', NULL, '2026-11-18', '2026-12-18', '2026-12-18', 2640.00, 'A', 'M', NULL);
+INSERT INTO VANTO_FIN.TITULO_PAGAR_MODALIDADE (
+        ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, MODALIDADE_PAGAMENTO, FINALIDADE_DOC,
+        TIPO_DOCUMENTO, VALOR, VALOR_DOCUMENTO, CODIGO_COMPENSACAO, CODIGO_BANCO, CODIGO_AGENCIA,
+        DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE, TIPO_CONTA, RAZAO_SOCIAL_FAVORECIDO,
+        TIPO_PESSOA_FAVORECIDO, CNPJ_FAVORECIDO) VALUES
+    (13001, 13001, '071', NULL, '01', 2640.00, 2640.00, '700', 237, '0312', '7', '0012345', '6', '01',
+        'Moinho Paulista de Trigo S.A.', 'J', '52.714.638/0001-98');
+INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR,
+                                                 ID_TITULO_PAGAR_MODALIDADE, RETORNO) VALUES
+    (13001, 11, 13001, 13001, NULL);
+INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_DESTINO, DOCUMENTO,
+                                                    COMPLEMENTO, VALOR, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, TIPO_DOC, TIPO_CONTA) VALUES
+    (13901, 11, 14, 'TRF 2026/122', 'Fretes dezembro', 6500.00, '083', NULL, 'C', '01');
+
 -- ---------------------------------------------------------------------------------------------
 -- Bank movements and title payments
 -- ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@ set(VANTO_ENTRY_POINTS
     ex_gera_pagamento_eletronico_bradesco
     ex_gera_pagamento_eletronico_brasil
     ex_gera_pagamento_eletronico_bradescocnab240
+    ex_gera_pagamento_eletronico_citibank
     ex_gera_pagamento_eletronico_cnab240
     ex_gera_pagamento_eletronico_hsbc
     ex_gera_pagamento_eletronico_itau

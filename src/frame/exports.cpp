@@ -9,6 +9,7 @@
 #include "remittance/layouts/bb.h"
 #include "remittance/layouts/bradesco.h"
 #include "remittance/layouts/bradesco_cnab240.h"
+#include "remittance/layouts/citibank.h"
 #include "remittance/layouts/cnab240.h"
 #include "remittance/layouts/hsbc.h"
 #include "remittance/layouts/itau.h"
@@ -71,6 +72,7 @@ VANTO_REMITTANCE_ENTRY(brasil, BbLayout)
 VANTO_REMITTANCE_ENTRY(santander, SantanderLayout)
 VANTO_REMITTANCE_ENTRY(hsbc, HsbcLayout)
 VANTO_REMITTANCE_ENTRY(unibanco, UnibancoLayout)
+VANTO_REMITTANCE_ENTRY(citibank, CitibankLayout)
 
 VANTOFIN_EXPORT void ex_processar_retorno(void*, bool modal) {
     vanto::returns::ShowReturnScreen(modal);
