@@ -8,6 +8,7 @@
 #include "returns/readers/cnab240_layout.h"
 #include "returns/readers/hsbc_layout.h"
 #include "returns/readers/itau_layout.h"
+#include "returns/readers/real_layout.h"
 #include "returns/readers/santander_layout.h"
 #include "returns/readers/unibanco_layout.h"
 
@@ -91,6 +92,19 @@ using namespace returns::hsbc_return;
 const QByteArray kDefaultRejection = "AL";
 
 } // namespace hsbc
+
+// Banco Real's 240-character layout, told by its bank "356" and file layout "040" in the file
+// header. As FEBRABAN's: the return echoes the remittance and the bank answers each payment
+// segment (A, J, O, N) in its first occurrence code; the remittance writes no J-52, so every J
+// answers for a payment.
+namespace real {
+
+using namespace returns::real_return;
+
+// "Código do banco favorecido inválido", as in the FEBRABAN layout.
+const QByteArray kDefaultRejection = "AL";
+
+} // namespace real
 
 [[noreturn]] void Fail(const QString& path, qsizetype line, const QString& what) {
     throw Error(QStringLiteral("%1, line %2: %3").arg(path, QString::number(line), what));
@@ -397,6 +411,40 @@ const FieldSpec* HsbcPaymentKey(const QByteArray& record) {
     return nullptr;
 }
 
+bool IsReal240(const QByteArrayList& records) {
+    using namespace real;
+    if (records.isEmpty()) {
+        return false;
+    }
+    const QByteArray& header = records.front();
+    return header.size() == kLineLength && Field(header, kBankCode) == kBank &&
+           Field(header, kRecordType) == QByteArray(1, kFileHeader) &&
+           Field(header, kFileLayoutVersion) == kFileLayout;
+}
+
+// Where a Real detail carries the key of the item it answers for; nothing for segments B and W,
+// which complete the record before them.
+const FieldSpec* RealPaymentKey(const QByteArray& record) {
+    using namespace real;
+    if (Field(record, kRecordType) != QByteArray(1, kDetail)) {
+        return nullptr;
+    }
+    const QByteArray segment = Field(record, kSegment);
+    if (segment == "A") {
+        return &real::kSegmentA.key;
+    }
+    if (segment == "J") {
+        return &real::kSegmentJ.key;
+    }
+    if (segment == "O") {
+        return &kSegmentO.key;
+    }
+    if (segment == "N") {
+        return &kSegmentN.key;
+    }
+    return nullptr;
+}
+
 // What a 240-character answer takes from its bank; the record frame and the payment fields it
 // touches stand at the same positions in Itaú's layout and in FEBRABAN's.
 struct Answer240 {
@@ -639,6 +687,22 @@ QByteArrayList UnibancoReturn(const QString& path, const QByteArrayList& records
     return answer;
 }
 
+QByteArrayList RealReturn(const QString& path, const QByteArrayList& records,
+                          const BankReturnOptions& options) {
+    using namespace real;
+    QByteArrayList answer =
+        Return240(path, records, options, {"Real 240", kDefaultRejection, RealPaymentKey});
+    // A slip paid without its face value in the remittance is paid for the amount asked.
+    for (QByteArray& detail : answer) {
+        if (Field(detail, kRecordType) == QByteArray(1, kDetail) &&
+            Field(detail, kSegment) == "J" && Field(detail, kOccurrences[0]) == cnab240::kPaid &&
+            Field(detail, kJPaidAmount) == QByteArray(kJPaidAmount.width, '0')) {
+            Put(detail, kJPaidAmount, Field(detail, kJNominalAmount));
+        }
+    }
+    return answer;
+}
+
 } // namespace
 
 void WriteBankReturn(const QString& remittancePath, const QString& returnPath,
@@ -654,6 +718,8 @@ void WriteBankReturn(const QString& remittancePath, const QString& returnPath,
     } else if (IsItau240(records)) {
         answer = Return240(remittancePath, records, options,
                            {"Itaú 240", itau::kDefaultRejection, PaymentKey});
+    } else if (IsReal240(records)) {
+        answer = RealReturn(remittancePath, records, options);
     } else if (IsBb240(records)) {
         answer = Return240(remittancePath, records, options,
                            {"Banco do Brasil 240", cnab240::kDefaultRejection, Cnab240PaymentKey});

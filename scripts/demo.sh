@@ -187,6 +187,22 @@ echo "== The file passed its check (the payment is sent, 'E'): each record's kin
 awk '{ sub(/\r$/, ""); print substr($0, 1, 3), length($0) }' "$remittance"
 tail -n 1 "$remittance" | tr -d '\r'
 echo "   Citibank sends no return file: nothing to settle from it."
+echo "== Sending the Real payment (7) to its bank (356)"
+send 7
+real_return=$(return_of "$remittance" real)
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 7"
+
+echo "== Real answers: every payment paid (\"00\"), except the TED 702 (refused, \"AL\"); the DARF 707 is scheduled (\"BD\")"
+"$host" bank-return "$remittance" -o "$real_return" --reject D702:AL --scheduled D707
+
+echo "== Processing the Real return and settling it (the transfer T10901 is not a payment item: no row; the scheduled DARF stays open)"
+"$host" --db vanto.sqlite "${return_clock[@]}" --answer yes return 356 "$real_return" --process
+
+echo "== What was settled"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 7"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 7 ORDER BY 1"
+"$host" --db vanto.sqlite sql "SELECT ID_ITEM_PAGAMENTO_TRANSF, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE SEQUENCIAL_PAGAMENTO = 7"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND SEQUENCIAL_CONTA_CORRENTE = 7"
 
 echo "== Printing the cheques waiting on the Bradesco (237) and Banco do Brasil (1) accounts"
 # The printer is a stand-in that keeps each document it is given under printer/.
