@@ -9,6 +9,7 @@ set(VANTO_ENTRY_POINTS
     ex_gera_pagamento_eletronico_cnab240
     ex_gera_pagamento_eletronico_hsbc
     ex_gera_pagamento_eletronico_itau
+    ex_gera_pagamento_eletronico_safra
     ex_gera_pagamento_eletronico_santander
     ex_processar_retorno
     ex_processar_retorno_bradesco
@@ -17,6 +18,7 @@ set(VANTO_ENTRY_POINTS
     ex_processar_retorno_cnab240
     ex_processar_retorno_hsbc
     ex_processar_retorno_itau
+    ex_processar_retorno_safra
     ex_processar_retorno_santander
     ex_imprime_boletos_nota_saida_banco_do_brasil
     ex_imprime_boletos_nota_saida_bradesco
