@@ -612,9 +612,8 @@ void WriteBankReturn(const QString& remittancePath, const QString& returnPath,
                                    "500-character remittances, a header of 500 characters that "
                                    "starts with \"0\", Itaú 240-character remittances, a "
                                    "file header with \"341\" at 1-3, \"0\" at 8 and \"080\" "
-                                   "at 15-17, CNAB 240 remittances, a file header of 240 "
-                                   "characters with \"0\" at 8, and Safra 400-character "
-                                   "remittances, a header with \"422\" at 77-79).")
+                                   "at 15-17, and CNAB 240 remittances, a file header of 240 "
+                                   "characters with \"0\" at 8).")
                         .arg(remittancePath));
     }
 
