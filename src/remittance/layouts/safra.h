@@ -23,7 +23,6 @@ constexpr int kLineLength = 400;
 constexpr FieldSpec kRecordType{1, 1, Pad::Zeros, "tipo de registro"};
 // Header: "1" for a remittance.
 constexpr FieldSpec kDirection{2, 1, Pad::Zeros, "remessa/retorno"};
-constexpr FieldSpec kDirectionName{3, 7, Pad::Spaces, "literal remessa"};
 constexpr FieldSpec kService{12, 15, Pad::Spaces, "literal serviço"};
 constexpr FieldSpec kBankCode{77, 3, Pad::Zeros, "código do banco"};
 // Detail: the item type letter ("D" title, "T" own-account transfer) and the item's key
