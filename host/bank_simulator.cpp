@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "remittance/bank_file.h"
+#include "remittance/layouts/safra.h"
 #include "remittance/record.h"
 #include "returns/readers/bb_layout.h"
 #include "returns/readers/bradesco_layout.h"
@@ -9,6 +10,7 @@
 #include "returns/readers/hsbc_layout.h"
 #include "returns/readers/itau_layout.h"
 #include "returns/readers/real_layout.h"
+#include "returns/readers/safra_layout.h"
 #include "returns/readers/santander_layout.h"
 #include "returns/readers/unibanco_layout.h"
 
@@ -105,6 +107,22 @@ using namespace returns::real_return;
 const QByteArray kDefaultRejection = "AL";
 
 } // namespace real
+
+// Safra's 400-character layout. The return keeps the remittance's company, item identifier,
+// document and title reference (positions 1-107) and lays out the rest its own way: a credit or a
+// cheque comes back as a line of kind "L", a slip as one of kind "K", each with the payment date
+// and, when paid, the amount. A refused line names its code and no further reasons. Safra
+// confirms payments only.
+namespace safra {
+
+namespace sent = vanto::remittance::safra;
+namespace answer = returns::safra_return;
+
+// "Pagamento não efetuado por saldo insuficiente": a refusal that can meet a payment of any
+// kind ("11" on a slip is a notice, not an answer for the item).
+const QByteArray kDefaultRejection = "12";
+
+} // namespace safra
 
 [[noreturn]] void Fail(const QString& path, qsizetype line, const QString& what) {
     throw Error(QStringLiteral("%1, line %2: %3").arg(path, QString::number(line), what));
@@ -703,13 +721,113 @@ QByteArrayList RealReturn(const QString& path, const QByteArrayList& records,
     return answer;
 }
 
+bool IsSafra400(const QByteArrayList& records) {
+    using namespace safra;
+    if (records.isEmpty()) {
+        return false;
+    }
+    const QByteArray& header = records.front();
+    return header.size() == sent::kLineLength && Field(header, sent::kRecordType) == "0" &&
+           Field(header, sent::kBankCode) == "422" &&
+           Field(header, sent::kService) == "PAGTOS FORNECED";
+}
+
+QByteArrayList SafraReturn(const QString& path, const QByteArrayList& records,
+                           const BankReturnOptions& options) {
+    using namespace safra;
+    if (options.schedule || !options.scheduled.isEmpty()) {
+        throw Error(QStringLiteral("%1: a Safra return confirms payments only; it has no "
+                                   "scheduling.")
+                        .arg(path));
+    }
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (records[i].size() != sent::kLineLength) {
+            Fail(path, i + 1,
+                 QStringLiteral("%1 characters where the Safra 400 layout has %2")
+                     .arg(records[i].size())
+                     .arg(sent::kLineLength));
+        }
+    }
+    if (Field(records.front(), sent::kDirection) != "1") {
+        Fail(path, 1,
+             QStringLiteral("the header is a return's (position 2 is not \"1\"), not a "
+                            "remittance's"));
+    }
+    if (records.size() < 2 || Field(records.back(), sent::kRecordType) != "9") {
+        Fail(path, records.size(), QStringLiteral("the trailer (record type \"9\") is missing"));
+    }
+
+    const QMap<QByteArray, QByteArray> rejections = RejectionCodes(options, kDefaultRejection);
+    QSet<QByteArray> rejected;
+    QByteArrayList answers;
+    QByteArray header = records.front();
+    Put(header, answer::kDirection, QByteArray(1, answer::kReturn));
+    Put(header, answer::kDirectionName, "RETORNO");
+    answers << header;
+    for (qsizetype i = 1; i + 1 < records.size(); ++i) {
+        const QByteArray& detail = records[i];
+        if (Field(detail, sent::kRecordType) != "1") {
+            Fail(path, i + 1,
+                 QStringLiteral("record type \"%1\" where a detail (\"1\") belongs")
+                     .arg(QString::fromLatin1(Field(detail, sent::kRecordType))));
+        }
+        // The identifier as the remittance wrote it, without the zeros of its key: "D1001".
+        const QByteArray marker = Field(detail, sent::kItemMarker);
+        QByteArray key = Field(detail, sent::kItemKey);
+        while (key.size() > 1 && key.front() == '0') {
+            key.remove(0, 1);
+        }
+        const QByteArray written = marker + key;
+        QByteArray code = "00";
+        if (const auto rejection = rejections.find(written); rejection != rejections.end()) {
+            code = rejection.value();
+            rejected.insert(written);
+        }
+        const bool paid = code == "00";
+        const bool slip =
+            sent::GroupOf(QString::fromLatin1(Field(detail, sent::kModality))) == sent::Group::Slip;
+
+        QByteArray line = detail.left(107).leftJustified(answer::kLineLength, ' ');
+        Put(line, answer::kKind, QByteArray(1, slip ? answer::kSlip : answer::kCredit));
+        Put(line, answer::kOccurrence, code);
+        if (marker == "T") {
+            Put(line, answer::kTransferKey, key.rightJustified(answer::kTransferKey.width, '0'));
+        }
+        Put(line, answer::kDueDate, Field(detail, sent::kDueDate));
+        Put(line, answer::kName, Field(detail, sent::kFavouredName));
+        const QByteArray date = Field(detail, sent::kPaymentDate);
+        const QByteArray gross = Field(detail, sent::kGross);
+        if (slip) {
+            Put(line, answer::kKAmount, gross);
+            Put(line, answer::kKPaymentDate, date);
+        } else {
+            Put(line, answer::kLDocumentAmount, Field(detail, sent::kAmount));
+            // A refused credit carries neither the amount paid nor the account it went to.
+            if (paid) {
+                Put(line, answer::kLPaymentAmount, gross);
+                Put(line, answer::kLBank, Field(detail, sent::kFavouredBank));
+                Put(line, answer::kLBranch, Field(detail, sent::kFavouredBranch));
+                Put(line, answer::kLAccount, Field(detail, sent::kFavouredAccount));
+            }
+            Put(line, answer::kLPaymentDate, date);
+        }
+        Put(line, answer::kLineNumber, Field(detail, sent::kLineNumber));
+        answers << line;
+    }
+    RequireMet(path, rejections.keys(), rejected, QStringLiteral("reject"));
+    answers << records.back();
+    return answers;
+}
+
 } // namespace
 
 void WriteBankReturn(const QString& remittancePath, const QString& returnPath,
                      const BankReturnOptions& options) {
     const QByteArrayList records = ReadRecords(remittancePath);
     QByteArrayList answer;
-    if (IsBradesco500(records)) {
+    if (IsSafra400(records)) {
+        answer = SafraReturn(remittancePath, records, options);
+    } else if (IsBradesco500(records)) {
         answer = BradescoReturn(remittancePath, records, options);
     } else if (IsUnibanco320(records)) {
         answer = UnibancoReturn(remittancePath, records, options);

@@ -1702,6 +1702,27 @@ INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SE
                                                     COMPLEMENTO, VALOR, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, TIPO_DOC, TIPO_CONTA) VALUES
     (10901, 7, 14, 'TRF 2026/122', 'Folha filial', 4300.00, '01', '20', 'C', '01');
 
+-- Safra (payment 10), besides items 1001 to 1005 (a credit, a TED, a cheque and two slips): a
+-- DOC to a person's Banco do Brasil account, and an own-account transfer by TED to company 2's
+-- Itaú account, which the file marks "T". Keys 12001 and up.
+INSERT INTO VANTO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, CODIGO_FORNECEDOR, CODIGO_ESPECIE, CODIGO_BANCO, DESCRICAO,
+                                    NUMERO_TITULO, NUMERO_TITULO_BANCO, DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, VALOR,
+                                    SITUACAO_APROVACAO, ORIGEM, OBSERVACAO_PAGFOR) VALUES
+    (12001, 1, 127, 'NF', 422, 'Ricardo Almeida Prado',
+        'RPA 2026/088', NULL, '2026-12-07', '2026-12-17', '2026-12-17', 1560.00, 'A', 'M', NULL);
+INSERT INTO VANTO_FIN.TITULO_PAGAR_MODALIDADE (
+        ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, MODALIDADE_PAGAMENTO, FINALIDADE_DOC,
+        TIPO_DOCUMENTO, VALOR, VALOR_DOCUMENTO, INDICATIVO_FORMA_PAGAMENTO, CODIGO_BANCO, CODIGO_AGENCIA,
+        DIGITO_AGENCIA, CONTA_CORRENTE, DIGITO_CONTA_CORRENTE, TIPO_CONTA) VALUES
+    -- 12001: DOC to a Banco do Brasil account; the supplier stands as favoured
+    (12001, 12001, 'DOC', NULL, 'RPA', 1560.00, 1560.00, '03', 1, '3065', '4', '88314', '6', '01');
+INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR,
+                                                 ID_TITULO_PAGAR_MODALIDADE, RETORNO) VALUES
+    (12001, 10, 12001, 12001, NULL);
+INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA (ID_ITEM_PAGAMENTO_TRANSF, SEQUENCIAL_PAGAMENTO, SEQUENCIAL_CONTA_DESTINO, DOCUMENTO,
+                                                    COMPLEMENTO, VALOR, MODALIDADE_PAGAMENTO, FINALIDADE_DOC, TIPO_DOC, TIPO_CONTA) VALUES
+    (12901, 10, 14, 'TRF 2026/122', 'Adiantamento filial', 9300.00, 'TED', '01', 'C', '01');
+
 -- ---------------------------------------------------------------------------------------------
 -- Bank movements and title payments
 -- ---------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@ set(VANTO_ENTRY_POINTS
     ex_gera_pagamento_eletronico_hsbc
     ex_gera_pagamento_eletronico_itau
     ex_gera_pagamento_eletronico_real
+    ex_gera_pagamento_eletronico_safra
     ex_gera_pagamento_eletronico_santander
     ex_gera_pagamento_eletronico_unibanco
     ex_processar_retorno
@@ -21,6 +22,7 @@ set(VANTO_ENTRY_POINTS
     ex_processar_retorno_hsbc
     ex_processar_retorno_itau
     ex_processar_retorno_real
+    ex_processar_retorno_safra
     ex_processar_retorno_santander
     ex_processar_retorno_unibanco
     ex_imprime_boletos_nota_saida_banco_do_brasil

@@ -14,6 +14,7 @@
 #include "remittance/layouts/hsbc.h"
 #include "remittance/layouts/itau.h"
 #include "remittance/layouts/real.h"
+#include "remittance/layouts/safra.h"
 #include "remittance/layouts/santander.h"
 #include "remittance/layouts/unibanco.h"
 #include "returns/readers/bb.h"
@@ -23,6 +24,7 @@
 #include "returns/readers/hsbc.h"
 #include "returns/readers/itau.h"
 #include "returns/readers/real.h"
+#include "returns/readers/safra.h"
 #include "returns/readers/santander.h"
 #include "returns/readers/unibanco.h"
 #include "returns/return_form.h"
@@ -76,6 +78,7 @@ VANTO_REMITTANCE_ENTRY(hsbc, HsbcLayout)
 VANTO_REMITTANCE_ENTRY(unibanco, UnibancoLayout)
 VANTO_REMITTANCE_ENTRY(citibank, CitibankLayout)
 VANTO_REMITTANCE_ENTRY(real, RealLayout)
+VANTO_REMITTANCE_ENTRY(safra, SafraLayout)
 
 VANTOFIN_EXPORT void ex_processar_retorno(void*, bool modal) {
     vanto::returns::ShowReturnScreen(modal);
@@ -97,6 +100,7 @@ VANTO_RETURN_READER(santander, ReadSantanderReturn)
 VANTO_RETURN_READER(hsbc, ReadHsbcReturn)
 VANTO_RETURN_READER(unibanco, ReadUnibancoReturn)
 VANTO_RETURN_READER(real, ReadRealReturn)
+VANTO_RETURN_READER(safra, ReadSafraReturn)
 
 // Invoice slips on a pre-printed form: the host's titles and its page object.
 #define VANTO_SLIP_ENTRY(entry, form)                                                              \

@@ -318,6 +318,9 @@ void ReturnReader::Run() {
         ReturnRow row = grid.NewRow();
         ReadColumns(line, row);
         Judge(line, row);
+        if (!AnswersForItem(line)) {
+            continue;
+        }
         const qint64 cents = line.Cents(TotalledAmountField(line));
         fileCents += cents;
         if (batch.open) {
