@@ -152,7 +152,7 @@ QString CameraCode(const vantofin::Dataset& item) {
 }
 
 // The batch's item filter: modality and service type, bound as text.
-const BatchFilter& ItemFilter() {
+const BatchFilter& ItemLines() {
     static const BatchFilter filter{
         {QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "),
          QStringLiteral("MODALIDADE_PAGAMENTO"), BatchValue::Modality, QString()},
@@ -185,44 +185,24 @@ void PutCompanyAndAccount(RecordWriter& record, const vantofin::Dataset& paramet
 // The file
 // ---------------------------------------------------------------------------------------------
 
-class BbWriter {
+class BbWriter final : public BatchFileWriter {
 public:
     BbWriter(RemittanceRun& run, const Cnab240Limits& limits)
-        : run_(run), file_(run, kBank, limits) {}
+        : BatchFileWriter(run, kBank, limits) {}
 
-    void Write() {
-        const std::vector<Batch> batches = ReadBatches(run_);
-        for (const Batch& values : batches) {
-            if (&values == &batches.front()) {
-                file_.WriteControl(FileHeader());
-            }
-            BatchWriter batch(file_, values);
-            batch.WriteHeader(BatchHeader(batch.Values()));
-            OpenBatchItems(run_, values, ItemFilter());
-            const Group group = GroupOf(values.modality.trimmed());
-            vantofin::Dataset& items = run_.Items();
-            for (items.First(); !items.Eof(); items.Next()) {
-                if (batch.Full(RecordsOf(group, Fgts(items)))) {
-                    batch.WriteTrailer(BatchTrailer(batch));
-                    batch.Continue();
-                    batch.WriteHeader(BatchHeader(batch.Values()));
-                }
-                try {
-                    WriteItem(batch, group);
-                } catch (const Abort&) {
-                    throw;
-                } catch (const std::exception& e) {
-                    throw Error(QStringLiteral("Item %1: %2")
-                                    .arg(TypedItemKey(items, 20).trimmed(), MessageOf(e)));
-                }
-            }
-            batch.WriteTrailer(BatchTrailer(batch));
-        }
-        file_.WriteControl(FileTrailer(BatchCount(batches) + file_.BatchesAdded()));
-    }
+    void Write() { WriteBatches(); }
 
 private:
-    void WriteItem(BatchWriter& batch, Group group) {
+    const BatchFilter& ItemFilter() const override { return ItemLines(); }
+
+    void StartBatch(const Batch& batch) override { group_ = GroupOf(batch.modality.trimmed()); }
+
+    qint64 ItemRecords(const vantofin::Dataset& item) const override {
+        return RecordsOf(group_, Fgts(item));
+    }
+
+    void WriteItem(BatchWriter& batch) override {
+        const Group group = group_;
         const vantofin::Dataset& item = run_.Items();
         const Amounts amounts = AmountsOf(run_);
         switch (group) {
@@ -257,7 +237,7 @@ private:
         run_.Totals().amountWrittenCents += amounts.grossCents;
     }
 
-    QString FileHeader() {
+    QString FileHeader() override {
         const vantofin::Dataset& parameters = run_.Parameters();
         RecordWriter record(QStringLiteral("Banco do Brasil file header"), 240);
         record.Number(1, 3, kBank)
@@ -282,7 +262,7 @@ private:
         return record.Record();
     }
 
-    QString BatchHeader(const Batch& batch) {
+    QString BatchHeader(const Batch& batch) override {
         const vantofin::Dataset& parameters = run_.Parameters();
         RecordWriter record(QStringLiteral("Banco do Brasil batch header"), 240);
         record.Number(1, 3, kBank)
@@ -526,7 +506,7 @@ private:
         }
     }
 
-    QString BatchTrailer(const BatchWriter& batch) {
+    QString BatchTrailer(const BatchWriter& batch) override {
         const QString modality = batch.Values().modality.trimmed();
         RecordWriter record(QStringLiteral("Banco do Brasil batch trailer"), 240);
         record.Number(1, 3, kBank)
@@ -545,7 +525,7 @@ private:
         return record.Record();
     }
 
-    QString FileTrailer(qint64 batchCount) {
+    QString FileTrailer(qint64 batchCount) override {
         RecordWriter record(QStringLiteral("Banco do Brasil file trailer"), 240);
         record.Number(1, 3, kBank)
             .Number(4, 4, QStringLiteral("9999"))
@@ -559,8 +539,7 @@ private:
         return record.Record();
     }
 
-    RemittanceRun& run_;
-    Cnab240File file_;
+    Group group_ = Group::Nothing;
 };
 
 } // namespace

@@ -115,7 +115,7 @@ QString Barcode(const vantofin::Dataset& item) {
 }
 
 // The batch's item filter: modality and service type, bound as text.
-const BatchFilter& ItemFilter() {
+const BatchFilter& ItemLines() {
     static const BatchFilter filter{
         {QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "),
          QStringLiteral("MODALIDADE_PAGAMENTO"), BatchValue::Modality, QString()},
@@ -154,45 +154,32 @@ bool Fgts(const vantofin::Dataset& item) {
 // The file
 // ---------------------------------------------------------------------------------------------
 
-class Cnab240Writer {
+class Cnab240Writer final : public BatchFileWriter {
 public:
     Cnab240Writer(const Cnab240Layout& layout, RemittanceRun& run)
-        : layout_(layout), run_(run), file_(run, layout.BankCode(run), layout.limits_) {}
+        : BatchFileWriter(run, layout.BankCode(run), layout.limits_), layout_(layout) {}
 
-    void Write() {
-        const std::vector<Batch> batches = ReadBatches(run_);
-        for (const Batch& values : batches) {
-            if (&values == &batches.front()) {
-                file_.WriteControl(layout_.FileHeader(run_));
-            }
-            BatchWriter batch(file_, values);
-            batch.WriteHeader(layout_.BatchHeader(run_, batch.Values(), lastFgts_));
-            OpenBatchItems(run_, values, ItemFilter());
-            const QString modality = values.modality.trimmed();
-            const Group group = layout_.GroupOf(modality);
-            vantofin::Dataset& items = run_.Items();
-            for (items.First(); !items.Eof(); items.Next()) {
-                if (batch.Full(RecordsOf(group, Fgts(items)))) {
-                    batch.WriteTrailer(BatchTrailer(batch));
-                    batch.Continue();
-                    batch.WriteHeader(layout_.BatchHeader(run_, batch.Values(), lastFgts_));
-                }
-                try {
-                    WriteItem(batch, group);
-                } catch (const Abort&) {
-                    throw;
-                } catch (const std::exception& e) {
-                    throw Error(QStringLiteral("Item %1: %2")
-                                    .arg(TypedItemKey(items, 20).trimmed(), MessageOf(e)));
-                }
-            }
-            batch.WriteTrailer(BatchTrailer(batch));
-        }
-        file_.WriteControl(FileTrailer(BatchCount(batches) + file_.BatchesAdded()));
-    }
+    void Write() { WriteBatches(); }
 
 private:
-    void WriteItem(BatchWriter& batch, Group group) {
+    QString FileHeader() override { return layout_.FileHeader(run_); }
+
+    QString BatchHeader(const Batch& batch) override {
+        return layout_.BatchHeader(run_, batch, lastFgts_);
+    }
+
+    const BatchFilter& ItemFilter() const override { return ItemLines(); }
+
+    void StartBatch(const Batch& batch) override {
+        group_ = layout_.GroupOf(batch.modality.trimmed());
+    }
+
+    qint64 ItemRecords(const vantofin::Dataset& item) const override {
+        return RecordsOf(group_, Fgts(item));
+    }
+
+    void WriteItem(BatchWriter& batch) override {
+        const Group group = group_;
         const vantofin::Dataset& item = run_.Items();
         const Charges charges = ChargesOf(run_);
         switch (group) {
@@ -267,7 +254,7 @@ private:
         batch.WriteDetail(record);
     }
 
-    QString BatchTrailer(const BatchWriter& batch) {
+    QString BatchTrailer(const BatchWriter& batch) override {
         RecordWriter record(QStringLiteral("CNAB 240 batch trailer"), 240);
         record.Number(1, 3, file_.BankCode())
             .Number(4, 4, batch.Values().number)
@@ -281,7 +268,7 @@ private:
         return record.Record();
     }
 
-    QString FileTrailer(qint64 batchCount) {
+    QString FileTrailer(qint64 batchCount) override {
         RecordWriter record(QStringLiteral("CNAB 240 file trailer"), 240);
         record.Number(1, 3, file_.BankCode())
             .Number(4, 4, QStringLiteral("9999"))
@@ -296,9 +283,8 @@ private:
     }
 
     const Cnab240Layout& layout_;
-    RemittanceRun& run_;
-    Cnab240File file_;
     bool lastFgts_ = false;
+    Group group_ = Group::Nothing;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -74,14 +74,6 @@ qint64 RecordsOf(Group group, bool fgts) {
     return 0;
 }
 
-// The key the bank echoes in its return: the item's kind ('D' title, 'T' transfer) in front of
-// its key, since a transfer's number is of another table and may equal a title item's.
-QString ItemKey(const vantofin::Dataset& item) {
-    return SpacePadRight(UpperWithoutAccents(Text(item, "TIPO").trimmed() +
-                                             Text(item, "SEQUENCIAL_ITEM_PAGAMENTO").trimmed()),
-                         20);
-}
-
 // An item's amounts, exact; each becomes cents where a record carries it.
 struct Amounts {
     qint64 grossCents = 0;
@@ -188,7 +180,7 @@ QString Barcode(const vantofin::Dataset& item) {
 
 // The batch's item filter: service type and modality, bound as text. An item without a service
 // type is in no batch; the validation refuses it.
-const BatchFilter& ItemFilter() {
+const BatchFilter& ItemLines() {
     static const BatchFilter filter{
         {QStringLiteral("WHERE V.FINALIDADE_DOC = :FINALIDADE_DOC"),
          QStringLiteral("FINALIDADE_DOC"), BatchValue::ServiceType, QString()},
@@ -222,44 +214,24 @@ void PutCompanyAndAccount(RecordWriter& record, const vantofin::Dataset& paramet
 // The file
 // ---------------------------------------------------------------------------------------------
 
-class RealWriter {
+class RealWriter final : public BatchFileWriter {
 public:
     RealWriter(RemittanceRun& run, const Cnab240Limits& limits)
-        : run_(run), file_(run, kBank, limits) {}
+        : BatchFileWriter(run, kBank, limits) {}
 
-    void Write() {
-        const std::vector<Batch> batches = ReadBatches(run_);
-        for (const Batch& values : batches) {
-            if (&values == &batches.front()) {
-                file_.WriteControl(FileHeader());
-            }
-            BatchWriter batch(file_, values);
-            batch.WriteHeader(BatchHeader(batch.Values()));
-            OpenBatchItems(run_, values, ItemFilter());
-            const Group group = GroupOf(values.modality.trimmed());
-            vantofin::Dataset& items = run_.Items();
-            for (items.First(); !items.Eof(); items.Next()) {
-                if (batch.Full(RecordsOf(group, Fgts(items)))) {
-                    batch.WriteTrailer(BatchTrailer(batch));
-                    batch.Continue();
-                    batch.WriteHeader(BatchHeader(batch.Values()));
-                }
-                try {
-                    WriteItem(batch, group);
-                } catch (const Abort&) {
-                    throw;
-                } catch (const std::exception& e) {
-                    throw Error(
-                        QStringLiteral("Item %1: %2").arg(ItemKey(items).trimmed(), MessageOf(e)));
-                }
-            }
-            batch.WriteTrailer(BatchTrailer(batch));
-        }
-        file_.WriteControl(FileTrailer(BatchCount(batches) + file_.BatchesAdded()));
-    }
+    void Write() { WriteBatches(); }
 
 private:
-    void WriteItem(BatchWriter& batch, Group group) {
+    const BatchFilter& ItemFilter() const override { return ItemLines(); }
+
+    void StartBatch(const Batch& batch) override { group_ = GroupOf(batch.modality.trimmed()); }
+
+    qint64 ItemRecords(const vantofin::Dataset& item) const override {
+        return RecordsOf(group_, Fgts(item));
+    }
+
+    void WriteItem(BatchWriter& batch) override {
+        const Group group = group_;
         const vantofin::Dataset& item = run_.Items();
         const Amounts amounts = AmountsOf(run_);
         switch (group) {
@@ -289,7 +261,7 @@ private:
         run_.Totals().amountWrittenCents += amounts.grossCents;
     }
 
-    QString FileHeader() {
+    QString FileHeader() override {
         const vantofin::Dataset& parameters = run_.Parameters();
         RecordWriter record(QStringLiteral("Real file header"), 240);
         record.Number(1, 3, kBank)
@@ -310,7 +282,7 @@ private:
         return record.Record();
     }
 
-    QString BatchHeader(const Batch& batch) {
+    QString BatchHeader(const Batch& batch) override {
         const vantofin::Dataset& parameters = run_.Parameters();
         RecordWriter record(QStringLiteral("Real batch header"), 240);
         record.Number(1, 3, kBank)
@@ -350,7 +322,7 @@ private:
             .Text(42, 1, CharAt(accountDigit, 0))
             .Text(43, 1, CharAt(accountDigit, 1))
             .Text(44, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
-            .Text(74, 20, ItemKey(item))
+            .Text(74, 20, TypedItemKey(item, 20))
             // The bank has always taken the due date here, and echoes it as the payment's date.
             .Number(94, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
             .Text(102, 3, QStringLiteral("BRL"))
@@ -410,7 +382,7 @@ private:
             .Number(145, 8, DateText(run_.Payment(), "DATA_PAGAMENTO"))
             .Number(153, 15, Cents(item, "VALOR_DOCUMENTO"))
             .Fill(168, 15, u'0')
-            .Text(183, 20, ItemKey(item))
+            .Text(183, 20, TypedItemKey(item, 20))
             .Text(203, 20, Text(item, "NOSSO_NUMERO").left(20))
             .Fill(223, 2, u' ')
             .Fill(225, 6, u' ')
@@ -430,7 +402,7 @@ private:
             .Number(92, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
             .Number(100, 8, DateText(run_.Payment(), "DATA_PAGAMENTO"))
             .Number(108, 15, amounts.NominalCents())
-            .Text(123, 20, ItemKey(item))
+            .Text(123, 20, TypedItemKey(item, 20))
             .Text(143, 20, Text(item, "NOSSO_NUMERO").left(20))
             .Fill(163, 68, u' ')
             .Fill(231, 10, u' ');
@@ -462,7 +434,7 @@ private:
         RecordWriter record = batch.NextDetail(QStringLiteral("Real segment N"), u'N');
         record.Number(15, 1, QStringLiteral("0"))
             .Number(16, 2, QStringLiteral("00"))
-            .Text(18, 20, ItemKey(item))
+            .Text(18, 20, TypedItemKey(item, 20))
             .Fill(38, 20, u' ')
             .Text(58, 30, Name(item, "NOME_CONTRIBUINTE", 30))
             .Number(88, 8, DateText(run_.Payment(), "DATA_PAGAMENTO"))
@@ -535,7 +507,7 @@ private:
         }
     }
 
-    QString BatchTrailer(const BatchWriter& batch) {
+    QString BatchTrailer(const BatchWriter& batch) override {
         RecordWriter record(QStringLiteral("Real batch trailer"), 240);
         record.Number(1, 3, kBank)
             .Number(4, 4, batch.Values().number)
@@ -550,7 +522,7 @@ private:
         return record.Record();
     }
 
-    QString FileTrailer(qint64 batchCount) {
+    QString FileTrailer(qint64 batchCount) override {
         RecordWriter record(QStringLiteral("Real file trailer"), 240);
         record.Number(1, 3, kBank)
             .Number(4, 4, QStringLiteral("9999"))
@@ -564,8 +536,7 @@ private:
         return record.Record();
     }
 
-    RemittanceRun& run_;
-    Cnab240File file_;
+    Group group_ = Group::Credit;
 };
 
 } // namespace
