@@ -254,9 +254,7 @@ void WriteSegmentB(BatchWriter& batch, const vantofin::Dataset& item) {
     const QString postalCode = Text(item, "CEP_FORNECEDOR");
     RecordWriter record = batch.SameItemDetail(QStringLiteral("HSBC segment B"), u'B');
     record.Fill(15, 3, u' ')
-        .Number(18, 1,
-                Text(item, "TIPO_PESSOA_FAVORECIDO").trimmed() == u"F" ? QStringLiteral("1")
-                                                                       : QStringLiteral("2"))
+        .Number(18, 1, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
         .Number(19, 14, DocumentDigits(item, "CNPJ_FAVORECIDO"))
         .Text(33, 30, Name(item, "ENDERECO_FORNECEDOR", 30))
         .Fill(63, 20, u' ')

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "remittance/decimal.h"
 #include "remittance/fields.h"
+#include "remittance/layouts/bb.h"
 #include "remittance/layouts/cnab240.h"
 #include "remittance/layouts/layout_fields.h"
 #include "remittance/record.h"
@@ -245,7 +246,7 @@ private:
         case Group::Bill:
             WriteSegmentO(batch, amounts);
             if (Fgts(item)) {
-                WriteSegmentW(batch);
+                bb::WriteFgtsSegmentW(batch, run_.Items(), QStringLiteral("Real segment W"));
             }
             break;
         case Group::Tax:
@@ -344,9 +345,7 @@ private:
         const QString postalCode = DigitsZeroPad8(Text(item, "CEP_FORNECEDOR"));
         RecordWriter record = batch.NextDetail(QStringLiteral("Real segment B"), u'B');
         record.Fill(15, 3, u' ')
-            .Number(18, 1,
-                    Text(item, "TIPO_PESSOA_FAVORECIDO").trimmed() == u"F" ? QStringLiteral("1")
-                                                                           : QStringLiteral("2"))
+            .Number(18, 1, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
             .Number(19, 14, DigitsOf(item, "CNPJ_FAVORECIDO", 14))
             .Text(33, 30, Name(item, "ENDERECO_FORNECEDOR", 30))
             .Fill(63, 5, u' ')
@@ -405,26 +404,6 @@ private:
             .Text(123, 20, TypedItemKey(item, 20))
             .Text(143, 20, Text(item, "NOSSO_NUMERO").left(20))
             .Fill(163, 68, u' ')
-            .Fill(231, 10, u' ');
-        batch.WriteDetail(record);
-    }
-
-    void WriteSegmentW(BatchWriter& batch) {
-        const vantofin::Dataset& item = run_.Items();
-        RecordWriter record = batch.NextDetail(QStringLiteral("Real segment W"), u'W');
-        record.Number(15, 1, QStringLiteral("1"))
-            .Number(16, 1, QStringLiteral("1"))
-            .Fill(17, 80, u' ')
-            .Fill(97, 80, u' ')
-            .Number(177, 2, QStringLiteral("01"))
-            .Text(179, 6, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
-            .Text(185, 2, Text(item, "TIPO_CONTRIBUINTE").left(2))
-            .Text(187, 14, LettersAndDigits(Text(item, "ID_CONTRIBUINTE")).left(14))
-            .Text(201, 16, Text(item, "ID_FGTS").left(16))
-            .Number(217, 9, Text(item, "NUMERO_LACRE_CONECT_SOCIAL").left(9))
-            .Number(226, 2, Text(item, "DIGITO_LACRE_CONECT_SOCIAL").left(2))
-            .Fill(228, 1, u' ')
-            .Fill(229, 2, u' ')
             .Fill(231, 10, u' ');
         batch.WriteDetail(record);
     }
