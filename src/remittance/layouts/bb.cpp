@@ -217,8 +217,7 @@ private:
         case Group::Bill:
             WriteSegmentO(batch, amounts);
             if (Fgts(item)) {
-                bb::WriteFgtsSegmentW(batch, run_.Items(),
-                                      QStringLiteral("Banco do Brasil segment W"));
+                WriteFgtsSegmentW(batch, run_.Items(), QStringLiteral("Banco do Brasil segment W"));
             }
             break;
         case Group::Tax:
@@ -524,30 +523,6 @@ private:
 };
 
 } // namespace
-
-namespace bb {
-
-void WriteFgtsSegmentW(BatchWriter& batch, const vantofin::Dataset& item,
-                       const QString& recordName) {
-    RecordWriter record = batch.NextDetail(recordName, u'W');
-    record.Number(15, 1, QStringLiteral("1"))
-        .Number(16, 1, QStringLiteral("1"))
-        .Fill(17, 80, u' ')
-        .Fill(97, 80, u' ')
-        .Number(177, 2, QStringLiteral("01"))
-        .Text(179, 6, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
-        .Text(185, 2, Text(item, "TIPO_CONTRIBUINTE").left(2))
-        .Text(187, 14, LettersAndDigits(Text(item, "ID_CONTRIBUINTE")).left(14))
-        .Text(201, 16, Text(item, "ID_FGTS").left(16))
-        .Number(217, 9, Text(item, "NUMERO_LACRE_CONECT_SOCIAL").left(9))
-        .Number(226, 2, Text(item, "DIGITO_LACRE_CONECT_SOCIAL").left(2))
-        .Fill(228, 1, u' ')
-        .Fill(229, 2, u' ')
-        .Fill(231, 10, u' ');
-    batch.WriteDetail(record);
-}
-
-} // namespace bb
 
 // ---------------------------------------------------------------------------------------------
 // The layout

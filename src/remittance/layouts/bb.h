@@ -15,11 +15,6 @@ namespace bb {
 inline constexpr Cnab240Limits kLimits{
     .batchSequence = 99999, .batchRecords = 999999, .batchNumber = 9999, .fileRecords = 999999};
 
-// The FGTS guide's segment W as Banco do Brasil's layout writes it, after the O of the same item;
-// Real's file carries the same record.
-void WriteFgtsSegmentW(BatchWriter& batch, const vantofin::Dataset& item,
-                       const QString& recordName);
-
 } // namespace bb
 
 class BbLayout : public Layout {

@@ -251,19 +251,7 @@ void BradescoCnab240Layout::WriteSegmentJ52(BatchWriter& batch, RemittanceRun& r
 }
 
 void BradescoCnab240Layout::WriteSegmentW(BatchWriter& batch, RemittanceRun& run) const {
-    const vantofin::Dataset& item = run.Items();
-    RecordWriter record = batch.NextDetail(QStringLiteral("Bradesco CNAB 240 segment W"), u'W');
-    record.Number(15, 2, QStringLiteral("11"))
-        .Fill(17, 160, u' ')
-        .Number(177, 2, QStringLiteral("01"))
-        .Text(179, 6, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
-        .Text(185, 2, Text(item, "TIPO_CONTRIBUINTE").left(2))
-        .Text(187, 14, LettersAndDigits(Text(item, "ID_CONTRIBUINTE")).left(14))
-        .Text(201, 16, Text(item, "ID_FGTS").left(16))
-        .Number(217, 9, Text(item, "NUMERO_LACRE_CONECT_SOCIAL").left(9))
-        .Number(226, 2, Text(item, "DIGITO_LACRE_CONECT_SOCIAL").left(2))
-        .Fill(228, 13, u' ');
-    batch.WriteDetail(record);
+    WriteFgtsSegmentW(batch, run.Items(), QStringLiteral("Bradesco CNAB 240 segment W"));
 }
 
 void BradescoCnab240Layout::PutTaxFields(RecordWriter& record, RemittanceRun& run,

@@ -2,6 +2,7 @@
 // The item and parameter columns as every layout writes them: by name, as text, cents or dates,
 // and the few small conversions the layouts share. A layout states only what is its own.
 
+#include "remittance/batches.h"
 #include "remittance/fields.h"
 #include "text/text.h"
 #include "vantofin/dataset.h"
@@ -89,6 +90,29 @@ inline QString LettersAndDigits(const QString& text) {
         }
     }
     return result;
+}
+
+// The FGTS guide's segment W, after the O of the same item, as the Banco do Brasil, Real and
+// Bradesco CNAB 240 layouts write it: "11", the tax code, taxpayer, FGTS identifier and the
+// social-connectivity seal with its digit.
+inline void WriteFgtsSegmentW(BatchWriter& batch, const vantofin::Dataset& item,
+                              const QString& recordName) {
+    RecordWriter record = batch.NextDetail(recordName, u'W');
+    record.Number(15, 1, QStringLiteral("1"))
+        .Number(16, 1, QStringLiteral("1"))
+        .Fill(17, 80, u' ')
+        .Fill(97, 80, u' ')
+        .Number(177, 2, QStringLiteral("01"))
+        .Text(179, 6, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
+        .Text(185, 2, Text(item, "TIPO_CONTRIBUINTE").left(2))
+        .Text(187, 14, LettersAndDigits(Text(item, "ID_CONTRIBUINTE")).left(14))
+        .Text(201, 16, Text(item, "ID_FGTS").left(16))
+        .Number(217, 9, Text(item, "NUMERO_LACRE_CONECT_SOCIAL").left(9))
+        .Number(226, 2, Text(item, "DIGITO_LACRE_CONECT_SOCIAL").left(2))
+        .Fill(228, 1, u' ')
+        .Fill(229, 2, u' ')
+        .Fill(231, 10, u' ');
+    batch.WriteDetail(record);
 }
 
 } // namespace vanto::remittance::layout

@@ -3,7 +3,6 @@
 #include "common/errors.h"
 #include "remittance/decimal.h"
 #include "remittance/fields.h"
-#include "remittance/layouts/bb.h"
 #include "remittance/layouts/cnab240.h"
 #include "remittance/layouts/layout_fields.h"
 #include "remittance/record.h"
@@ -246,7 +245,7 @@ private:
         case Group::Bill:
             WriteSegmentO(batch, amounts);
             if (Fgts(item)) {
-                bb::WriteFgtsSegmentW(batch, run_.Items(), QStringLiteral("Real segment W"));
+                WriteFgtsSegmentW(batch, run_.Items(), QStringLiteral("Real segment W"));
             }
             break;
         case Group::Tax:
