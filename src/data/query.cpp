@@ -26,20 +26,39 @@ void Query::SetSql(const QString& text) {
     Close();
     lines_ = QStringList{text};
     binds_.clear();
+    bindIndex_.clear();
 }
 
 void Query::ClearSql() {
     Close();
     lines_.clear();
     binds_.clear();
+    bindIndex_.clear();
 }
 
 Query& Query::Bind(const QString& name, const QVariant& value) {
-    for (auto& bind : binds_) {
-        if (bind.first == name) {
-            bind.second = value;
+    // Most statements bind a handful of names; a list of keys binds hundreds, which a linear
+    // search would make quadratic.
+    constexpr std::size_t kLinear = 16;
+    if (binds_.size() < kLinear) {
+        for (auto& bind : binds_) {
+            if (bind.first == name) {
+                bind.second = value;
+                return *this;
+            }
+        }
+    } else {
+        if (bindIndex_.isEmpty()) {
+            for (std::size_t i = 0; i < binds_.size(); ++i) {
+                bindIndex_.insert(binds_[i].first, i);
+            }
+        }
+        const auto found = bindIndex_.constFind(name);
+        if (found != bindIndex_.cend()) {
+            binds_[*found].second = value;
             return *this;
         }
+        bindIndex_.insert(name, binds_.size());
     }
     binds_.emplace_back(name, value);
     return *this;
@@ -66,7 +85,7 @@ void Query::Run() {
     for (const auto& [name, value] : binds_) {
         // Names are matched without regard to case, as the statements of this library have
         // always been written.
-        statement_->Bind(name.toUpper(), dialect.BindValue(value));
+        statement_->Bind(name.isUpper() ? name : name.toUpper(), dialect.BindValue(value));
     }
     if (!statement_->Execute()) {
         const QString message = statement_->ErrorText();

@@ -62,6 +62,8 @@ private:
     std::shared_ptr<StatementText> text_;
     QStringList lines_;
     std::vector<std::pair<QString, QVariant>> binds_;
+    // Positions in binds_ by name, once there are many.
+    QHash<QString, std::size_t> bindIndex_;
 };
 
 } // namespace vanto::data

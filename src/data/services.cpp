@@ -5,6 +5,7 @@
 #include "data/session.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace vanto::data {
 
@@ -119,6 +120,26 @@ void KeyListAdd(int key, const QVariant& value) {
     query.Bind(QStringLiteral("CHAVE"), key);
     query.Bind(QStringLiteral("DADOS"), data);
     query.Exec();
+}
+
+void KeyListAddNumbers(int key, const std::vector<qint64>& numbers) {
+    // One statement text per chunk size, so a list of any length takes at most two texts.
+    constexpr std::size_t kChunk = 250;
+    for (std::size_t start = 0; start < numbers.size(); start += kChunk) {
+        const std::size_t count = std::min(kChunk, numbers.size() - start);
+        Query query;
+        query.Add(QStringLiteral("INSERT INTO VANTO.CLAUSULA_IN ( CHAVE , NUMERO ) "));
+        QString values = QStringLiteral("VALUES ");
+        for (std::size_t i = 0; i < count; ++i) {
+            values += QStringLiteral("%1( :CHAVE , :N%2 )").arg(i == 0 ? "" : ", ").arg(i);
+        }
+        query.Add(values);
+        query.Bind(QStringLiteral("CHAVE"), key);
+        for (std::size_t i = 0; i < count; ++i) {
+            query.Bind(QStringLiteral("N%1").arg(i), numbers[start + i]);
+        }
+        query.Exec();
+    }
 }
 
 qint64 CurrentCompany() {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 namespace vanto::data {
 
@@ -32,6 +33,9 @@ void KeyListClear(int key);
 // Numbers go to NUMERO, dates to DATA, texts to CARACTER; any other kind of value (Null,
 // Boolean...) throws "Tipo de dado inválido!" before anything is written.
 void KeyListAdd(int key, const QVariant& value);
+// Many numbers to one list, a few hundred rows per statement: a return of 100,000 lines adds
+// them all.
+void KeyListAddNumbers(int key, const std::vector<qint64>& numbers);
 
 qint64 CurrentCompany();
 // "<Todas>" for 0 or less, without a query; the company's name in upper case otherwise.

@@ -75,9 +75,13 @@ void SqliteStatement::Bind(const QString& upperName, const QVariant& value) {
             sqlite3_bind_int64(statement_, position, value.toLongLong());
             break;
         default: {
-            const QString text = value.toString();
-            sqlite3_bind_text16(statement_, position, text.utf16(),
-                                static_cast<int>(text.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+            // UTF-8 is the database's own encoding: text bound in it is stored without SQLite
+            // translating it first.
+            const QByteArray text = value.typeId() == QMetaType::QString
+                                        ? static_cast<const QString*>(value.constData())->toUtf8()
+                                        : value.toString().toUtf8();
+            sqlite3_bind_text(statement_, position, text.constData(), static_cast<int>(text.size()),
+                              SQLITE_TRANSIENT);
             break;
         }
         }
@@ -100,11 +104,16 @@ bool SqliteStatement::Step() {
     }
     error_ = ErrorOf(db_);
     sqlite3_reset(statement_);
+    reset_ = true;
     return false;
 }
 
 bool SqliteStatement::Execute() {
-    sqlite3_reset(statement_);
+    // A statement given back was reset then; resetting it again costs as much as a short step.
+    if (!reset_) {
+        sqlite3_reset(statement_);
+    }
+    reset_ = false;
     error_.clear();
     changes_ = 0;
     done_ = false;
@@ -142,9 +151,8 @@ QVariant SqliteStatement::Value(int index) const {
         return QByteArray(bytes, sqlite3_column_bytes(statement_, index));
     }
     default: {
-        const auto* text = static_cast<const QChar*>(sqlite3_column_text16(statement_, index));
-        return QString(text,
-                       sqlite3_column_bytes16(statement_, index) / static_cast<int>(sizeof(QChar)));
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
+        return QString::fromUtf8(text, sqlite3_column_bytes(statement_, index));
     }
     }
 }
@@ -153,6 +161,7 @@ void SqliteStatement::Finish() {
     rowWaiting_ = false;
     done_ = true;
     sqlite3_reset(statement_);
+    reset_ = true;
 }
 
 } // namespace vanto::data

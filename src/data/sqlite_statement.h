@@ -41,6 +41,8 @@ private:
     // The first row, fetched by Execute and handed out by the first Next.
     bool rowWaiting_ = false;
     bool done_ = true;
+    // Whether the statement was reset since it last ran.
+    bool reset_ = true;
     int changes_ = 0;
     QString error_;
 };

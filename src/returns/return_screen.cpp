@@ -201,14 +201,18 @@ void TF_Processar_Retorno::Executar() {
             b_processa = false;
         }
 
+        std::vector<qint64> titleItems;
+        std::vector<qint64> transferItems;
         for (const ReturnRow& row : Q_Retorno.Rows()) {
             bool numeric = false;
             const qint64 key = row.NUMERO_PAGAMENTO.trimmed().toLongLong(&numeric);
             // Item keys are numbers; anything else matches no item of either list.
             if (numeric) {
-                data::KeyListAdd(row.TIPO == QLatin1String("T") ? 3 : 2, key);
+                (row.TIPO == QLatin1String("T") ? transferItems : titleItems).push_back(key);
             }
         }
+        data::KeyListAddNumbers(2, titleItems);
+        data::KeyListAddNumbers(3, transferItems);
 
         data::Query batches;
         batches.Add(QStringLiteral("SELECT /*PRG# 3756*/ P.SEQUENCIAL_PAGAMENTO"));

@@ -12,10 +12,12 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <set>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace vanto::returns {
@@ -214,10 +216,26 @@ qint64 ScaledDecimal(const QVariant& value, int places, const QString& what) {
 }
 
 QString CentsText(qint64 cents) {
+    // Written per amount of every settled row: digits by hand rather than through arg().
     const quint64 magnitude =
         cents < 0 ? quint64{0} - static_cast<quint64>(cents) : static_cast<quint64>(cents);
-    return (cents < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) +
-           QLatin1Char('.') + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    char digits[24];
+    char* end = digits + sizeof digits;
+    char* at = end;
+    quint64 rest = magnitude;
+    for (int i = 0; i < 2; ++i) {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    *--at = '.';
+    do {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (cents < 0) {
+        *--at = '-';
+    }
+    return QString::fromLatin1(at, end - at);
 }
 
 } // namespace detail
@@ -240,10 +258,6 @@ QString DateText(const QDate& date) {
 
 QString KeyText(const QVariant& value) {
     return value.isNull() ? QString() : QString::number(value.toLongLong());
-}
-
-qint64 Cents(const Query& query, const QString& column) {
-    return text::AmountToCents(query.Value(column));
 }
 
 QString PostingErrorMessage(const QString& numero, const QString& chave) {
@@ -507,7 +521,17 @@ private:
     // --- The rows ----------------------------------------------------------------------------
 
     void SettleRows() {
-        for (const ReturnRow& row : screen_.Q_Retorno.Rows()) {
+        const ReturnRows& rows = screen_.Q_Retorno.Rows();
+        std::vector<ReturnRow> slice;
+        for (std::size_t index = 0; index < rows.size(); ++index) {
+            if (index % kSliceRows == 0) {
+                slice.clear();
+                for (std::size_t i = index; i < std::min(rows.size(), index + kSliceRows); ++i) {
+                    slice.push_back(rows[i]);
+                }
+                ReadSlice(slice);
+            }
+            const ReturnRow& row = slice[index % kSliceRows];
             RowResult result;
             bool stopped = false;
             // A row writes only once its checks have passed, so a check that stops a row (and
@@ -650,24 +674,138 @@ private:
                          KeyText(title.Value(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")))};
     }
 
-    RowResult SettleTitle(const ReturnRow& row) {
-        const qint64 item = ItemKey(row);
+    // The titles of the next rows, read with one statement rather than one per row. What this
+    // run writes off a title after the read is kept beside it, so a title met twice within a
+    // slice is seen with what the first row paid, as reading it again would show.
+    struct SliceTitle {
+        QString numero;
+        QVariant titleKey;
+        QVariant company;
+        detail::TitleCharges charges;
+        qint64 openCents = 0;
+        bool settled = false;
+        QDate emission;
+    };
+    static constexpr std::size_t kSliceRows = 200;
+
+    void ReadSlice(const std::vector<ReturnRow>& rows) {
+        slice_.clear();
+        paidSinceRead_.clear();
+        std::vector<qint64> items;
+        for (const ReturnRow& row : rows) {
+            bool numeric = false;
+            const qint64 key = row.NUMERO_PAGAMENTO.trimmed().toLongLong(&numeric);
+            if (numeric && row.TIPO != u"T") {
+                items.push_back(key);
+            }
+        }
+        if (items.empty()) {
+            return;
+        }
+        QString list;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            list += (i == 0 ? QStringLiteral(":I%1") : QStringLiteral(", :I%1")).arg(i);
+        }
         Query title;
-        title.Add(QStringLiteral(
-            // Materialized, so that the open amount is asked once and not again by the filter.
-            "WITH /*PRG# 3756*/ TITULO AS MATERIALIZED (SELECT T.*, "
-            "VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) VALOR_ABERTO "
-            "FROM VANTO_FIN.V_TITULO_PAGAR_ELETRONICO T "
-            "WHERE T.SEQUENCIAL_ITEM_PAGAMENTO = :SEQUENCIAL_ITEM_PAGAMENTO) "
-            "SELECT * FROM TITULO WHERE VALOR_ABERTO > 0"));
-        title.Bind(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"), item);
-        const bool open = Guarded(
-            [item] {
+        title.Add(
+            QStringLiteral(
+                // Materialized, so that the open amount is asked once and not again by the filter.
+                "WITH /*PRG# 3756*/ TITULO AS MATERIALIZED (SELECT T.*, "
+                "VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) VALOR_ABERTO "
+                "FROM VANTO_FIN.V_TITULO_PAGAR_ELETRONICO T "
+                "WHERE T.SEQUENCIAL_ITEM_PAGAMENTO IN (%1)) "
+                "SELECT * FROM TITULO WHERE VALOR_ABERTO > 0")
+                .arg(list));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            title.Bind(QStringLiteral("I%1").arg(i), items[i]);
+        }
+        const qint64 firstItem = items.front();
+        Guarded(
+            [firstItem] {
                 return QStringLiteral("Erro ao ler o título do item %1 "
                                       "(VANTO_FIN.V_TITULO_PAGAR_ELETRONICO).")
-                    .arg(item);
+                    .arg(firstItem);
             },
-            [&title] { return title.OpenFirst(); });
+            [&] {
+                title.Open();
+                const auto column = [&title](const char* name) {
+                    const int index = title.ColumnIndex(QLatin1String(name));
+                    if (index < 0) {
+                        throw Error(QStringLiteral("Field '%1' not found in:\n%2")
+                                        .arg(QLatin1String(name), title.Sql()));
+                    }
+                    return index;
+                };
+                const int item = column("SEQUENCIAL_ITEM_PAGAMENTO");
+                const int numero = column("NUMERO_TITULO");
+                const int key = column("SEQUENCIAL_TITULO_PAGAR");
+                const int company = column("CODIGO_EMPRESA");
+                const int valor = column("VALOR");
+                const int valorTitulo = column("VALOR_TITULO");
+                const int despesas = column("DESPESAS");
+                const int abatimento = column("ABATIMENTO");
+                const int diasAtraso = column("DIAS_ATRASO");
+                const int multa = column("MULTA");
+                const int moraDiaria = column("MORA_DIARIA");
+                const int valorMora = column("VALOR_MORA");
+                const int valorJuros = column("VALOR_JUROS");
+                const int taxaBoleto = column("TAXA_BOLETO");
+                const int desconto = column("DESCONTO");
+                const int tipoDesconto = column("TIPO_DESCONTO");
+                const int dataDesconto = column("DATA_DESCONTO");
+                const int descontoDiario = column("DESCONTO_DIARIO");
+                const int vencimentoOriginal = column("DATA_VENCIMENTO_ORIGINAL");
+                const int contaDespesa = column("CODIGO_DESPESA_EMPRESA");
+                const int contaMulta = column("CODIGO_MULTA_EMPRESA");
+                const int contaMora = column("CODIGO_MORA_DIARIA_EMPRESA");
+                const int contaDesconto = column("CODIGO_DESCONTO_EMPRESA");
+                const int baixa = column("DATA_BAIXA");
+                const int aberto = column("VALOR_ABERTO");
+                const int emissao = column("DATA_EMISSAO");
+                const auto cents = [&title](int index) {
+                    return text::AmountToCents(title.Value(index));
+                };
+                while (title.Next()) {
+                    SliceTitle read;
+                    read.numero = title.Value(numero).toString();
+                    read.titleKey = title.Value(key);
+                    read.company = title.Value(company);
+                    detail::TitleCharges& charges = read.charges;
+                    charges.valor = cents(valor);
+                    charges.valorTitulo = cents(valorTitulo);
+                    charges.despesas = cents(despesas);
+                    charges.abatimento = cents(abatimento);
+                    charges.diasAtraso = title.Value(diasAtraso).toLongLong();
+                    charges.multa = cents(multa);
+                    charges.moraDiaria = cents(moraDiaria);
+                    charges.valorMora = cents(valorMora);
+                    charges.valorJuros = cents(valorJuros);
+                    charges.taxaBoleto = cents(taxaBoleto);
+                    charges.desconto =
+                        detail::ScaledDecimal(title.Value(desconto), 4, QStringLiteral("DESCONTO"));
+                    charges.tipoDesconto = title.Value(tipoDesconto).toString();
+                    charges.dataDesconto = data::ToDate(title.Value(dataDesconto));
+                    charges.descontoDiario = cents(descontoDiario);
+                    charges.dataVencimentoOriginal = data::ToDate(title.Value(vencimentoOriginal));
+                    charges.contaDespesa = title.Value(contaDespesa).toLongLong();
+                    charges.contaMulta = title.Value(contaMulta).toLongLong();
+                    charges.contaMora = title.Value(contaMora).toLongLong();
+                    charges.contaDesconto = title.Value(contaDesconto).toLongLong();
+                    read.settled = !title.Value(baixa).isNull();
+                    read.openCents = cents(aberto);
+                    read.emission = data::ToDate(title.Value(emissao));
+                    slice_.emplace(title.Value(item).toLongLong(), std::move(read));
+                }
+                title.Close();
+            });
+    }
+
+    RowResult SettleTitle(const ReturnRow& row) {
+        const qint64 item = ItemKey(row);
+        const auto found = slice_.find(item);
+        const bool open =
+            found != slice_.end() &&
+            found->second.openCents - paidSinceRead_[found->second.titleKey.toLongLong()] > 0;
         if (!open) {
             // The bank paid a title that was settled meanwhile (by hand, or by another
             // payment): nothing is booked, and the operator is told so the money can be
@@ -681,33 +819,11 @@ private:
             }
             return RowResult::Held(*settled);
         }
-        const auto value = [&title](const char* column) {
-            return title.Value(QString::fromLatin1(column));
-        };
-        const QString numero = value("NUMERO_TITULO").toString();
-        const QVariant titleKey = value("SEQUENCIAL_TITULO_PAGAR");
+        const SliceTitle& title = found->second;
+        const QString& numero = title.numero;
+        const QVariant& titleKey = title.titleKey;
         const QString chave = KeyText(titleKey);
-
-        detail::TitleCharges charges;
-        charges.valor = Cents(title, QStringLiteral("VALOR"));
-        charges.valorTitulo = Cents(title, QStringLiteral("VALOR_TITULO"));
-        charges.despesas = Cents(title, QStringLiteral("DESPESAS"));
-        charges.abatimento = Cents(title, QStringLiteral("ABATIMENTO"));
-        charges.diasAtraso = value("DIAS_ATRASO").toLongLong();
-        charges.multa = Cents(title, QStringLiteral("MULTA"));
-        charges.moraDiaria = Cents(title, QStringLiteral("MORA_DIARIA"));
-        charges.valorMora = Cents(title, QStringLiteral("VALOR_MORA"));
-        charges.valorJuros = Cents(title, QStringLiteral("VALOR_JUROS"));
-        charges.taxaBoleto = Cents(title, QStringLiteral("TAXA_BOLETO"));
-        charges.desconto = detail::ScaledDecimal(value("DESCONTO"), 4, QStringLiteral("DESCONTO"));
-        charges.tipoDesconto = value("TIPO_DESCONTO").toString();
-        charges.dataDesconto = data::ToDate(value("DATA_DESCONTO"));
-        charges.descontoDiario = Cents(title, QStringLiteral("DESCONTO_DIARIO"));
-        charges.dataVencimentoOriginal = data::ToDate(value("DATA_VENCIMENTO_ORIGINAL"));
-        charges.contaDespesa = value("CODIGO_DESPESA_EMPRESA").toLongLong();
-        charges.contaMulta = value("CODIGO_MULTA_EMPRESA").toLongLong();
-        charges.contaMora = value("CODIGO_MORA_DIARIA_EMPRESA").toLongLong();
-        charges.contaDesconto = value("CODIGO_DESCONTO_EMPRESA").toLongLong();
+        const detail::TitleCharges& charges = title.charges;
 
         // The bank paid another amount than the file asked for: the reader normally holds such
         // a line back; the amounts may also have changed since the file was loaded.
@@ -718,23 +834,21 @@ private:
         const detail::TitleAmounts p = detail::ComputeTitleAmounts(charges, row.DATA_PAGAMENTO);
         if (p.missing) {
             Stop(MessageKind::Error,
-                 detail::MissingAccountMessage(*p.missing) + KeyText(value("CODIGO_EMPRESA")));
+                 detail::MissingAccountMessage(*p.missing) + KeyText(title.company));
         }
-        if (!value("DATA_BAIXA").isNull()) {
+        if (title.settled) {
             Stop(MessageKind::Error, QStringLiteral("O Título Numero: ") + numero +
                                          QStringLiteral(" e Chave:") + chave +
                                          QStringLiteral(", já está baixado, por favor verifique!"));
         }
-        if (p.valorBruto > Cents(title, QStringLiteral("VALOR_ABERTO"))) {
+        if (p.valorBruto > title.openCents - paidSinceRead_[titleKey.toLongLong()]) {
             Stop(MessageKind::Error, QStringLiteral("O Valor do Título Numero: ") + numero +
                                          QStringLiteral(" e Chave:") + chave +
                                          QStringLiteral(", é menor que o valor de seu pagamento!"));
         }
-        const QDate emission = data::ToDate(value("DATA_EMISSAO"));
-        if (row.DATA_PAGAMENTO < emission) {
-            return RowResult::EmissionFault(chave, emission);
+        if (row.DATA_PAGAMENTO < title.emission) {
+            return RowResult::EmissionFault(chave, title.emission);
         }
-        title.Close();
 
         Guarded(
             [&numero, &chave] {
@@ -742,6 +856,7 @@ private:
                        QStringLiteral(" (VANTO_FIN.PAGAMENTO_TITULO)");
             },
             [&] { InsertTitlePayment(p, titleKey, row); });
+        paidSinceRead_[titleKey.toLongLong()] += p.valorBruto;
 
         Query settled;
         settled.Add(QStringLiteral("UPDATE /*PRG# 3756*/ VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET "
@@ -903,6 +1018,10 @@ private:
     qint64 movementCents_ = 0;
     QDate movementDate_;
     bool titlesSettled_ = false;
+    // The titles of the rows of the current slice, by item key, and what this run wrote off each
+    // title (by title key) since they were read.
+    std::unordered_map<qint64, SliceTitle> slice_;
+    std::unordered_map<qint64, qint64> paidSinceRead_;
 
     bool emissionFault_ = false;
     QString faultTitle_;

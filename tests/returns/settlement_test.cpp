@@ -1260,5 +1260,42 @@ TEST_F(SettlementTest, NoBatchFoundEndsWithTheButtonDisabled) {
     ExpectNothingWritten({101});
 }
 
+// A title that two items of one return pay: the first settles it, the second finds it settled
+// and books nothing, whether the two rows are read together or far apart in the file.
+class TitlePaidTwiceInOneReturnTest : public SettlementTest,
+                                      public ::testing::WithParamInterface<int> {};
+
+TEST_P(TitlePaidTwiceInOneReturnTest, TheSecondItemFindsTheTitleSettled) {
+    const int rowsBetween = GetParam();
+    AddTitle(101);
+    // The title's second item, as when it was sent in a second modality row.
+    Exec("INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO (SEQUENCIAL_ITEM_PAGAMENTO, "
+         "SEQUENCIAL_PAGAMENTO, SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE) "
+         "VALUES (9101, :p, 101, 101)",
+         {{QStringLiteral("p"), kBatch}});
+    Post(101);
+    for (int i = 0; i < rowsBetween; ++i) {
+        AddTitle(1000 + i);
+        Post(1000 + i);
+    }
+    Post(9101);
+    HeadlessScope ui({QStringLiteral("yes")});
+
+    EXPECT_EQ(Settle(screen), SettlementOutcome::Kept);
+
+    EXPECT_EQ(ui.Lines().first(),
+              QStringLiteral("[warning] Atenção! O banco pagou títulos que já estavam baixados; "
+                             "nada foi lançado para eles:\\rO Título Numero: NF-101 e Chave:101"
+                             "\\rVerifique com o banco a devolução desses pagamentos."));
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM VANTO_FIN.PAGAMENTO_TITULO WHERE "
+                    "SEQUENCIAL_TITULO_PAGAR = 101"),
+              1);
+    EXPECT_EQ(TitlePayments(), 1 + rowsBetween);
+    EXPECT_EQ(Retorno(101).toString(), QStringLiteral("O"));
+    EXPECT_TRUE(Retorno(9101).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settlement, TitlePaidTwiceInOneReturnTest, ::testing::Values(0, 250));
+
 } // namespace
 } // namespace vanto::returns

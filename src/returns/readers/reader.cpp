@@ -50,6 +50,37 @@ std::optional<qint64> KeyNumber(const QString& key) {
     return digits.toLongLong();
 }
 
+// Sent: the payment was written to a file (only a checked file is recorded) and is paid from an
+// account at this bank. A key of another bank's payment, or of one never sent, is not this file's.
+void SentTo(data::Query& query, const QString& payment, qint64 bank) {
+    query.Add(QStringLiteral("   AND P.SEQUENCIAL_PAGAMENTO = %1").arg(payment))
+        .Add(QStringLiteral("   AND P.NOME_ARQUIVO IS NOT NULL"))
+        .Add(QStringLiteral("   AND C.SEQUENCIAL_CONTA_CORRENTE = P.SEQUENCIAL_CONTA_CORRENTE"))
+        .Add(QStringLiteral("   AND A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"))
+        .Add(QStringLiteral("   AND A.CODIGO_BANCO = :codigo_banco"));
+    query.Bind(QStringLiteral("codigo_banco"), bank);
+}
+
+// The columns of a title item as identification reads them, and the tables they come from.
+void SelectTitleItems(data::Query& query) {
+    query
+        .Add(QStringLiteral("SELECT /*PRG# %1*/ I.SEQUENCIAL_ITEM_PAGAMENTO, "
+                            "I.ID_TITULO_PAGAR_MODALIDADE, T.SEQUENCIAL_TITULO_PAGAR, "
+                            "T.NUMERO_TITULO, T.DATA_BAIXA,")
+                 .arg(kProgramTag))
+        // What the remittance carried; an item recorded before that was kept is paid, by the
+        // settlement, the title's value.
+        .Add(QStringLiteral("       COALESCE(I.VALOR_REMESSA, T.VALOR) VALOR_REMESSA,"))
+        .Add(QStringLiteral("       VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO("
+                            "T.SEQUENCIAL_TITULO_PAGAR) VALOR_ABERTO,"))
+        .Add(QStringLiteral("       P.SEQUENCIAL_PAGAMENTO, P.DATA_PAGAMENTO"))
+        .Add(QStringLiteral("  FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO I,"))
+        .Add(QStringLiteral("       VANTO_FIN.TITULO_PAGAR T,"))
+        .Add(QStringLiteral("       VANTO_FIN.PAGAMENTO_ELETRONICO P,"))
+        .Add(QStringLiteral("       VANTO_FIN.CONTA_CORRENTE C,"))
+        .Add(QStringLiteral("       VANTO_FIN.AGENCIA A"));
+}
+
 } // namespace
 
 ReturnFileLines::ReturnFileLines(const QString& path)
@@ -282,10 +313,62 @@ void ReturnReader::Run() {
     qint64 batches = 0;
     qint64 fileCents = 0;
     QString firstRepeated;
-    std::optional<data::Transaction> read;
-    int readLines = 0;
     qint64 index = -1;
     rows.reserve(static_cast<std::size_t>(std::max(lineCount - headerLines - 1, 0)));
+    // The lines are identified in slices, each one read of the database: it is locked and
+    // released once a slice rather than once a statement, and a writer waits one slice at most.
+    struct Pending {
+        ReturnLine line;
+        ReturnRow row;
+        ItemReference reference;
+        // Read while the reader stands on the line: they may depend on the lines before it.
+        FieldSpec paymentDate;
+    };
+    std::vector<Pending> pending;
+    const auto identifyPending = [&] {
+        if (pending.empty()) {
+            return;
+        }
+        std::vector<ItemReference> references;
+        references.reserve(pending.size());
+        for (const Pending& waiting : pending) {
+            references.push_back(waiting.reference);
+        }
+        data::Transaction read;
+        const std::vector<std::optional<Identified>> items = IdentifyAll(references, *bank);
+        read.Commit();
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            const std::optional<Identified>& item = items[i];
+            if (!item) {
+                continue;
+            }
+            const ReturnLine& line = pending[i].line;
+            const ItemReference& reference = pending[i].reference;
+            ReturnRow& row = pending[i].row;
+            // A date a year or more away from the day the payment was made for is a typing
+            // error or another file's: settling by it would book the money in the wrong period.
+            if (row.DATA_PAGAMENTO.isValid() && item->paymentDate.isValid() &&
+                (row.DATA_PAGAMENTO > item->paymentDate.addYears(1) ||
+                 row.DATA_PAGAMENTO < item->paymentDate.addYears(-1))) {
+                line.Fail(ReturnLine::FieldName(pending[i].paymentDate) +
+                          QStringLiteral(" traz %1, a mais de um ano da data de pagamento %2 do "
+                                         "pagamento eletrônico %3")
+                              .arg(DateMask(row.DATA_PAGAMENTO), DateMask(item->paymentDate),
+                                   QString::number(item->payment)));
+            }
+            row.NUMERO_PAGAMENTO = item->key;
+            row.TIPO = reference.type;
+            row.ID_TITULO_PAGAR_MODALIDADE = item->modalityRow;
+            if (TitleNumberIsTheKey()) {
+                row.NUMERO_TITULO = item->titleKey;
+            }
+            if (Hold(row, *item)) {
+                held.push_back(rows.size());
+            }
+            rows.push_back(row);
+        }
+        pending.clear();
+    };
     for (int number = headerLines + 1; number < lineCount; ++number) {
         const ReturnLine line(path, number, *file.Next());
         if (batch.open) {
@@ -355,50 +438,14 @@ void ReturnReader::Run() {
         if (!bank || (reference.kind == ItemKind::Transfer && !SettlesTransfers())) {
             continue;
         }
-        // The lines are identified in slices, each one read of the database: it is locked and
-        // released once a slice rather than once a statement, and a writer waits one slice at
-        // most.
-        if (!read) {
-            read.emplace();
-        }
-        std::optional<Identified> item = Identify(reference, *bank);
-        if (++readLines == kLinesPerRead) {
-            read->Commit();
-            read.reset();
-            readLines = 0;
-        }
-        if (!item) {
-            continue;
-        }
-        // A date a year or more away from the day the payment was made for is a typing error or
-        // another file's: settling by it would book the money in the wrong period.
-        if (row.DATA_PAGAMENTO.isValid() && item->paymentDate.isValid() &&
-            (row.DATA_PAGAMENTO > item->paymentDate.addYears(1) ||
-             row.DATA_PAGAMENTO < item->paymentDate.addYears(-1))) {
-            line.Fail(ReturnLine::FieldName(PaymentDateField(line)) +
-                      QStringLiteral(" traz %1, a mais de um ano da data de pagamento %2 do "
-                                     "pagamento eletrônico %3")
-                          .arg(DateMask(row.DATA_PAGAMENTO), DateMask(item->paymentDate),
-                               QString::number(item->payment)));
-        }
         row.ID = index + 1;
-        row.NUMERO_PAGAMENTO = item->key;
-        row.TIPO = reference.type;
-        row.ID_TITULO_PAGAR_MODALIDADE = item->modalityRow;
-        if (TitleNumberIsTheKey()) {
-            row.NUMERO_TITULO = item->titleKey;
-        }
         row.CAMPO_TOTAL = CampoTotal(row);
-        if (Hold(row, *item)) {
-            held.push_back(rows.size());
+        pending.push_back({line, std::move(row), reference, PaymentDateField(line)});
+        if (pending.size() == kLinesPerRead) {
+            identifyPending();
         }
-        rows.push_back(row);
     }
-
-    if (read) {
-        read->Commit();
-        read.reset();
-    }
+    identifyPending();
 
     if (!repeated.empty()) {
         QStringList first;
@@ -500,18 +547,6 @@ QString ReturnReader::CampoTotal(const ReturnRow& row) const {
 
 std::optional<ReturnReader::Identified> ReturnReader::Identify(const ItemReference& reference,
                                                                qint64 bank) {
-    // Sent: the payment was written to a file (only a checked file is recorded) and is paid from
-    // an account at this bank. A key of another bank's payment, or of one never sent, is not
-    // this file's.
-    const auto sentTo = [bank](data::Query& query, const QString& payment) {
-        query.Add(QStringLiteral("   AND P.SEQUENCIAL_PAGAMENTO = %1").arg(payment))
-            .Add(QStringLiteral("   AND P.NOME_ARQUIVO IS NOT NULL"))
-            .Add(QStringLiteral("   AND C.SEQUENCIAL_CONTA_CORRENTE = P.SEQUENCIAL_CONTA_CORRENTE"))
-            .Add(QStringLiteral("   AND A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"))
-            .Add(QStringLiteral("   AND A.CODIGO_BANCO = :codigo_banco"));
-        query.Bind(QStringLiteral("codigo_banco"), bank);
-    };
-
     data::Query query;
     if (reference.kind == ItemKind::Transfer) {
         query
@@ -524,7 +559,7 @@ std::optional<ReturnReader::Identified> ReturnReader::Identify(const ItemReferen
             .Add(QStringLiteral("       VANTO_FIN.AGENCIA A"))
             .Add(QStringLiteral(" WHERE X.ID_ITEM_PAGAMENTO_TRANSF = :sequencial"))
             .Add(QStringLiteral("   AND (X.RETORNO <> 'O' OR X.RETORNO IS NULL)"));
-        sentTo(query, QStringLiteral("X.SEQUENCIAL_PAGAMENTO"));
+        SentTo(query, QStringLiteral("X.SEQUENCIAL_PAGAMENTO"), bank);
         query.Bind(QStringLiteral("sequencial"), *KeyNumber(reference.key));
         if (!query.OpenFirst()) {
             return std::nullopt;
@@ -537,22 +572,7 @@ std::optional<ReturnReader::Identified> ReturnReader::Identify(const ItemReferen
         return item;
     }
 
-    query
-        .Add(QStringLiteral("SELECT /*PRG# %1*/ I.SEQUENCIAL_ITEM_PAGAMENTO, "
-                            "I.ID_TITULO_PAGAR_MODALIDADE, T.SEQUENCIAL_TITULO_PAGAR, "
-                            "T.NUMERO_TITULO, T.DATA_BAIXA,")
-                 .arg(kProgramTag))
-        // What the remittance carried; an item recorded before that was kept is paid, by the
-        // settlement, the title's value.
-        .Add(QStringLiteral("       COALESCE(I.VALOR_REMESSA, T.VALOR) VALOR_REMESSA,"))
-        .Add(QStringLiteral("       VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO("
-                            "T.SEQUENCIAL_TITULO_PAGAR) VALOR_ABERTO,"))
-        .Add(QStringLiteral("       P.SEQUENCIAL_PAGAMENTO, P.DATA_PAGAMENTO"))
-        .Add(QStringLiteral("  FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO I,"))
-        .Add(QStringLiteral("       VANTO_FIN.TITULO_PAGAR T,"))
-        .Add(QStringLiteral("       VANTO_FIN.PAGAMENTO_ELETRONICO P,"))
-        .Add(QStringLiteral("       VANTO_FIN.CONTA_CORRENTE C,"))
-        .Add(QStringLiteral("       VANTO_FIN.AGENCIA A"));
+    SelectTitleItems(query);
     if (reference.kind == ItemKind::TrackingCode) {
         // A slip known by its tracking code: the open item of a sent payment that pays it.
         query.Add(QStringLiteral(" WHERE I.ID_TITULO_PAGAR_MODALIDADE IN"))
@@ -566,15 +586,21 @@ std::optional<ReturnReader::Identified> ReturnReader::Identify(const ItemReferen
     }
     query.Add(QStringLiteral("   AND (I.RETORNO <> 'O' OR I.RETORNO IS NULL)"))
         .Add(QStringLiteral("   AND T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR"));
-    sentTo(query, QStringLiteral("I.SEQUENCIAL_PAGAMENTO"));
+    SentTo(query, QStringLiteral("I.SEQUENCIAL_PAGAMENTO"), bank);
     query.Add(QStringLiteral(" ORDER BY I.SEQUENCIAL_ITEM_PAGAMENTO"));
     if (!query.OpenFirst()) {
         return std::nullopt;
     }
+    Identified item = TitleItemOf(query);
+    if (reference.kind != ItemKind::TrackingCode) {
+        item.key = reference.key;
+    }
+    return item;
+}
+
+ReturnReader::Identified ReturnReader::TitleItemOf(const data::Query& query) {
     Identified item;
-    item.key = reference.kind == ItemKind::TrackingCode
-                   ? query.Value(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")).toString()
-                   : reference.key;
+    item.key = query.Value(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")).toString();
     item.modalityRow = query.Value(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).toLongLong();
     item.titleKey = query.Value(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).toString();
     item.titleNumber = query.Value(QStringLiteral("NUMERO_TITULO")).toString().trimmed();
@@ -584,6 +610,52 @@ std::optional<ReturnReader::Identified> ReturnReader::Identify(const ItemReferen
     item.payment = query.Value(QStringLiteral("SEQUENCIAL_PAGAMENTO")).toLongLong();
     item.paymentDate = data::ToDate(query.Value(QStringLiteral("DATA_PAGAMENTO")));
     return item;
+}
+
+std::vector<std::optional<ReturnReader::Identified>>
+ReturnReader::IdentifyAll(const std::vector<ItemReference>& references, qint64 bank) {
+    std::vector<std::optional<Identified>> found(references.size());
+    // Title items by their key, the lines' usual reference, in one statement; the others one by
+    // one.
+    std::vector<std::size_t> byKey;
+    for (std::size_t i = 0; i < references.size(); ++i) {
+        if (references[i].kind == ItemKind::Payment) {
+            byKey.push_back(i);
+        } else {
+            found[i] = Identify(references[i], bank);
+        }
+    }
+    if (byKey.empty()) {
+        return found;
+    }
+    QString list;
+    for (std::size_t i = 0; i < byKey.size(); ++i) {
+        list += (i == 0 ? QStringLiteral(":k%1") : QStringLiteral(", :k%1")).arg(i);
+    }
+    data::Query query;
+    SelectTitleItems(query);
+    query.Add(QStringLiteral(" WHERE I.SEQUENCIAL_ITEM_PAGAMENTO IN (%1)").arg(list))
+        .Add(QStringLiteral("   AND (I.RETORNO <> 'O' OR I.RETORNO IS NULL)"))
+        .Add(QStringLiteral("   AND T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR"));
+    SentTo(query, QStringLiteral("I.SEQUENCIAL_PAGAMENTO"), bank);
+    for (std::size_t i = 0; i < byKey.size(); ++i) {
+        query.Bind(QStringLiteral("k%1").arg(i), *KeyNumber(references[byKey[i]].key));
+    }
+    query.Open();
+    std::unordered_map<qint64, Identified> items;
+    while (query.Next()) {
+        Identified item = TitleItemOf(query);
+        items.emplace(item.key.toLongLong(), std::move(item));
+    }
+    query.Close();
+    for (const std::size_t at : byKey) {
+        const auto item = items.find(*KeyNumber(references[at].key));
+        if (item != items.end()) {
+            found[at] = item->second;
+            found[at]->key = references[at].key;
+        }
+    }
+    return found;
 }
 
 } // namespace vanto::returns

@@ -41,6 +41,10 @@
 #include <optional>
 #include <vector>
 
+namespace vanto::data {
+class Query;
+}
+
 namespace vanto::returns {
 
 class TF_Processar_Retorno;
@@ -245,6 +249,10 @@ private:
     struct Batch;
     struct Identified;
     std::optional<Identified> Identify(const ItemReference& reference, qint64 bank);
+    // Each reference's item, title items by key read together.
+    std::vector<std::optional<Identified>> IdentifyAll(const std::vector<ItemReference>& references,
+                                                       qint64 bank);
+    static Identified TitleItemOf(const data::Query& query);
     void CheckControl(const ReturnLine& trailer, const TrailerControl& control, qint64 records,
                       qint64 cents, qint64 batches, const QString& what) const;
     // Marks a row that would settle what the bank should not have paid; true when it did.
