@@ -113,7 +113,9 @@ def rewrite_trigger(m):
     result += "CREATE TRIGGER %s %s %s ON %s FOR EACH ROW" % (name, when, event, table)
     if condition:
         result += " WHEN (%s)" % condition.strip()
-    return result + " EXECUTE FUNCTION %s();" % function
+    # A rule of the schema, not replication bookkeeping: it fires in every session.
+    return result + " EXECUTE FUNCTION %s();\nALTER TABLE %s ENABLE ALWAYS TRIGGER %s;" % (
+        function, table, name)
 
 
 SEQUENCE_ROW = re.compile(

@@ -1,6 +1,7 @@
 #include "data/dialect.h"
 
 #include "common/errors.h"
+#include "data/postgres_dialect.h"
 #include "data/sql_text.h"
 #include "data/sqlite_dialect.h"
 
@@ -9,6 +10,9 @@ namespace vanto::data {
 std::unique_ptr<Dialect> Dialect::For(const QSqlDatabase& db) {
     if (db.driverName() == QLatin1String("QSQLITE")) {
         return std::make_unique<SqliteDialect>();
+    }
+    if (db.driverName() == QLatin1String("QPSQL")) {
+        return std::make_unique<PostgresDialect>();
     }
     throw Error(QStringLiteral("Unsupported database driver: %1").arg(db.driverName()));
 }

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "data/query.h"
+#include "data/row_lock.h"
 #include "data/services.h"
 #include "data/transaction.h"
 #include "returns/return_screen.h"
@@ -652,6 +653,26 @@ private:
 
     RowResult SettleTitle(const ReturnRow& row) {
         const qint64 item = ItemKey(row);
+        // Another workstation may be settling the same title (the same file, or another payment
+        // of it) at this moment: its lock makes this one wait until that settlement is committed
+        // or undone, and the open amount read next is then the settled one.
+        Query lock;
+        lock.Add(QStringLiteral(
+            "SELECT /*PRG# 3756*/ T.SEQUENCIAL_TITULO_PAGAR FROM VANTO_FIN.TITULO_PAGAR T "
+            "WHERE T.SEQUENCIAL_TITULO_PAGAR = (SELECT I.SEQUENCIAL_TITULO_PAGAR "
+            "FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO I "
+            "WHERE I.SEQUENCIAL_ITEM_PAGAMENTO = :SEQUENCIAL_ITEM_PAGAMENTO)"));
+        lock.Bind(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO"), item);
+        Guarded(
+            [item] {
+                return QStringLiteral("Erro ao reservar o título do item %1 "
+                                      "(VANTO_FIN.TITULO_PAGAR).")
+                    .arg(item);
+            },
+            [&lock] {
+                data::LockRows(lock);
+                return true;
+            });
         Query title;
         title.Add(QStringLiteral(
             // Materialized, so that the open amount is asked once and not again by the filter.

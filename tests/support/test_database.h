@@ -1,6 +1,10 @@
 #pragma once
-// A fresh database per test: an in-memory SQLite database with the whole schema, attached as the
-// library's "Data_Base" session for the test's lifetime. Each test adds its own small fixture.
+// A fresh database per test, attached as the library's "Data_Base" session for the test's
+// lifetime. Each test adds its own small fixture.
+//
+// The backend comes from the environment: by default an in-memory SQLite database; with
+// VANTO_TEST_DB=postgresql://USER@HOST:PORT/DB (the password from PGPASSFILE), a database of its
+// own on that server, copied from a template that holds the schema and dropped afterwards.
 
 #include <QSqlDatabase>
 #include <QString>
@@ -13,7 +17,8 @@ class TestDatabase {
 public:
     // `withSchema` false gives an empty database (the session tables and functions only). In
     // memory, unless `file` names a database file (for tests that need a second connection);
-    // `options` are the driver's connect options.
+    // `options` are the driver's connect options. On PostgreSQL `file` names the database for
+    // OpenSecondConnection and `options` are ignored.
     explicit TestDatabase(bool withSchema = true, const QString& file = {},
                           const QString& options = {});
     ~TestDatabase();
@@ -28,9 +33,24 @@ public:
     // The first column of the first row, or an invalid QVariant when there is no row.
     QVariant Scalar(const QString& sql, const QVariantMap& binds = {});
 
+    // Whether the tests run on PostgreSQL (VANTO_TEST_DB is set).
+    static bool OnPostgres();
+    // Another session on the same database (another workstation), not attached to the library;
+    // removed with `connectionName` by the caller (QSqlDatabase::removeDatabase).
+    QSqlDatabase OpenSecondConnection(const QString& connectionName) const;
+
 private:
     QString name_;
+    QString serverDatabase_;
     QSqlDatabase db_;
 };
+
+// Skips the current test on the backends that cannot run it, giving the reason once.
+#define VANTO_SKIP_ON_POSTGRES(reason)                                                             \
+    do {                                                                                           \
+        if (::vanto::testing::TestDatabase::OnPostgres()) {                                        \
+            GTEST_SKIP() << (reason);                                                              \
+        }                                                                                          \
+    } while (false)
 
 } // namespace vanto::testing
