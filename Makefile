@@ -33,8 +33,11 @@ test: build
 test-sqlite:
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The tests that cannot run there, and why, are listed in one place.
+PG_SKIPS := $(shell sed -e 's/ *\#.*//' -e '/^$$/d' tests/support/postgresql-skips.txt | paste -sd'|')
+
 test-postgresql:
-	./scripts/pg-cluster.sh run sh -c 'cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)'
+	./scripts/pg-cluster.sh run sh -c "cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -E '$(PG_SKIPS)'"
 
 demo: build
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./scripts/demo.sh $(HOST) $(DEMO_DIR)

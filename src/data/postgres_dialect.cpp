@@ -96,13 +96,31 @@ bool ControlsTransaction(const QString& sql) {
 // Qt's driver keeps a forward-only query's command open on the connection until the query object
 // is gone, so the connection would look busy (and its transaction state unknown) while the
 // session keeps the statement for its next run: the rows of a run are taken whole instead.
+// The statements the server prepares, by their first word (a program tag comment may come first).
+bool Preparable(const QString& sql) {
+    static const QStringList words{QStringLiteral("SELECT"), QStringLiteral("INSERT"),
+                                   QStringLiteral("UPDATE"), QStringLiteral("DELETE"),
+                                   QStringLiteral("WITH"),   QStringLiteral("VALUES")};
+    QString text = sql.trimmed();
+    while (text.startsWith(QLatin1String("/*"))) {
+        const qsizetype end = text.indexOf(QLatin1String("*/"));
+        text = end < 0 ? QString() : text.mid(end + 2).trimmed();
+    }
+    qsizetype length = 0;
+    while (length < text.size() && text[length].isLetter()) {
+        ++length;
+    }
+    return words.contains(text.left(length).toUpper());
+}
+
 class PostgresStatement : public Statement {
 public:
     PostgresStatement(const QSqlDatabase& db, const QString& sql) : db_(db), query_(db) {
         // The server prepares only queries and data changes; the transaction's own statements
-        // are sent as they stand when they run.
-        if (ControlsTransaction(sql)) {
+        // and the schema's (which take no values) are sent as they stand when they run.
+        if (!Preparable(sql)) {
             bare_ = sql;
+            controlsTransaction_ = ControlsTransaction(sql);
             return;
         }
         if (!query_.prepare(sql)) {
@@ -143,7 +161,7 @@ public:
             }
             return ok;
         };
-        return bare_.isEmpty() ? Guarded(db_, run) : run();
+        return controlsTransaction_ ? run() : Guarded(db_, run);
     }
     bool Next() override { return query_.next(); }
     QString ErrorText() const override { return error_; }
@@ -161,6 +179,7 @@ private:
     QSqlDatabase db_;
     QSqlQuery query_;
     QString bare_;
+    bool controlsTransaction_ = false;
     // Upper-case name to the spellings the text uses.
     QHash<QString, QStringList> placeholders_;
     QString error_;
@@ -218,8 +237,9 @@ QString PostgresDialect::InlineCall(const QString& owner, const QString& package
     if (owner.compare(QLatin1String("VANTO_FIN"), Qt::CaseInsensitive) == 0 &&
         package.compare(QLatin1String("PKG_TITULO_PAGAR"), Qt::CaseInsensitive) == 0 &&
         function.compare(QLatin1String("VALOR_ABERTO"), Qt::CaseInsensitive) == 0) {
-        return QStringLiteral("(SELECT S.VALOR_ABERTO FROM VANTO_FIN.V_TITULO_PAGAR_SALDO S "
-                              "WHERE S.SEQUENCIAL_TITULO_PAGAR = (%1))");
+        return QStringLiteral("(SELECT VANTO_SALDO.VALOR_ABERTO "
+                              "FROM VANTO_FIN.V_TITULO_PAGAR_SALDO VANTO_SALDO "
+                              "WHERE VANTO_SALDO.SEQUENCIAL_TITULO_PAGAR = (%1))");
     }
     return {};
 }

@@ -231,11 +231,14 @@ QVariant CancellationGrid::headerData(int section, Qt::Orientation orientation, 
 
 void TF_CancelamentoTituloPagfor::Show() {
     data::Query companies;
+    // The code in two digits, written in SQL every backend reads (no printf, no LPAD), and the
+    // derived table named, as PostgreSQL wants it.
     companies.Add(QStringLiteral("select /*PRG#6802*/ * from( select codigo_empresa, '(' || "
-                                 "printf('%02d', codigo_empresa) || ') ' || razao_social "
-                                 "razao_social"));
+                                 "case when codigo_empresa between 0 and 9 then '0' else '' end "
+                                 "|| codigo_empresa || ') ' || razao_social razao_social"));
     companies.Add(QStringLiteral("  from vanto_fis.empresa empresa"));
-    companies.Add(QStringLiteral(" where vanto.permissao_empresa(empresa.codigo_empresa) = 1 )"));
+    companies.Add(
+        QStringLiteral(" where vanto.permissao_empresa(empresa.codigo_empresa) = 1 ) empresas"));
     companies.Add(QStringLiteral("order by razao_social"));
     companies.Open();
     empresas_.clear();

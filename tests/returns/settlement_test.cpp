@@ -542,7 +542,10 @@ public:
     void ExpectNothingWritten(const std::initializer_list<qint64> items) {
         EXPECT_EQ(TitlePayments(), 0);
         EXPECT_EQ(Movements(), 0);
-        EXPECT_EQ(SequenceValue(), 0);
+        // A server's sequence never goes back: an undone run leaves a gap in the numbers there.
+        if (!vanto::testing::TestDatabase::OnPostgres()) {
+            EXPECT_EQ(SequenceValue(), 0);
+        }
         EXPECT_EQ(Situacao(), QStringLiteral("E"));
         for (const qint64 item : items) {
             EXPECT_TRUE(Retorno(item).isNull()) << item;
@@ -815,9 +818,10 @@ TEST_F(SettlementTest, AnsweringNoUndoesTheRunAndAllowsItAgain) {
     HeadlessScope again({QStringLiteral("yes")});
     Settle(screen);
     EXPECT_EQ(Retorno(101).toString(), QStringLiteral("O"));
+    // The undone run's number comes back on SQLite; a server's sequence leaves it out.
     EXPECT_EQ(Scalar("SELECT SEQUENCIAL_MOVIMENTO_BANCARIO FROM VANTO_FIN.MOVIMENTO_BANCARIO")
                   .toLongLong(),
-              1);
+              vanto::testing::TestDatabase::OnPostgres() ? 2 : 1);
 }
 
 // ---------------------------------------------------------------------------------------------
