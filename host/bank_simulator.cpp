@@ -2,13 +2,17 @@
 
 #include "common/errors.h"
 #include "remittance/bank_file.h"
+#include "remittance/layouts/safra.h"
 #include "remittance/record.h"
 #include "returns/readers/bb_layout.h"
 #include "returns/readers/bradesco_layout.h"
 #include "returns/readers/cnab240_layout.h"
 #include "returns/readers/hsbc_layout.h"
 #include "returns/readers/itau_layout.h"
+#include "returns/readers/real_layout.h"
+#include "returns/readers/safra_layout.h"
 #include "returns/readers/santander_layout.h"
+#include "returns/readers/unibanco_layout.h"
 
 #include <QByteArrayList>
 #include <QFile>
@@ -91,9 +95,74 @@ const QByteArray kDefaultRejection = "AL";
 
 } // namespace hsbc
 
+// Banco Real's 240-character layout, told by its bank "356" and file layout "040" in the file
+// header. As FEBRABAN's: the return echoes the remittance and the bank answers each payment
+// segment (A, J, O, N) in its first occurrence code; the remittance writes no J-52, so every J
+// answers for a payment.
+namespace real {
+
+using namespace returns::real_return;
+
+// "Código do banco favorecido inválido", as in the FEBRABAN layout.
+const QByteArray kDefaultRejection = "AL";
+
+} // namespace real
+
+// Safra's 400-character layout. The return keeps the remittance's company, item identifier,
+// document and title reference (positions 1-107) and lays out the rest its own way: a credit or a
+// cheque comes back as a line of kind "L", a slip as one of kind "K", each with the payment date
+// and, when paid, the amount. A refused line names its code and no further reasons. Safra
+// confirms payments only.
+namespace safra {
+
+namespace sent = vanto::remittance::safra;
+namespace answer = returns::safra_return;
+
+// "Pagamento não efetuado por saldo insuficiente": a refusal that can meet a payment of any
+// kind ("11" on a slip is a notice, not an answer for the item).
+const QByteArray kDefaultRejection = "12";
+
+} // namespace safra
+
 [[noreturn]] void Fail(const QString& path, qsizetype line, const QString& what) {
     throw Error(QStringLiteral("%1, line %2: %3").arg(path, QString::number(line), what));
 }
+
+// Unibanco's 320-character layout. Its return is a file of its own, of 500-character lines: the
+// bank answers each detail with a line of the form of its payment (a slip by its "nosso número",
+// a credit, a slip by its bar code, a tax), marked paid ("17" or "52" at 376-377) on the
+// remittance's payment date, or rejected with an occurrence code (a slip's line has none: it is
+// left unmarked). Unibanco confirms payments only.
+namespace unibanco {
+
+using namespace returns::unibanco_return;
+
+// "Agência ou conta do favorecido inválida", for a payment line; a slip's line only goes without
+// its mark.
+constexpr const char* kDefaultRejection = "01";
+
+// Positions of the remittance the answer takes.
+constexpr int kRemittanceLength = 320;
+constexpr FieldSpec kRemittanceHeader{1, 9, Pad::Spaces, "header"};
+constexpr FieldSpec kPayingAccount{2, 11, Pad::Zeros, "conta"};
+constexpr FieldSpec kSlipKey{44, 25, Pad::Zeros, "seu número"};
+constexpr FieldSpec kSlipPaidOn{84, 6, Pad::Zeros, "data do pagamento"};
+constexpr FieldSpec kSlipDocument{90, 13, Pad::Zeros, "valor do documento"};
+constexpr FieldSpec kSlipPayment{142, 13, Pad::Zeros, "valor do pagamento"};
+constexpr FieldSpec kBank{33, 4, Pad::Zeros, "banco"};
+constexpr FieldSpec kBranch{37, 4, Pad::Zeros, "agência"};
+constexpr FieldSpec kAccount{41, 10, Pad::Zeros, "conta"};
+constexpr FieldSpec kSlipBarcode{37, 14, Pad::Spaces, "código de barras"};
+constexpr FieldSpec kPayment{55, 13, Pad::Zeros, "valor"};
+constexpr FieldSpec kKey{68, 15, Pad::Zeros, "seu número"};
+constexpr FieldSpec kPaidOn{89, 6, Pad::Zeros, "data do pagamento"};
+constexpr FieldSpec kName{95, 30, Pad::Spaces, "nome"};
+constexpr FieldSpec kDueOn{242, 6, Pad::Zeros, "vencimento"};
+constexpr FieldSpec kTaxKey{248, 11, Pad::Zeros, "seu número"};
+constexpr FieldSpec kBranchDigit{313, 1, Pad::Spaces, "dígito da agência"};
+constexpr FieldSpec kAccountDigit{314, 1, Pad::Spaces, "dígito da conta"};
+
+} // namespace unibanco
 
 // Records as the bank reads them: ended by CR LF or LF, one byte per character. Blank lines after
 // the last record are not records.
@@ -360,6 +429,40 @@ const FieldSpec* HsbcPaymentKey(const QByteArray& record) {
     return nullptr;
 }
 
+bool IsReal240(const QByteArrayList& records) {
+    using namespace real;
+    if (records.isEmpty()) {
+        return false;
+    }
+    const QByteArray& header = records.front();
+    return header.size() == kLineLength && Field(header, kBankCode) == kBank &&
+           Field(header, kRecordType) == QByteArray(1, kFileHeader) &&
+           Field(header, kFileLayoutVersion) == kFileLayout;
+}
+
+// Where a Real detail carries the key of the item it answers for; nothing for segments B and W,
+// which complete the record before them.
+const FieldSpec* RealPaymentKey(const QByteArray& record) {
+    using namespace real;
+    if (Field(record, kRecordType) != QByteArray(1, kDetail)) {
+        return nullptr;
+    }
+    const QByteArray segment = Field(record, kSegment);
+    if (segment == "A") {
+        return &real::kSegmentA.key;
+    }
+    if (segment == "J") {
+        return &real::kSegmentJ.key;
+    }
+    if (segment == "O") {
+        return &kSegmentO.key;
+    }
+    if (segment == "N") {
+        return &kSegmentN.key;
+    }
+    return nullptr;
+}
+
 // What a 240-character answer takes from its bank; the record frame and the payment fields it
 // touches stand at the same positions in Itaú's layout and in FEBRABAN's.
 struct Answer240 {
@@ -462,19 +565,279 @@ QByteArrayList HsbcReturn(const QString& path, const QByteArrayList& records,
     return answer;
 }
 
+bool IsUnibanco320(const QByteArrayList& records) {
+    using namespace unibanco;
+    return !records.isEmpty() && records.front().size() == kRemittanceLength &&
+           Field(records.front(), kRemittanceHeader) == "01REMESSA";
+}
+
+// A key as the remittance wrote it or as an option names it, without its padding zeros: "T" and
+// the number for a transfer, the number for a title item.
+QByteArray UnibancoKey(const QByteArray& written) {
+    QByteArray key = written.trimmed();
+    const bool transfer = key.startsWith('T');
+    if (transfer) {
+        key.remove(0, 1);
+    }
+    while (key.size() > 1 && key.startsWith('0')) {
+        key.remove(0, 1);
+    }
+    return transfer ? "T" + key : key;
+}
+
+// A key as the return writes it: zero-filled to the field, a transfer's marker in front.
+QByteArray UnibancoReturnKey(const QByteArray& key, int width) {
+    if (key.startsWith('T')) {
+        return "T" + key.mid(1).rightJustified(width - 1, '0');
+    }
+    return key.rightJustified(width, '0');
+}
+
+// "DDMMYY" as "YYMMDD".
+QByteArray YearFirst(const QByteArray& dayFirst) {
+    return dayFirst.mid(4, 2) + dayFirst.mid(2, 2) + dayFirst.mid(0, 2);
+}
+
+QByteArrayList UnibancoReturn(const QString& path, const QByteArrayList& records,
+                              const BankReturnOptions& options) {
+    using namespace unibanco;
+    if (options.schedule || !options.scheduled.isEmpty()) {
+        throw Error(QStringLiteral("%1: an Unibanco return confirms payments only; it has no "
+                                   "scheduling.")
+                        .arg(path));
+    }
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (records[i].size() != kRemittanceLength) {
+            Fail(path, i + 1,
+                 QStringLiteral("%1 characters where the Unibanco layout has %2")
+                     .arg(records[i].size())
+                     .arg(kRemittanceLength));
+        }
+    }
+    if (records.size() < 2 || Field(records.back(), kRecordType) != QByteArray(1, kTrailer)) {
+        Fail(path, records.size(), QStringLiteral("the trailer (record type \"9\") is missing"));
+    }
+    QMap<QByteArray, QByteArray> rejections;
+    const QMap<QByteArray, QByteArray> codes = RejectionCodes(options, kDefaultRejection);
+    for (auto it = codes.begin(); it != codes.end(); ++it) {
+        rejections.insert(UnibancoKey(it.key()), it.value());
+    }
+    QSet<QByteArray> rejected;
+
+    const auto blank = [] { return QByteArray(kLineLength, ' '); };
+    QByteArrayList answer;
+    QByteArray header = blank();
+    header.replace(0, records.front().size(), records.front());
+    Put(header, kDirection, QByteArray(1, kReturn));
+    Put(header, kDirectionText, "RETORNO");
+    answer << header;
+
+    for (qsizetype i = 1; i + 1 < records.size(); ++i) {
+        const QByteArray& detail = records[i];
+        const QByteArray type = Field(detail, kRecordType);
+        QByteArray line = blank();
+        if (type == QByteArray(1, kSlipLine)) {
+            const QByteArray key = UnibancoKey(Field(detail, kSlipKey));
+            Put(line, kRecordType, type);
+            Put(line, kSlip.key, UnibancoReturnKey(key, kSlip.key.width));
+            Put(line, kSlip.documentAmount, Field(detail, kSlipDocument));
+            Put(line, kSlip.paidAmount, Field(detail, kSlipPayment));
+            Put(line, kSlip.dueDate, "000000");
+            Put(line, kSlip.paymentDate, Field(detail, kSlipPaidOn));
+            if (rejections.contains(key)) {
+                rejected.insert(key);
+            } else {
+                Put(line, kProcessed, kSlipPaid[0]);
+            }
+            answer << line;
+            continue;
+        }
+        if (type != QByteArray(1, kPaymentLine)) {
+            Fail(path, i + 1,
+                 QStringLiteral("record type \"%1\" where a detail (\"1\" or \"2\") belongs")
+                     .arg(QString::fromLatin1(type)));
+        }
+        // A tax record carries its key at 248-258; the others leave zeros there. A slip by its
+        // bar code has no branch or account.
+        const bool tax = Field(detail, kTaxKey) != QByteArray(kTaxKey.width, '0');
+        const bool barcode = !tax && Field(detail, kSlipBarcode).trimmed().isEmpty();
+        const PaymentFields& fields = tax ? kTax : barcode ? kBarcode : kCredit;
+        const QByteArray key = UnibancoKey(Field(detail, tax ? kTaxKey : kKey));
+        Put(line, kRecordType, type);
+        Put(line, kKind, tax ? "6" : barcode ? "9" : "0");
+        Put(line, fields.key, UnibancoReturnKey(key, fields.key.width));
+        Put(line, fields.name, Field(detail, kName));
+        Put(line, kAmount, Field(detail, kPayment));
+        const QByteArray paidOn = Field(detail, kPaidOn);
+        if (tax) {
+            Put(line, fields.branch, Field(detail, kPayingAccount).left(4));
+            Put(line, fields.account, Field(detail, kPayingAccount).mid(4, 6));
+            Put(line, fields.accountDigit, Field(detail, kPayingAccount).right(1));
+            Put(line, kTaxGuide, "1");
+            // Paid on its due date.
+            Put(line, fields.dueDate, YearFirst(paidOn));
+        } else {
+            Put(line, fields.bank, Field(detail, kBank));
+            if (!barcode) {
+                Put(line, fields.branch, Field(detail, kBranch));
+                Put(line, fields.branchDigit, Field(detail, kBranchDigit));
+                Put(line, fields.account, Field(detail, kAccount));
+                Put(line, fields.accountDigit, Field(detail, kAccountDigit));
+            }
+            Put(line, fields.dueDate, barcode ? Field(detail, kDueOn) : "000000");
+            Put(line, fields.paymentDate, paidOn);
+        }
+        if (const auto rejection = rejections.find(key); rejection != rejections.end()) {
+            Put(line, fields.occurrences.front(), rejection.value());
+            rejected.insert(key);
+        } else {
+            Put(line, kProcessed, kPaid);
+        }
+        answer << line;
+    }
+    RequireMet(path, rejections.keys(), rejected, QStringLiteral("reject"));
+
+    QByteArray trailer = blank();
+    Put(trailer, kRecordType, QByteArray(1, kTrailer));
+    Put(trailer, FieldSpec{2, 6, Pad::Zeros, "registros"},
+        QByteArray::number(records.size()).rightJustified(6, '0'));
+    answer << trailer;
+    return answer;
+}
+
+QByteArrayList RealReturn(const QString& path, const QByteArrayList& records,
+                          const BankReturnOptions& options) {
+    using namespace real;
+    QByteArrayList answer =
+        Return240(path, records, options, {"Real 240", kDefaultRejection, RealPaymentKey});
+    // A slip paid without its face value in the remittance is paid for the amount asked.
+    for (QByteArray& detail : answer) {
+        if (Field(detail, kRecordType) == QByteArray(1, kDetail) &&
+            Field(detail, kSegment) == "J" && Field(detail, kOccurrences[0]) == cnab240::kPaid &&
+            Field(detail, kJPaidAmount) == QByteArray(kJPaidAmount.width, '0')) {
+            Put(detail, kJPaidAmount, Field(detail, kJNominalAmount));
+        }
+    }
+    return answer;
+}
+
+bool IsSafra400(const QByteArrayList& records) {
+    using namespace safra;
+    if (records.isEmpty()) {
+        return false;
+    }
+    const QByteArray& header = records.front();
+    return header.size() == sent::kLineLength && Field(header, sent::kRecordType) == "0" &&
+           Field(header, sent::kBankCode) == "422" &&
+           Field(header, sent::kService) == "PAGTOS FORNECED";
+}
+
+QByteArrayList SafraReturn(const QString& path, const QByteArrayList& records,
+                           const BankReturnOptions& options) {
+    using namespace safra;
+    if (options.schedule || !options.scheduled.isEmpty()) {
+        throw Error(QStringLiteral("%1: a Safra return confirms payments only; it has no "
+                                   "scheduling.")
+                        .arg(path));
+    }
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (records[i].size() != sent::kLineLength) {
+            Fail(path, i + 1,
+                 QStringLiteral("%1 characters where the Safra 400 layout has %2")
+                     .arg(records[i].size())
+                     .arg(sent::kLineLength));
+        }
+    }
+    if (Field(records.front(), sent::kDirection) != "1") {
+        Fail(path, 1,
+             QStringLiteral("the header is a return's (position 2 is not \"1\"), not a "
+                            "remittance's"));
+    }
+    if (records.size() < 2 || Field(records.back(), sent::kRecordType) != "9") {
+        Fail(path, records.size(), QStringLiteral("the trailer (record type \"9\") is missing"));
+    }
+
+    const QMap<QByteArray, QByteArray> rejections = RejectionCodes(options, kDefaultRejection);
+    QSet<QByteArray> rejected;
+    QByteArrayList answers;
+    QByteArray header = records.front();
+    Put(header, answer::kDirection, QByteArray(1, answer::kReturn));
+    Put(header, answer::kDirectionName, "RETORNO");
+    answers << header;
+    for (qsizetype i = 1; i + 1 < records.size(); ++i) {
+        const QByteArray& detail = records[i];
+        if (Field(detail, sent::kRecordType) != "1") {
+            Fail(path, i + 1,
+                 QStringLiteral("record type \"%1\" where a detail (\"1\") belongs")
+                     .arg(QString::fromLatin1(Field(detail, sent::kRecordType))));
+        }
+        // The identifier as the remittance wrote it, without the zeros of its key: "D1001".
+        const QByteArray marker = Field(detail, sent::kItemMarker);
+        QByteArray key = Field(detail, sent::kItemKey);
+        while (key.size() > 1 && key.front() == '0') {
+            key.remove(0, 1);
+        }
+        const QByteArray written = marker + key;
+        QByteArray code = "00";
+        if (const auto rejection = rejections.find(written); rejection != rejections.end()) {
+            code = rejection.value();
+            rejected.insert(written);
+        }
+        const bool paid = code == "00";
+        const bool slip =
+            sent::GroupOf(QString::fromLatin1(Field(detail, sent::kModality))) == sent::Group::Slip;
+
+        QByteArray line = detail.left(107).leftJustified(answer::kLineLength, ' ');
+        Put(line, answer::kKind, QByteArray(1, slip ? answer::kSlip : answer::kCredit));
+        Put(line, answer::kOccurrence, code);
+        if (marker == "T") {
+            Put(line, answer::kTransferKey, key.rightJustified(answer::kTransferKey.width, '0'));
+        }
+        Put(line, answer::kDueDate, Field(detail, sent::kDueDate));
+        Put(line, answer::kName, Field(detail, sent::kFavouredName));
+        const QByteArray date = Field(detail, sent::kPaymentDate);
+        const QByteArray gross = Field(detail, sent::kGross);
+        if (slip) {
+            Put(line, answer::kKAmount, gross);
+            Put(line, answer::kKPaymentDate, date);
+        } else {
+            Put(line, answer::kLDocumentAmount, Field(detail, sent::kAmount));
+            // A refused credit carries neither the amount paid nor the account it went to.
+            if (paid) {
+                Put(line, answer::kLPaymentAmount, gross);
+                Put(line, answer::kLBank, Field(detail, sent::kFavouredBank));
+                Put(line, answer::kLBranch, Field(detail, sent::kFavouredBranch));
+                Put(line, answer::kLAccount, Field(detail, sent::kFavouredAccount));
+            }
+            Put(line, answer::kLPaymentDate, date);
+        }
+        Put(line, answer::kLineNumber, Field(detail, sent::kLineNumber));
+        answers << line;
+    }
+    RequireMet(path, rejections.keys(), rejected, QStringLiteral("reject"));
+    answers << records.back();
+    return answers;
+}
+
 } // namespace
 
 void WriteBankReturn(const QString& remittancePath, const QString& returnPath,
                      const BankReturnOptions& options) {
     const QByteArrayList records = ReadRecords(remittancePath);
     QByteArrayList answer;
-    if (IsBradesco500(records)) {
+    if (IsSafra400(records)) {
+        answer = SafraReturn(remittancePath, records, options);
+    } else if (IsBradesco500(records)) {
         answer = BradescoReturn(remittancePath, records, options);
+    } else if (IsUnibanco320(records)) {
+        answer = UnibancoReturn(remittancePath, records, options);
     } else if (IsHsbc240(records)) {
         answer = HsbcReturn(remittancePath, records, options);
     } else if (IsItau240(records)) {
         answer = Return240(remittancePath, records, options,
                            {"Itaú 240", itau::kDefaultRejection, PaymentKey});
+    } else if (IsReal240(records)) {
+        answer = RealReturn(remittancePath, records, options);
     } else if (IsBb240(records)) {
         answer = Return240(remittancePath, records, options,
                            {"Banco do Brasil 240", cnab240::kDefaultRejection, Cnab240PaymentKey});

@@ -163,6 +163,63 @@ echo "== What was settled"
 "$host" --db vanto.sqlite sql "SELECT ID_ITEM_PAGAMENTO_TRANSF, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE SEQUENCIAL_PAGAMENTO = 9"
 "$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND SEQUENCIAL_CONTA_CORRENTE = 9"
 
+echo "== Sending the Unibanco payment (8) to its bank (409)"
+send 8
+unibanco_return=$(return_of "$remittance" unibanco)
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 8"
+
+echo "== Unibanco confirms the payments: every one paid, except the credit order 802 (refused, \"01\")"
+"$host" bank-return "$remittance" -o "$unibanco_return" --reject 802
+
+echo "== Processing the Unibanco return and settling it"
+"$host" --db vanto.sqlite "${return_clock[@]}" --answer yes return 409 "$unibanco_return" --process
+
+echo "== What was settled"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 8"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 8 ORDER BY 1"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND SEQUENCIAL_CONTA_CORRENTE = 8"
+echo "== Sending the Citibank payment (11) to its bank (745): no header, one PAY record per item, a TRL trailer"
+send 11
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 11"
+ls -l remessa/citibank/
+
+echo "== The file passed its check (the payment is sent, 'E'): each record's kind and length, and the trailer"
+awk '{ sub(/\r$/, ""); print substr($0, 1, 3), length($0) }' "$remittance"
+tail -n 1 "$remittance" | tr -d '\r'
+echo "   Citibank sends no return file: nothing to settle from it."
+echo "== Sending the Real payment (7) to its bank (356)"
+send 7
+real_return=$(return_of "$remittance" real)
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 7"
+
+echo "== Real answers: every payment paid (\"00\"), except the TED 702 (refused, \"AL\"); the DARF 707 is scheduled (\"BD\")"
+"$host" bank-return "$remittance" -o "$real_return" --reject D702:AL --scheduled D707
+
+echo "== Processing the Real return and settling it (the transfer T10901 is not a payment item: no row; the scheduled DARF stays open)"
+"$host" --db vanto.sqlite "${return_clock[@]}" --answer yes return 356 "$real_return" --process
+
+echo "== What was settled"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 7"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 7 ORDER BY 1"
+"$host" --db vanto.sqlite sql "SELECT ID_ITEM_PAGAMENTO_TRANSF, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE SEQUENCIAL_PAGAMENTO = 7"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND SEQUENCIAL_CONTA_CORRENTE = 7"
+echo "== Sending the Safra payment (10) to its bank (422)"
+send 10
+safra_return=$(return_of "$remittance" safra)
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO, NOME_ARQUIVO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 10"
+
+echo "== Safra answers: every payment paid (\"00\"), except the DOC 12001 (refused, \"21\", with no further reason)"
+"$host" bank-return "$remittance" -o "$safra_return" --reject D12001:21
+
+echo "== Processing the Safra return and settling it (the transfer T12901 is settled too; the refused DOC is not)"
+"$host" --db vanto.sqlite "${return_clock[@]}" --answer yes return 422 "$safra_return" --process
+
+echo "== What was settled"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_PAGAMENTO, SITUACAO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 10"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_ITEM_PAGAMENTO, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = 10 ORDER BY 1"
+"$host" --db vanto.sqlite sql "SELECT ID_ITEM_PAGAMENTO_TRANSF, RETORNO FROM VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA WHERE SEQUENCIAL_PAGAMENTO = 10"
+"$host" --db vanto.sqlite sql "SELECT SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR, ORIGEM FROM VANTO_FIN.MOVIMENTO_BANCARIO WHERE ORIGEM = 'P' AND SEQUENCIAL_CONTA_CORRENTE = 10"
+
 echo "== Printing the cheques waiting on the Bradesco (237) and Banco do Brasil (1) accounts"
 # The printer is a stand-in that keeps each document it is given under printer/.
 mkdir -p printer

@@ -6,10 +6,14 @@ set(VANTO_ENTRY_POINTS
     ex_gera_pagamento_eletronico_bradesco
     ex_gera_pagamento_eletronico_brasil
     ex_gera_pagamento_eletronico_bradescocnab240
+    ex_gera_pagamento_eletronico_citibank
     ex_gera_pagamento_eletronico_cnab240
     ex_gera_pagamento_eletronico_hsbc
     ex_gera_pagamento_eletronico_itau
+    ex_gera_pagamento_eletronico_real
+    ex_gera_pagamento_eletronico_safra
     ex_gera_pagamento_eletronico_santander
+    ex_gera_pagamento_eletronico_unibanco
     ex_processar_retorno
     ex_processar_retorno_bradesco
     ex_processar_retorno_bradescocnab240
@@ -17,7 +21,10 @@ set(VANTO_ENTRY_POINTS
     ex_processar_retorno_cnab240
     ex_processar_retorno_hsbc
     ex_processar_retorno_itau
+    ex_processar_retorno_real
+    ex_processar_retorno_safra
     ex_processar_retorno_santander
+    ex_processar_retorno_unibanco
     ex_imprime_boletos_nota_saida_banco_do_brasil
     ex_imprime_boletos_nota_saida_bradesco
     ex_imprime_boletos_nota_saida_credinosp

@@ -9,17 +9,24 @@
 #include "remittance/layouts/bb.h"
 #include "remittance/layouts/bradesco.h"
 #include "remittance/layouts/bradesco_cnab240.h"
+#include "remittance/layouts/citibank.h"
 #include "remittance/layouts/cnab240.h"
 #include "remittance/layouts/hsbc.h"
 #include "remittance/layouts/itau.h"
+#include "remittance/layouts/real.h"
+#include "remittance/layouts/safra.h"
 #include "remittance/layouts/santander.h"
+#include "remittance/layouts/unibanco.h"
 #include "returns/readers/bb.h"
 #include "returns/readers/bradesco.h"
 #include "returns/readers/bradesco_cnab240.h"
 #include "returns/readers/cnab240.h"
 #include "returns/readers/hsbc.h"
 #include "returns/readers/itau.h"
+#include "returns/readers/real.h"
+#include "returns/readers/safra.h"
 #include "returns/readers/santander.h"
+#include "returns/readers/unibanco.h"
 #include "returns/return_form.h"
 #include "returns/return_screen.h"
 #include "vantofin/entry_points.h"
@@ -68,6 +75,10 @@ VANTO_REMITTANCE_ENTRY(bradescocnab240, BradescoCnab240Layout)
 VANTO_REMITTANCE_ENTRY(brasil, BbLayout)
 VANTO_REMITTANCE_ENTRY(santander, SantanderLayout)
 VANTO_REMITTANCE_ENTRY(hsbc, HsbcLayout)
+VANTO_REMITTANCE_ENTRY(unibanco, UnibancoLayout)
+VANTO_REMITTANCE_ENTRY(citibank, CitibankLayout)
+VANTO_REMITTANCE_ENTRY(real, RealLayout)
+VANTO_REMITTANCE_ENTRY(safra, SafraLayout)
 
 VANTOFIN_EXPORT void ex_processar_retorno(void*, bool modal) {
     vanto::returns::ShowReturnScreen(modal);
@@ -87,6 +98,9 @@ VANTO_RETURN_READER(bradescocnab240, ReadBradescoCnab240Return)
 VANTO_RETURN_READER(brasil, ReadBbReturn)
 VANTO_RETURN_READER(santander, ReadSantanderReturn)
 VANTO_RETURN_READER(hsbc, ReadHsbcReturn)
+VANTO_RETURN_READER(unibanco, ReadUnibancoReturn)
+VANTO_RETURN_READER(real, ReadRealReturn)
+VANTO_RETURN_READER(safra, ReadSafraReturn)
 
 // Invoice slips on a pre-printed form: the host's titles and its page object.
 #define VANTO_SLIP_ENTRY(entry, form)                                                              \

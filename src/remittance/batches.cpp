@@ -1,6 +1,8 @@
 #include "remittance/batches.h"
 
+#include "common/errors.h"
 #include "remittance/fields.h"
+#include "remittance/layouts/layout_fields.h"
 
 #include <utility>
 
@@ -138,6 +140,40 @@ void BatchWriter::WriteDetail(const RecordWriter& record) {
 
 void BatchWriter::WriteTrailer(const QString& record) {
     file_.WriteControl(record);
+}
+
+QString BatchFileWriter::ItemName(const vantofin::Dataset& item) const {
+    return layout::TypedItemKey(item, 20).trimmed();
+}
+
+void BatchFileWriter::WriteBatches() {
+    const std::vector<Batch> batches = ReadBatches(run_);
+    for (const Batch& values : batches) {
+        if (&values == &batches.front()) {
+            file_.WriteControl(FileHeader());
+        }
+        BatchWriter batch(file_, values);
+        batch.WriteHeader(BatchHeader(batch.Values()));
+        OpenBatchItems(run_, values, ItemFilter());
+        StartBatch(values);
+        vantofin::Dataset& items = run_.Items();
+        for (items.First(); !items.Eof(); items.Next()) {
+            if (batch.Full(ItemRecords(items))) {
+                batch.WriteTrailer(BatchTrailer(batch));
+                batch.Continue();
+                batch.WriteHeader(BatchHeader(batch.Values()));
+            }
+            try {
+                WriteItem(batch);
+            } catch (const Abort&) {
+                throw;
+            } catch (const std::exception& e) {
+                throw Error(QStringLiteral("Item %1: %2").arg(ItemName(items), MessageOf(e)));
+            }
+        }
+        batch.WriteTrailer(BatchTrailer(batch));
+    }
+    file_.WriteControl(FileTrailer(BatchCount(batches) + file_.BatchesAdded()));
 }
 
 } // namespace vanto::remittance

@@ -26,6 +26,9 @@
 //         writer.WriteTrailer(...);
 //     }
 //     file.WriteControl(...); // its batch count: BatchCount(batches) + file.BatchesAdded()
+//
+// BatchFileWriter makes that loop; a layout whose batches are written this way derives from it
+// and states its records, its filter and the records an item takes.
 
 #include "remittance/record.h"
 #include "remittance/run.h"
@@ -177,6 +180,38 @@ private:
     qint64 details_ = 0; // detail records written; an item's records may share one number
     qint64 records_ = 0;
     qint64 totalCents_ = 0;
+};
+
+// The loop every 240-character file of batches makes: the file header, per batch its header,
+// its items (a batch that runs out of numbers closed and continued before the item that would not
+// fit) and its trailer, then the file trailer. A layout states its records and what an item takes.
+class BatchFileWriter {
+public:
+    BatchFileWriter(RemittanceRun& run, QString bankCode, const Cnab240Limits& limits)
+        : run_(run), file_(run, std::move(bankCode), limits) {}
+    virtual ~BatchFileWriter() = default;
+    BatchFileWriter(const BatchFileWriter&) = delete;
+    BatchFileWriter& operator=(const BatchFileWriter&) = delete;
+
+    void WriteBatches();
+
+protected:
+    virtual QString FileHeader() = 0;
+    virtual QString BatchHeader(const Batch& batch) = 0;
+    virtual QString BatchTrailer(const BatchWriter& batch) = 0;
+    virtual QString FileTrailer(qint64 batchCount) = 0;
+    // The lines that pick a batch's items.
+    virtual const BatchFilter& ItemFilter() const = 0;
+    // Before a batch's items are read: what the layout keeps of the batch.
+    virtual void StartBatch(const Batch& batch) { (void)batch; }
+    // The detail records the current item takes, its whole group.
+    virtual qint64 ItemRecords(const vantofin::Dataset& item) const = 0;
+    virtual void WriteItem(BatchWriter& batch) = 0;
+    // How an error names the current item: by default its kind and key ("D1203", "T9001").
+    virtual QString ItemName(const vantofin::Dataset& item) const;
+
+    RemittanceRun& run_;
+    Cnab240File file_;
 };
 
 } // namespace vanto::remittance

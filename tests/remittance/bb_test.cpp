@@ -538,18 +538,6 @@ TEST_F(BbRun, ABatchTooLargeToNumberGoesOnInTheNextBatchOfItsKind) {
 // Segment A's camera code
 // ---------------------------------------------------------------------------------------------
 
-void ResetPayment(testing::LayoutTest& run) {
-    run.Exec("DELETE FROM VANTO_FIN.LOG_REMESSA_PAGFOR");
-    run.Exec("DELETE FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO");
-    run.Exec("DELETE FROM VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA");
-    run.Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR_MODALIDADE");
-    run.Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR");
-    run.Exec("UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL");
-    for (const QString& file : run.FilesWritten()) {
-        QFile::remove(run.Directory() + file);
-    }
-}
-
 TEST_F(BbRun, CameraCodeFollowsThePayeesBankTheModalityAndTheTedLine) {
     const struct {
         const char* name;
@@ -585,7 +573,7 @@ TEST_F(BbRun, CameraCodeFollowsThePayeesBankTheModalityAndTheTedLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetPayment(*this);
+        ResetPayment();
         AddTitle(1, c.title, c.modality);
 
         const Outcome outcome = Run();
@@ -675,22 +663,12 @@ std::vector<ValidationCase> ValidationCases() {
 TEST_F(BbRun, ValidationLogsEachFindingAndStopsTheFile) {
     for (const ValidationCase& c : ValidationCases()) {
         SCOPED_TRACE(c.name);
-        ResetPayment(*this);
-        output_.clear();
+        ResetPayment();
         AddTitle(1, {}, c.modality);
 
         Run();
 
-        EXPECT_EQ(LogRows(), c.expected);
-        if (c.expected.isEmpty()) {
-            EXPECT_EQ(Situation(), QStringLiteral("E"));
-        } else {
-            EXPECT_EQ(FilesWritten(), QStringList());
-            ASSERT_FALSE(UiLines().isEmpty());
-            EXPECT_EQ(UiLines().back(),
-                      QStringLiteral("[information] Envio do arquivo cancelado !"));
-            EXPECT_EQ(Situation(), QStringLiteral("A"));
-        }
+        ExpectValidation(c.expected);
     }
 }
 

@@ -447,15 +447,7 @@ std::vector<ValidationCase> ValidationCases() {
 TEST_F(BradescoCnab240Run, ValidationLogsEachFindingAndStopsTheFile) {
     for (const ValidationCase& c : ValidationCases()) {
         SCOPED_TRACE(c.name);
-        Exec("DELETE FROM VANTO_FIN.LOG_REMESSA_PAGFOR");
-        Exec("DELETE FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO");
-        Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR_MODALIDADE");
-        Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR");
-        Exec("UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL");
-        for (const QString& file : FilesWritten()) {
-            QFile::remove(Directory() + file);
-        }
-        output_.clear();
+        ResetPayment();
         AddTitle(1, {}, c.modality);
 
         Run();

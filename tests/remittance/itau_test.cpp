@@ -1191,16 +1191,7 @@ std::vector<ValidationCase> ValidationCases() {
 TEST_F(ItauRun, ValidationLogsEachFindingAndStopsTheFile) {
     for (const ValidationCase& c : ValidationCases()) {
         SCOPED_TRACE(c.name);
-        Exec("DELETE FROM VANTO_FIN.LOG_REMESSA_PAGFOR");
-        Exec("DELETE FROM VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA");
-        Exec("DELETE FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO");
-        Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR_MODALIDADE");
-        Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR");
-        Exec("UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL");
-        for (const QString& file : FilesWritten()) {
-            QFile::remove(Directory() + file);
-        }
-        output_.clear();
+        ResetPayment();
         AddTitle(1, {}, c.modality);
         if (!c.transfer.isEmpty()) {
             AddTransfer(9001, c.transfer);
@@ -1208,16 +1199,7 @@ TEST_F(ItauRun, ValidationLogsEachFindingAndStopsTheFile) {
 
         Run();
 
-        EXPECT_EQ(LogRows(), c.expected);
-        if (c.expected.isEmpty()) {
-            EXPECT_EQ(Situation(), QStringLiteral("E"));
-        } else {
-            EXPECT_EQ(FilesWritten(), QStringList());
-            ASSERT_FALSE(UiLines().isEmpty());
-            EXPECT_EQ(UiLines().back(),
-                      QStringLiteral("[information] Envio do arquivo cancelado !"));
-            EXPECT_EQ(Situation(), QStringLiteral("A"));
-        }
+        ExpectValidation(c.expected);
     }
 }
 

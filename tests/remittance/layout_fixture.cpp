@@ -145,6 +145,32 @@ QStringList LayoutTest::LogMessages() {
     return messages;
 }
 
+void LayoutTest::ResetPayment() {
+    Exec("DELETE FROM VANTO_FIN.LOG_REMESSA_PAGFOR");
+    Exec("DELETE FROM VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA");
+    Exec("DELETE FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO");
+    Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR_MODALIDADE");
+    Exec("DELETE FROM VANTO_FIN.TITULO_PAGAR");
+    Exec("UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', NOME_ARQUIVO = NULL");
+    for (const QString& file : FilesWritten()) {
+        QFile::remove(Directory() + file);
+    }
+    output_.clear();
+}
+
+void LayoutTest::ExpectValidation(const QStringList& expected) {
+    EXPECT_EQ(LogRows(), expected);
+    if (expected.isEmpty()) {
+        EXPECT_EQ(Situation(), QStringLiteral("E"));
+        return;
+    }
+    EXPECT_EQ(FilesWritten(), QStringList());
+    const QStringList lines = UiLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.back(), QStringLiteral("[information] Envio do arquivo cancelado !"));
+    EXPECT_EQ(Situation(), QStringLiteral("A"));
+}
+
 QStringList LayoutTest::LogRows() {
     data::SqlDataset log;
     log.SetSql(QStringLiteral("SELECT * FROM VANTO_FIN.LOG_REMESSA_PAGFOR ORDER BY ROWID"));

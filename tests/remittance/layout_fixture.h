@@ -114,6 +114,12 @@ public:
     QByteArray Golden(const QString& name, const QByteArray& written) const;
 
     QString Situation();
+    // Back to the approved payment with no items, log rows, output or files: the next case of a
+    // table starts from nothing.
+    void ResetPayment();
+    // What a validation case must come to: with findings, each logged, no file and the payment
+    // still approved; without, the file sent.
+    void ExpectValidation(const QStringList& expected);
     // The remittance counter of the account's parameters.
     qint64 Counter(int account);
 

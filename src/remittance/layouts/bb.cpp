@@ -4,6 +4,7 @@
 #include "remittance/decimal.h"
 #include "remittance/fields.h"
 #include "remittance/layouts/cnab240.h"
+#include "remittance/layouts/layout_fields.h"
 #include "remittance/record.h"
 #include "text/taxpayer.h"
 #include "text/text.h"
@@ -11,6 +12,8 @@
 #include <initializer_list>
 
 namespace vanto::remittance {
+
+using namespace layout;
 
 using text::DigitsOnly;
 using text::DigitsZeroPad8;
@@ -32,27 +35,6 @@ enum class Group {
     Nothing, // the layout has no segment for the modality
 };
 
-QString Text(const vantofin::Dataset& data, const char* name) {
-    return FieldText(data, QLatin1String(name));
-}
-
-bool Blank(const vantofin::Dataset& data, const char* name) {
-    return FieldBlank(data, QLatin1String(name));
-}
-
-qint64 Cents(const vantofin::Dataset& data, const char* name) {
-    return FieldCents(data, QLatin1String(name));
-}
-
-bool IsAnyOf(const QString& value, std::initializer_list<const char16_t*> codes) {
-    for (const char16_t* code : codes) {
-        if (value == QStringView(code)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 Group GroupOf(const QString& modality) {
     if (IsAnyOf(modality, {u"01", u"02", u"03", u"04", u"05", u"10"})) {
         return Group::Credit;
@@ -67,10 +49,6 @@ Group GroupOf(const QString& modality) {
         return Group::Tax;
     }
     return Group::Nothing;
-}
-
-bool IsTransfer(const vantofin::Dataset& item) {
-    return Text(item, "TIPO").trimmed() == u"T";
 }
 
 bool Fgts(const vantofin::Dataset& item) {
@@ -91,50 +69,6 @@ qint64 RecordsOf(Group group, bool fgts) {
         return 0;
     }
     return 0;
-}
-
-// The key the bank echoes in its return: the item's kind ('D' title, 'T' transfer) in front of
-// its key, since a transfer's number is of another table and may equal a title item's.
-QString ItemKey(const vantofin::Dataset& item) {
-    return SpacePadRight(
-        Text(item, "TIPO").trimmed() + Text(item, "SEQUENCIAL_ITEM_PAGAMENTO").trimmed(), 20);
-}
-
-// "DDMMYYYY"; nothing for a missing date, which a numeric field turns into zeros.
-QString DateText(const vantofin::Dataset& data, const char* name) {
-    const QDate date = FieldDate(data, QLatin1String(name));
-    return date.isValid() ? date.toString(QStringLiteral("ddMMyyyy")) : QString();
-}
-
-// First `width` characters, upper case, without accents, space-filled.
-QString Name(const vantofin::Dataset& data, const char* name, int width) {
-    return SpacePadRight(UpperWithoutAccents(Text(data, name).left(width)), width);
-}
-
-// "F" (a person) is "1", anything else a company.
-QString PersonType(const vantofin::Dataset& item, const char* name) {
-    return Text(item, name).trimmed() == u"F" ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-// The n-th character (from 0) of a text, or a space.
-QString CharAt(const QString& text, int n) {
-    return n < text.size() ? QString(text[n]) : QStringLiteral(" ");
-}
-
-// The digits of a column, its first `width`.
-QString DigitsOf(const vantofin::Dataset& data, const char* name, int width) {
-    return DigitsOnly(Text(data, name)).left(width);
-}
-
-// Letters and digits of a text, everything else dropped.
-QString LettersAndDigits(const QString& text) {
-    QString result;
-    for (const QChar c : text) {
-        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) {
-            result += c;
-        }
-    }
-    return result;
 }
 
 // An item's amounts, exact; each becomes cents where a record carries it.
@@ -218,7 +152,7 @@ QString CameraCode(const vantofin::Dataset& item) {
 }
 
 // The batch's item filter: modality and service type, bound as text.
-const BatchFilter& ItemFilter() {
+const BatchFilter& ItemLines() {
     static const BatchFilter filter{
         {QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "),
          QStringLiteral("MODALIDADE_PAGAMENTO"), BatchValue::Modality, QString()},
@@ -251,44 +185,24 @@ void PutCompanyAndAccount(RecordWriter& record, const vantofin::Dataset& paramet
 // The file
 // ---------------------------------------------------------------------------------------------
 
-class BbWriter {
+class BbWriter final : public BatchFileWriter {
 public:
     BbWriter(RemittanceRun& run, const Cnab240Limits& limits)
-        : run_(run), file_(run, kBank, limits) {}
+        : BatchFileWriter(run, kBank, limits) {}
 
-    void Write() {
-        const std::vector<Batch> batches = ReadBatches(run_);
-        for (const Batch& values : batches) {
-            if (&values == &batches.front()) {
-                file_.WriteControl(FileHeader());
-            }
-            BatchWriter batch(file_, values);
-            batch.WriteHeader(BatchHeader(batch.Values()));
-            OpenBatchItems(run_, values, ItemFilter());
-            const Group group = GroupOf(values.modality.trimmed());
-            vantofin::Dataset& items = run_.Items();
-            for (items.First(); !items.Eof(); items.Next()) {
-                if (batch.Full(RecordsOf(group, Fgts(items)))) {
-                    batch.WriteTrailer(BatchTrailer(batch));
-                    batch.Continue();
-                    batch.WriteHeader(BatchHeader(batch.Values()));
-                }
-                try {
-                    WriteItem(batch, group);
-                } catch (const Abort&) {
-                    throw;
-                } catch (const std::exception& e) {
-                    throw Error(
-                        QStringLiteral("Item %1: %2").arg(ItemKey(items).trimmed(), MessageOf(e)));
-                }
-            }
-            batch.WriteTrailer(BatchTrailer(batch));
-        }
-        file_.WriteControl(FileTrailer(BatchCount(batches) + file_.BatchesAdded()));
-    }
+    void Write() { WriteBatches(); }
 
 private:
-    void WriteItem(BatchWriter& batch, Group group) {
+    const BatchFilter& ItemFilter() const override { return ItemLines(); }
+
+    void StartBatch(const Batch& batch) override { group_ = GroupOf(batch.modality.trimmed()); }
+
+    qint64 ItemRecords(const vantofin::Dataset& item) const override {
+        return RecordsOf(group_, Fgts(item));
+    }
+
+    void WriteItem(BatchWriter& batch) override {
+        const Group group = group_;
         const vantofin::Dataset& item = run_.Items();
         const Amounts amounts = AmountsOf(run_);
         switch (group) {
@@ -303,7 +217,7 @@ private:
         case Group::Bill:
             WriteSegmentO(batch, amounts);
             if (Fgts(item)) {
-                WriteSegmentW(batch);
+                WriteFgtsSegmentW(batch, run_.Items(), QStringLiteral("Banco do Brasil segment W"));
             }
             break;
         case Group::Tax:
@@ -323,7 +237,7 @@ private:
         run_.Totals().amountWrittenCents += amounts.grossCents;
     }
 
-    QString FileHeader() {
+    QString FileHeader() override {
         const vantofin::Dataset& parameters = run_.Parameters();
         RecordWriter record(QStringLiteral("Banco do Brasil file header"), 240);
         record.Number(1, 3, kBank)
@@ -348,7 +262,7 @@ private:
         return record.Record();
     }
 
-    QString BatchHeader(const Batch& batch) {
+    QString BatchHeader(const Batch& batch) override {
         const vantofin::Dataset& parameters = run_.Parameters();
         RecordWriter record(QStringLiteral("Banco do Brasil batch header"), 240);
         record.Number(1, 3, kBank)
@@ -395,7 +309,7 @@ private:
                 .Text(43, 1, CharAt(accountDigit, 1));
         }
         record.Text(44, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
-            .Text(74, 20, ItemKey(item))
+            .Text(74, 20, TypedItemKey(item, 20))
             .Number(94, 8, DateText(run_.Payment(), "DATA_PAGAMENTO"))
             .Text(102, 3, QStringLiteral("BRL"))
             .Fill(105, 15, u'0')
@@ -450,7 +364,7 @@ private:
             .Number(145, 8, DateText(run_.Payment(), "DATA_PAGAMENTO"))
             .Number(153, 15, amounts.grossCents)
             .Fill(168, 15, u'0')
-            .Text(183, 20, ItemKey(item))
+            .Text(183, 20, TypedItemKey(item, 20))
             .Text(203, 20, Text(item, "NOSSO_NUMERO").left(20))
             .Number(223, 2, Text(item, "CODIGO_INDICE"))
             .Fill(225, 6, u' ')
@@ -490,29 +404,9 @@ private:
             .Number(92, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
             .Number(100, 8, DateText(run_.Payment(), "DATA_PAGAMENTO"))
             .Number(108, 15, amounts.grossCents)
-            .Text(123, 20, ItemKey(item))
+            .Text(123, 20, TypedItemKey(item, 20))
             .Text(143, 20, Text(item, "NOSSO_NUMERO").left(20))
             .Fill(163, 68, u' ')
-            .Fill(231, 10, u' ');
-        batch.WriteDetail(record);
-    }
-
-    void WriteSegmentW(BatchWriter& batch) {
-        const vantofin::Dataset& item = run_.Items();
-        RecordWriter record = batch.NextDetail(QStringLiteral("Banco do Brasil segment W"), u'W');
-        record.Number(15, 1, QStringLiteral("1"))
-            .Number(16, 1, QStringLiteral("1"))
-            .Fill(17, 80, u' ')
-            .Fill(97, 80, u' ')
-            .Number(177, 2, QStringLiteral("01"))
-            .Text(179, 6, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
-            .Text(185, 2, Text(item, "TIPO_CONTRIBUINTE").left(2))
-            .Text(187, 14, LettersAndDigits(Text(item, "ID_CONTRIBUINTE")).left(14))
-            .Text(201, 16, Text(item, "ID_FGTS").left(16))
-            .Number(217, 9, Text(item, "NUMERO_LACRE_CONECT_SOCIAL").left(9))
-            .Number(226, 2, Text(item, "DIGITO_LACRE_CONECT_SOCIAL").left(2))
-            .Fill(228, 1, u' ')
-            .Fill(229, 2, u' ')
             .Fill(231, 10, u' ');
         batch.WriteDetail(record);
     }
@@ -522,7 +416,7 @@ private:
         RecordWriter record = batch.NextDetail(QStringLiteral("Banco do Brasil segment N"), u'N');
         record.Number(15, 1, QStringLiteral("0"))
             .Number(16, 2, QStringLiteral("00"))
-            .Text(18, 20, ItemKey(item))
+            .Text(18, 20, TypedItemKey(item, 20))
             .Fill(38, 20, u' ')
             .Text(58, 30, Name(item, "NOME_CONTRIBUINTE", 30))
             .Number(88, 8, DateText(run_.Payment(), "DATA_PAGAMENTO"))
@@ -592,7 +486,7 @@ private:
         }
     }
 
-    QString BatchTrailer(const BatchWriter& batch) {
+    QString BatchTrailer(const BatchWriter& batch) override {
         const QString modality = batch.Values().modality.trimmed();
         RecordWriter record(QStringLiteral("Banco do Brasil batch trailer"), 240);
         record.Number(1, 3, kBank)
@@ -611,7 +505,7 @@ private:
         return record.Record();
     }
 
-    QString FileTrailer(qint64 batchCount) {
+    QString FileTrailer(qint64 batchCount) override {
         RecordWriter record(QStringLiteral("Banco do Brasil file trailer"), 240);
         record.Number(1, 3, kBank)
             .Number(4, 4, QStringLiteral("9999"))
@@ -625,8 +519,7 @@ private:
         return record.Record();
     }
 
-    RemittanceRun& run_;
-    Cnab240File file_;
+    Group group_ = Group::Nothing;
 };
 
 } // namespace

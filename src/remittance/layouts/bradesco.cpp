@@ -2,11 +2,14 @@
 
 #include "common/errors.h"
 #include "remittance/fields.h"
+#include "remittance/layouts/layout_fields.h"
 #include "remittance/record.h"
 #include "text/money.h"
 #include "text/text.h"
 
 namespace vanto::remittance {
+
+using namespace layout;
 
 using text::DigitsZeroPad15;
 using text::DigitsZeroPad8;
@@ -98,29 +101,8 @@ Charges ComputeCharges(const ChargeInput& item, QDate paymentDate, QDate today) 
 
 namespace {
 
-QString Text(const vantofin::Dataset& data, const char* name) {
-    return FieldText(data, QLatin1String(name));
-}
-
-bool Blank(const vantofin::Dataset& data, const char* name) {
-    return FieldBlank(data, QLatin1String(name));
-}
-
 QString Modality(const vantofin::Dataset& item) {
     return Text(item, "MODALIDADE_PAGAMENTO").trimmed();
-}
-
-bool IsAnyOf(const QString& modality, std::initializer_list<const char16_t*> codes) {
-    for (const char16_t* code : codes) {
-        if (modality == QStringView(code)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool IsTransfer(const vantofin::Dataset& item) {
-    return Text(item, "TIPO").trimmed() == u"T";
 }
 
 bool FavouredBankIsBradesco(const vantofin::Dataset& item) {

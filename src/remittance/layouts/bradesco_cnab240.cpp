@@ -1,11 +1,14 @@
 #include "remittance/layouts/bradesco_cnab240.h"
 
 #include "remittance/fields.h"
+#include "remittance/layouts/layout_fields.h"
 #include "text/text.h"
 
 #include <initializer_list>
 
 namespace vanto::remittance {
+
+using namespace layout;
 
 using cnab240::Charges;
 using cnab240::Group;
@@ -14,27 +17,6 @@ using text::SpacePadRight;
 using text::UpperWithoutAccents;
 
 namespace {
-
-QString Text(const vantofin::Dataset& data, const char* name) {
-    return FieldText(data, QLatin1String(name));
-}
-
-bool Blank(const vantofin::Dataset& data, const char* name) {
-    return FieldBlank(data, QLatin1String(name));
-}
-
-qint64 Cents(const vantofin::Dataset& data, const char* name) {
-    return FieldCents(data, QLatin1String(name));
-}
-
-bool IsAnyOf(const QString& modality, std::initializer_list<const char16_t*> codes) {
-    for (const char16_t* code : codes) {
-        if (modality == QStringView(code)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 bool IsPix(const QString& modality) {
     return IsAnyOf(modality, {u"45", u"47"});
@@ -46,27 +28,6 @@ QString Modality(const vantofin::Dataset& item) {
 
 bool FavouredBankIsBradesco(const vantofin::Dataset& item) {
     return Text(item, "CODIGO_BANCO_FORNECEDOR").trimmed() == u"237";
-}
-
-QString DateText(const vantofin::Dataset& data, const char* name) {
-    const QDate date = FieldDate(data, QLatin1String(name));
-    return date.isValid() ? date.toString(QStringLiteral("ddMMyyyy")) : QString();
-}
-
-// Digits of a column, its first `width`.
-QString DigitsOf(const vantofin::Dataset& item, const char* name, int width) {
-    return DigitsOnly(Text(item, name)).left(width);
-}
-
-// Letters and digits of a text, everything else dropped.
-QString LettersAndDigits(const QString& text) {
-    QString result;
-    for (const QChar c : text) {
-        if ((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')) {
-            result += c;
-        }
-    }
-    return result;
 }
 
 QString FieldCannotBeZero(const QString& field) {
@@ -290,19 +251,7 @@ void BradescoCnab240Layout::WriteSegmentJ52(BatchWriter& batch, RemittanceRun& r
 }
 
 void BradescoCnab240Layout::WriteSegmentW(BatchWriter& batch, RemittanceRun& run) const {
-    const vantofin::Dataset& item = run.Items();
-    RecordWriter record = batch.NextDetail(QStringLiteral("Bradesco CNAB 240 segment W"), u'W');
-    record.Number(15, 2, QStringLiteral("11"))
-        .Fill(17, 160, u' ')
-        .Number(177, 2, QStringLiteral("01"))
-        .Text(179, 6, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
-        .Text(185, 2, Text(item, "TIPO_CONTRIBUINTE").left(2))
-        .Text(187, 14, LettersAndDigits(Text(item, "ID_CONTRIBUINTE")).left(14))
-        .Text(201, 16, Text(item, "ID_FGTS").left(16))
-        .Number(217, 9, Text(item, "NUMERO_LACRE_CONECT_SOCIAL").left(9))
-        .Number(226, 2, Text(item, "DIGITO_LACRE_CONECT_SOCIAL").left(2))
-        .Fill(228, 13, u' ');
-    batch.WriteDetail(record);
+    WriteFgtsSegmentW(batch, run.Items(), QStringLiteral("Bradesco CNAB 240 segment W"));
 }
 
 void BradescoCnab240Layout::PutTaxFields(RecordWriter& record, RemittanceRun& run,

@@ -2,12 +2,15 @@
 
 #include "common/errors.h"
 #include "remittance/fields.h"
+#include "remittance/layouts/layout_fields.h"
 #include "text/taxpayer.h"
 #include "text/text.h"
 
 #include <initializer_list>
 
 namespace vanto::remittance {
+
+using namespace layout;
 
 using text::DigitsOnly;
 using text::DigitsZeroPad8;
@@ -58,60 +61,8 @@ namespace {
 using cnab240::Charges;
 using cnab240::Group;
 
-QString Text(const vantofin::Dataset& data, const char* name) {
-    return FieldText(data, QLatin1String(name));
-}
-
-bool Blank(const vantofin::Dataset& data, const char* name) {
-    return FieldBlank(data, QLatin1String(name));
-}
-
-qint64 Cents(const vantofin::Dataset& data, const char* name) {
-    return FieldCents(data, QLatin1String(name));
-}
-
-bool IsAnyOf(const QString& modality, std::initializer_list<const char16_t*> codes) {
-    for (const char16_t* code : codes) {
-        if (modality == QStringView(code)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 QString Modality(const vantofin::Dataset& item) {
     return Text(item, "MODALIDADE_PAGAMENTO").trimmed();
-}
-
-bool IsTransfer(const vantofin::Dataset& item) {
-    return Text(item, "TIPO").trimmed() == u"T";
-}
-
-// The key the bank echoes in its return: the item's kind ('D' title, 'T' transfer) and its key.
-QString ItemKey(const vantofin::Dataset& item) {
-    return SpacePadRight(
-        Text(item, "TIPO").trimmed() + Text(item, "SEQUENCIAL_ITEM_PAGAMENTO").trimmed(), 20);
-}
-
-// "DDMMYYYY"; nothing for a missing date, which a numeric field turns into zeros.
-QString DateText(const vantofin::Dataset& data, const char* name) {
-    const QDate date = FieldDate(data, QLatin1String(name));
-    return date.isValid() ? date.toString(QStringLiteral("ddMMyyyy")) : QString();
-}
-
-// First `width` characters, upper case, without accents, space-filled.
-QString Name(const vantofin::Dataset& data, const char* name, int width) {
-    return SpacePadRight(UpperWithoutAccents(Text(data, name).left(width)), width);
-}
-
-// "F" (a person) is "1", anything else a company.
-QString PersonType(const vantofin::Dataset& item, const char* name) {
-    return Text(item, name).trimmed() == u"F" ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-// The n-th character (from 0) of a text, or a space.
-QString CharAt(const QString& text, int n) {
-    return n < text.size() ? QString(text[n]) : QStringLiteral(" ");
 }
 
 Charges ChargesOf(RemittanceRun& run) {
@@ -164,7 +115,7 @@ QString Barcode(const vantofin::Dataset& item) {
 }
 
 // The batch's item filter: modality and service type, bound as text.
-const BatchFilter& ItemFilter() {
+const BatchFilter& ItemLines() {
     static const BatchFilter filter{
         {QStringLiteral("WHERE V.MODALIDADE_PAGAMENTO = :MODALIDADE_PAGAMENTO "),
          QStringLiteral("MODALIDADE_PAGAMENTO"), BatchValue::Modality, QString()},
@@ -203,45 +154,32 @@ bool Fgts(const vantofin::Dataset& item) {
 // The file
 // ---------------------------------------------------------------------------------------------
 
-class Cnab240Writer {
+class Cnab240Writer final : public BatchFileWriter {
 public:
     Cnab240Writer(const Cnab240Layout& layout, RemittanceRun& run)
-        : layout_(layout), run_(run), file_(run, layout.BankCode(run), layout.limits_) {}
+        : BatchFileWriter(run, layout.BankCode(run), layout.limits_), layout_(layout) {}
 
-    void Write() {
-        const std::vector<Batch> batches = ReadBatches(run_);
-        for (const Batch& values : batches) {
-            if (&values == &batches.front()) {
-                file_.WriteControl(layout_.FileHeader(run_));
-            }
-            BatchWriter batch(file_, values);
-            batch.WriteHeader(layout_.BatchHeader(run_, batch.Values(), lastFgts_));
-            OpenBatchItems(run_, values, ItemFilter());
-            const QString modality = values.modality.trimmed();
-            const Group group = layout_.GroupOf(modality);
-            vantofin::Dataset& items = run_.Items();
-            for (items.First(); !items.Eof(); items.Next()) {
-                if (batch.Full(RecordsOf(group, Fgts(items)))) {
-                    batch.WriteTrailer(BatchTrailer(batch));
-                    batch.Continue();
-                    batch.WriteHeader(layout_.BatchHeader(run_, batch.Values(), lastFgts_));
-                }
-                try {
-                    WriteItem(batch, group);
-                } catch (const Abort&) {
-                    throw;
-                } catch (const std::exception& e) {
-                    throw Error(
-                        QStringLiteral("Item %1: %2").arg(ItemKey(items).trimmed(), MessageOf(e)));
-                }
-            }
-            batch.WriteTrailer(BatchTrailer(batch));
-        }
-        file_.WriteControl(FileTrailer(BatchCount(batches) + file_.BatchesAdded()));
-    }
+    void Write() { WriteBatches(); }
 
 private:
-    void WriteItem(BatchWriter& batch, Group group) {
+    QString FileHeader() override { return layout_.FileHeader(run_); }
+
+    QString BatchHeader(const Batch& batch) override {
+        return layout_.BatchHeader(run_, batch, lastFgts_);
+    }
+
+    const BatchFilter& ItemFilter() const override { return ItemLines(); }
+
+    void StartBatch(const Batch& batch) override {
+        group_ = layout_.GroupOf(batch.modality.trimmed());
+    }
+
+    qint64 ItemRecords(const vantofin::Dataset& item) const override {
+        return RecordsOf(group_, Fgts(item));
+    }
+
+    void WriteItem(BatchWriter& batch) override {
+        const Group group = group_;
         const vantofin::Dataset& item = run_.Items();
         const Charges charges = ChargesOf(run_);
         switch (group) {
@@ -295,7 +233,7 @@ private:
             .Number(92, 8, DateText(item, "DATA_VENCIMENTO_BOLETO"))
             .Number(100, 8, DateText(item, "DATA_PAGAMENTO_BOLETO"))
             .Number(108, 15, Cents(item, "VALOR_BRUTO"))
-            .Text(123, 20, ItemKey(item))
+            .Text(123, 20, TypedItemKey(item, 20))
             .Text(143, 20, Text(item, "NOSSO_NUMERO").left(20))
             .Fill(163, 78, u' ');
         batch.WriteDetail(record);
@@ -306,7 +244,7 @@ private:
         RecordWriter record = batch.NextDetail(QStringLiteral("CNAB 240 segment N"), u'N');
         record.Number(15, 1, QStringLiteral("0"))
             .Number(16, 2, QStringLiteral("00"))
-            .Text(18, 20, ItemKey(item))
+            .Text(18, 20, TypedItemKey(item, 20))
             .Fill(38, 20, u' ')
             .Text(58, 30, Name(item, "NOME_CONTRIBUINTE", 30))
             .Number(88, 8, DateText(run_.Payment(), "DATA_PAGAMENTO"))
@@ -316,7 +254,7 @@ private:
         batch.WriteDetail(record);
     }
 
-    QString BatchTrailer(const BatchWriter& batch) {
+    QString BatchTrailer(const BatchWriter& batch) override {
         RecordWriter record(QStringLiteral("CNAB 240 batch trailer"), 240);
         record.Number(1, 3, file_.BankCode())
             .Number(4, 4, batch.Values().number)
@@ -330,7 +268,7 @@ private:
         return record.Record();
     }
 
-    QString FileTrailer(qint64 batchCount) {
+    QString FileTrailer(qint64 batchCount) override {
         RecordWriter record(QStringLiteral("CNAB 240 file trailer"), 240);
         record.Number(1, 3, file_.BankCode())
             .Number(4, 4, QStringLiteral("9999"))
@@ -345,9 +283,8 @@ private:
     }
 
     const Cnab240Layout& layout_;
-    RemittanceRun& run_;
-    Cnab240File file_;
     bool lastFgts_ = false;
+    Group group_ = Group::Nothing;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -646,7 +583,7 @@ void Cnab240Layout::PutPayeeAccount(RecordWriter& record, const vantofin::Datase
 void Cnab240Layout::PutPayment(RecordWriter& record, RemittanceRun& run) {
     const vantofin::Dataset& item = run.Items();
     record.Text(44, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
-        .Text(74, 20, ItemKey(item))
+        .Text(74, 20, TypedItemKey(item, 20))
         .Number(94, 8, DateText(run.Payment(), "DATA_PAGAMENTO"))
         .Text(102, 3, QStringLiteral("BRL"))
         .Fill(105, 15, u'0')
@@ -740,7 +677,7 @@ void Cnab240Layout::WriteSegmentJ(BatchWriter& batch, RemittanceRun& run,
         .Number(145, 8, DateText(run.Payment(), "DATA_PAGAMENTO"))
         .Number(153, 15, gross)
         .Fill(168, 15, u'0')
-        .Text(183, 20, ItemKey(item))
+        .Text(183, 20, TypedItemKey(item, 20))
         .Fill(203, 20, u' ')
         .Number(223, 2, Text(item, "CODIGO_INDICE"))
         .Fill(225, 16, u' ');

@@ -3,12 +3,15 @@
 #include "common/errors.h"
 #include "remittance/fields.h"
 #include "remittance/layouts/bradesco.h"
+#include "remittance/layouts/layout_fields.h"
 #include "remittance/record.h"
 #include "text/text.h"
 
 #include <initializer_list>
 
 namespace vanto::remittance {
+
+using namespace layout;
 
 using text::DigitsZeroPad15;
 using text::SpacePadRight;
@@ -36,15 +39,6 @@ enum class Group {
     Slip,   // J
 };
 
-bool IsAnyOf(const QString& modality, std::initializer_list<const char16_t*> codes) {
-    for (const char16_t* code : codes) {
-        if (modality == QStringView(code)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 Group GroupOf(const QString& modality) {
     const QString code = modality.trimmed();
     if (IsAnyOf(code, {u"30", u"31"})) {
@@ -66,47 +60,12 @@ qint64 RecordsOf(Group group) {
     return 2;
 }
 
-QString Text(const vantofin::Dataset& data, const char* name) {
-    return FieldText(data, QLatin1String(name));
-}
-
-bool Blank(const vantofin::Dataset& data, const char* name) {
-    return FieldBlank(data, QLatin1String(name));
-}
-
-qint64 Cents(const vantofin::Dataset& data, const char* name) {
-    return FieldCents(data, QLatin1String(name));
-}
-
 QString Modality(const vantofin::Dataset& item) {
     return Text(item, "MODALIDADE_PAGAMENTO").trimmed();
 }
 
-bool IsTransfer(const vantofin::Dataset& item) {
-    return Text(item, "TIPO").trimmed() == u"T";
-}
-
 bool FavouredBankIsHsbc(const vantofin::Dataset& item) {
     return FieldNumber(item, QStringLiteral("CODIGO_BANCO_FORNECEDOR")) == 399;
-}
-
-// The key the bank echoes in its return. Transfer keys come from another table than title item
-// keys and may repeat them, so a transfer's goes out marked "T": the return can never settle a
-// title for a transfer of the same number.
-QString ItemKey(const vantofin::Dataset& item) {
-    const QString key = Text(item, "SEQUENCIAL_ITEM_PAGAMENTO").trimmed();
-    return IsTransfer(item) ? QLatin1Char('T') + key : key;
-}
-
-// "DDMMYYYY"; nothing for a missing date, which the numeric field turns into zeros.
-QString DateText(const vantofin::Dataset& data, const char* name) {
-    const QDate date = FieldDate(data, QLatin1String(name));
-    return date.isValid() ? date.toString(QStringLiteral("ddMMyyyy")) : QString();
-}
-
-// First `width` characters, upper case, without accents, space-filled.
-QString Name(const vantofin::Dataset& data, const char* name, int width) {
-    return SpacePadRight(UpperWithoutAccents(Text(data, name).left(width)), width);
 }
 
 // A CNPJ or CPF as the bank takes it: its digits zero-padded to 15, without the first.
@@ -278,7 +237,7 @@ void WriteSegmentA(BatchWriter& batch, RemittanceRun& run, const Amounts& amount
     }
     record.Fill(43, 1, u' ')
         .Text(44, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
-        .Text(74, 16, ItemKey(item))
+        .Text(74, 16, TransferMarkedKey(item))
         .Fill(90, 4, u' ')
         .Number(94, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
         .Text(102, 3, QStringLiteral("R$"))
@@ -295,9 +254,7 @@ void WriteSegmentB(BatchWriter& batch, const vantofin::Dataset& item) {
     const QString postalCode = Text(item, "CEP_FORNECEDOR");
     RecordWriter record = batch.SameItemDetail(QStringLiteral("HSBC segment B"), u'B');
     record.Fill(15, 3, u' ')
-        .Number(18, 1,
-                Text(item, "TIPO_PESSOA_FAVORECIDO").trimmed() == u"F" ? QStringLiteral("1")
-                                                                       : QStringLiteral("2"))
+        .Number(18, 1, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
         .Number(19, 14, DocumentDigits(item, "CNPJ_FAVORECIDO"))
         .Text(33, 30, Name(item, "ENDERECO_FORNECEDOR", 30))
         .Fill(63, 20, u' ')
@@ -359,7 +316,7 @@ void WriteSegmentJ(BatchWriter& batch, RemittanceRun& run, const Amounts& amount
         .Number(155, 13, faceValue)
         .Fill(168, 2, u' ')
         .Fill(170, 13, u'0')
-        .Text(183, 20, UpperWithoutAccents(ItemKey(item).left(20)))
+        .Text(183, 20, UpperWithoutAccents(TransferMarkedKey(item).left(20)))
         .Fill(203, 22, u' ')
         .Text(225, 1, QStringLiteral("N"))
         .Fill(226, 15, u' ');
@@ -395,7 +352,8 @@ public:
                 } catch (const Abort&) {
                     throw;
                 } catch (const std::exception& e) {
-                    throw Error(QStringLiteral("Item %1: %2").arg(ItemKey(items), MessageOf(e)));
+                    throw Error(
+                        QStringLiteral("Item %1: %2").arg(TransferMarkedKey(items), MessageOf(e)));
                 }
             }
             batch.WriteTrailer(BatchTrailer(batch));

@@ -3,12 +3,15 @@
 #include "common/errors.h"
 #include "remittance/batches.h"
 #include "remittance/fields.h"
+#include "remittance/layouts/layout_fields.h"
 #include "remittance/record.h"
 #include "text/text.h"
 
 #include <initializer_list>
 
 namespace vanto::remittance {
+
+using namespace layout;
 
 using text::DigitsOnly;
 using text::DigitsZeroPad8;
@@ -136,15 +139,6 @@ qint64 RecordsOf(Group group) {
     }
 }
 
-bool IsAnyOf(const QString& modality, std::initializer_list<const char16_t*> codes) {
-    for (const char16_t* code : codes) {
-        if (modality == QStringView(code)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 Group GroupOf(const QString& modality) {
     if (IsAnyOf(modality,
                 {u"01", u"02", u"03", u"05", u"06", u"07", u"10", u"41", u"43", u"60", u"45"})) {
@@ -184,41 +178,6 @@ enum class LastSegment { None, AB, J52, O, N1, N2, N3, N5, NVehicleTax };
 QString RefusedModality(const QString& modality) {
     return QStringLiteral("Modalidade de pagamento %1 não é aceita pelo leiaute do Itaú!")
         .arg(modality);
-}
-
-QString Text(const vantofin::Dataset& data, const char* name) {
-    return FieldText(data, QLatin1String(name));
-}
-
-bool Blank(const vantofin::Dataset& data, const char* name) {
-    return FieldBlank(data, QLatin1String(name));
-}
-
-bool IsTransfer(const vantofin::Dataset& item) {
-    return Text(item, "TIPO").trimmed() == u"T";
-}
-
-// The key the bank echoes in its return. Transfer keys come from another table than title item
-// keys and may repeat them, so a transfer's goes out marked "T": the return can never settle a
-// title for a transfer of the same number.
-QString ItemKey(const vantofin::Dataset& item) {
-    const QString key = Text(item, "SEQUENCIAL_ITEM_PAGAMENTO").trimmed();
-    return IsTransfer(item) ? QLatin1Char('T') + key : key;
-}
-
-// "DDMMYYYY"; nothing for a missing date, which the numeric field turns into zeros.
-QString DateText(const vantofin::Dataset& data, const char* name) {
-    const QDate date = FieldDate(data, QLatin1String(name));
-    return date.isValid() ? date.toString(QStringLiteral("ddMMyyyy")) : QString();
-}
-
-// "F" (a person) is "1", anything else a company.
-QString PersonType(const vantofin::Dataset& item, const char* name) {
-    return Text(item, name).trimmed() == u"F" ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-qint64 Cents(const vantofin::Dataset& data, const char* name) {
-    return FieldCents(data, QLatin1String(name));
 }
 
 itau::AmountInput AmountInputOf(const vantofin::Dataset& item) {
@@ -423,7 +382,7 @@ void WriteSegmentA(BatchWriter& batch, const vantofin::Dataset& item, const QStr
         .Text(44, 30,
               text::SpacePadRight(
                   UpperWithoutAccents(Text(item, "RAZAO_SOCIAL_FAVORECIDO").left(30)), 30))
-        .Text(74, 20, ItemKey(item))
+        .Text(74, 20, TransferMarkedKey(item))
         .Number(94, 8, DateText(item, "DATA_PAGAMENTO_SEM_FORMATO"))
         .Number(102, 3, QStringLiteral("009"));
     if (IsAnyOf(modality, {u"45", u"47"})) {
@@ -511,7 +470,8 @@ void WriteSegmentJ(BatchWriter& batch, RemittanceRun& run, const QString& modali
         .Number(145, 8, DateText(run.Payment(), "DATA_PAGAMENTO"))
         .Number(153, 15, paymentCents)
         .Fill(168, 15, u'0')
-        .Text(183, 20, text::SpacePadRight(UpperWithoutAccents(ItemKey(item).left(20)), 20))
+        .Text(183, 20,
+              text::SpacePadRight(UpperWithoutAccents(TransferMarkedKey(item).left(20)), 20))
         .Fill(203, 13, u' ')
         .Fill(216, 15, u' ')
         .Fill(231, 10, u' ');
@@ -552,7 +512,7 @@ void WriteSegmentO(BatchWriter& batch, RemittanceRun& run, qint64 paymentCents) 
         .Number(137, 8, DateText(run.Payment(), "DATA_PAGAMENTO"))
         .Fill(145, 15, u'0')
         .Fill(160, 15, u' ')
-        .Text(175, 20, ItemKey(item))
+        .Text(175, 20, TransferMarkedKey(item))
         .Fill(195, 21, u' ')
         .Fill(216, 15, u' ')
         .Fill(231, 10, u' ');
@@ -671,7 +631,10 @@ void WriteSegmentN(BatchWriter& batch, RemittanceRun& run, Group group, qint64 p
     default:
         throw Error(RefusedModality(modality));
     }
-    record.Text(166, 30, name).Text(196, 20, ItemKey(item)).Fill(216, 15, u' ').Fill(231, 10, u' ');
+    record.Text(166, 30, name)
+        .Text(196, 20, TransferMarkedKey(item))
+        .Fill(216, 15, u' ')
+        .Fill(231, 10, u' ');
     batch.WriteDetail(record);
 }
 
@@ -725,7 +688,8 @@ public:
                 } catch (const Abort&) {
                     throw;
                 } catch (const std::exception& e) {
-                    throw Error(QStringLiteral("Item %1: %2").arg(ItemKey(items), MessageOf(e)));
+                    throw Error(
+                        QStringLiteral("Item %1: %2").arg(TransferMarkedKey(items), MessageOf(e)));
                 }
             }
             CloseBatch(batch);

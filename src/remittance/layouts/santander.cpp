@@ -4,6 +4,7 @@
 #include "remittance/decimal.h"
 #include "remittance/fields.h"
 #include "remittance/layouts/itau.h"
+#include "remittance/layouts/layout_fields.h"
 #include "remittance/record.h"
 #include "text/text.h"
 
@@ -11,24 +12,15 @@
 
 namespace vanto::remittance {
 
+using namespace layout;
+
 using text::DigitsOnly;
 using text::DigitsZeroPad8;
 using text::SpacePadRight;
 using text::StripAccents;
 using text::UpperWithoutAccents;
 
-namespace {
-
-bool IsAnyOf(const QString& modality, std::initializer_list<const char16_t*> codes) {
-    for (const char16_t* code : codes) {
-        if (modality == QStringView(code)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
+namespace {} // namespace
 
 namespace santander {
 
@@ -64,59 +56,9 @@ const QString kBank = QStringLiteral("033");
 // The width of the agreement code in segment I (positions 176-184).
 constexpr int kIdentifiedAgreementWidth = 9;
 
-QString Text(const vantofin::Dataset& data, const char* name) {
-    return FieldText(data, QLatin1String(name));
-}
-
-bool Blank(const vantofin::Dataset& data, const char* name) {
-    return FieldBlank(data, QLatin1String(name));
-}
-
-qint64 Cents(const vantofin::Dataset& data, const char* name) {
-    return FieldCents(data, QLatin1String(name));
-}
-
-bool IsTransfer(const vantofin::Dataset& item) {
-    return Text(item, "TIPO").trimmed() == u"T";
-}
-
-// The key the bank echoes in its return. Transfer keys come from another table than title item
-// keys and may repeat them, so a transfer's goes out marked "T": the return can never settle a
-// title for a transfer of the same number.
-QString ItemKey(const vantofin::Dataset& item) {
-    const QString key = Text(item, "SEQUENCIAL_ITEM_PAGAMENTO").trimmed();
-    return IsTransfer(item) ? QLatin1Char('T') + key : key;
-}
-
 // The key as the item segments carry it: first 20, upper case, without accents.
 QString KeyField(const vantofin::Dataset& item) {
-    return SpacePadRight(UpperWithoutAccents(ItemKey(item).left(20)), 20);
-}
-
-// "DDMMYYYY"; nothing for a missing date, which the numeric field turns into zeros.
-QString DateText(const vantofin::Dataset& data, const char* name) {
-    const QDate date = FieldDate(data, QLatin1String(name));
-    return date.isValid() ? date.toString(QStringLiteral("ddMMyyyy")) : QString();
-}
-
-// First `width` characters, upper case, without accents, space-filled.
-QString Name(const vantofin::Dataset& data, const char* name, int width) {
-    return SpacePadRight(UpperWithoutAccents(Text(data, name).left(width)), width);
-}
-
-// "F" (a person) is "1", anything else a company.
-QString PersonType(const vantofin::Dataset& item, const char* name) {
-    return Text(item, name).trimmed() == u"F" ? QStringLiteral("1") : QStringLiteral("2");
-}
-
-// The n-th character (from 0) of a text, or a space.
-QString CharAt(const QString& text, int n) {
-    return n < text.size() ? QString(text[n]) : QStringLiteral(" ");
-}
-
-// The digits of a column, without accents, first `width`.
-QString DigitsOf(const vantofin::Dataset& item, const char* name, int width) {
-    return StripAccents(DigitsOnly(Text(item, name))).left(width);
+    return SpacePadRight(UpperWithoutAccents(TransferMarkedKey(item).left(20)), 20);
 }
 
 QString RefusedModality(const QString& modality) {
@@ -307,7 +249,7 @@ void WriteSegmentA(BatchWriter& batch, const vantofin::Dataset& item, const Amou
         .Text(42, 1, CharAt(accountDigit, 0))
         .Text(43, 1, CharAt(accountDigit, 1))
         .Text(44, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
-        .Text(74, 20, ItemKey(item))
+        .Text(74, 20, TransferMarkedKey(item))
         .Number(94, 8, DateText(item, "DATA_PAGAMENTO_SEM_FORMATO"))
         .Text(102, 3, QStringLiteral("BRL"))
         .Fill(105, 15, u'0')
@@ -566,7 +508,8 @@ public:
                 } catch (const Abort&) {
                     throw;
                 } catch (const std::exception& e) {
-                    throw Error(QStringLiteral("Item %1: %2").arg(ItemKey(items), MessageOf(e)));
+                    throw Error(
+                        QStringLiteral("Item %1: %2").arg(TransferMarkedKey(items), MessageOf(e)));
                 }
             }
             if (open) {
@@ -688,7 +631,7 @@ void SantanderLayout::Validate(RemittanceRun& run) {
             run.Log(QStringLiteral("Item %1: o convênio Santander da conta (\"%2\", %3 "
                                    "caracteres) não cabe no campo de convênio do segmento I "
                                    "(posições 176-184, %4 caracteres)!")
-                        .arg(ItemKey(item), agreement)
+                        .arg(TransferMarkedKey(item), agreement)
                         .arg(agreement.size())
                         .arg(kIdentifiedAgreementWidth));
         }
@@ -697,7 +640,7 @@ void SantanderLayout::Validate(RemittanceRun& run) {
         run.Log(QStringLiteral("Item %1: o leiaute do Santander não define a posição 163 do "
                                "segmento N para a modalidade %2, e o registro ficaria com 239 "
                                "caracteres!")
-                    .arg(ItemKey(item), modality));
+                    .arg(TransferMarkedKey(item), modality));
     }
 
     // Items without a service type belong to no batch.

@@ -1,6 +1,7 @@
 #include "returns/readers/cnab240.h"
 
 #include "returns/readers/cnab240_reader.h"
+#include "returns/readers/frame240.h"
 
 #include "common/errors.h"
 #include "returns/return_screen.h"
@@ -19,9 +20,7 @@ constexpr qsizetype kNameWidth = 26;
 // Digits that fit qint64 whatever they are.
 constexpr qsizetype kMaxDigits = 18;
 
-bool IsRecord(const ReturnLine& line, char type) {
-    return line.Raw(kRecordType) == QLatin1Char(type);
-}
+using frame240::IsRecord;
 
 bool AllDigits(QStringView text) {
     return !text.isEmpty() && text.size() <= kMaxDigits &&
@@ -39,19 +38,8 @@ bool Cnab240Reader::IsOptionalJ(const ReturnLine& line) const {
 
 void Cnab240Reader::CheckHeader(const std::vector<ReturnLine>& header) {
     const ReturnLine& line = header.front();
-    line.RequireLength(kLineLength, layout_);
-    if (!IsRecord(line, kFileHeader)) {
-        line.Fail(QStringLiteral("o header de arquivo de um %1 tem \"0\" na posição 8, e esta "
-                                 "linha tem \"%2\"")
-                      .arg(layout_, line.Raw(kRecordType)));
-    }
-    // Every item of a remittance read as a return would come out without a situation.
-    if (line.Raw(kFileDirection) == u"1") {
-        ui::Ui().ShowMessage(
-            ui::MessageKind::Warning,
-            QStringLiteral("Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"));
-        throw Abort();
-    }
+    frame240::CheckFileHeader(line, layout_);
+    frame240::RefuseRemittance(line);
     TF_Processar_Retorno& screen = Screen();
     screen.codigo_origem = 0;
     screen.Label8 = QStringLiteral("Confirmação de Pagamentos");
@@ -62,12 +50,7 @@ std::optional<FieldSpec> Cnab240Reader::HeaderBankField() const {
 }
 
 void Cnab240Reader::CheckTrailer(const ReturnLine& last) {
-    last.RequireLength(kLineLength, layout_);
-    if (!IsRecord(last, kFileTrailer)) {
-        last.Fail(QStringLiteral("a última linha de um %1 é o trailer de arquivo, com \"9\" na "
-                                 "posição 8: o arquivo está incompleto")
-                      .arg(layout_));
-    }
+    frame240::CheckFileTrailer(last, layout_);
 }
 
 bool Cnab240Reader::IsPaymentLine(const ReturnLine& line) {
@@ -194,10 +177,7 @@ TrailerControl Cnab240Reader::FileTrailerControl() const {
 }
 
 BatchRecord Cnab240Reader::BatchRecordOf(const ReturnLine& line) const {
-    if (IsRecord(line, kBatchHeader)) {
-        return BatchRecord::Header;
-    }
-    return IsRecord(line, kBatchTrailer) ? BatchRecord::Trailer : BatchRecord::None;
+    return frame240::BatchRecordOf(line);
 }
 
 TrailerControl Cnab240Reader::BatchTrailerControl(const ReturnLine& trailer) const {

@@ -2,6 +2,7 @@
 
 #include "returns/readers/hsbc_layout.h"
 
+#include "returns/readers/frame240.h"
 #include "returns/readers/reader.h"
 #include "returns/return_screen.h"
 
@@ -23,9 +24,7 @@ const QString& Layout() {
     return layout;
 }
 
-bool IsRecord(const ReturnLine& line, char type) {
-    return line.Raw(kRecordType) == QLatin1Char(type);
-}
+using frame240::IsRecord;
 
 bool AllDigits(QStringView text) {
     return !text.isEmpty() && text.size() <= kMaxDigits &&
@@ -39,12 +38,7 @@ public:
 private:
     void CheckHeader(const std::vector<ReturnLine>& header) override {
         const ReturnLine& line = header.front();
-        line.RequireLength(kLineLength, Layout());
-        if (!IsRecord(line, kFileHeader)) {
-            line.Fail(QStringLiteral("o header de arquivo de um %1 tem \"0\" na posição 8, e esta "
-                                     "linha tem \"%2\"")
-                          .arg(Layout(), line.Raw(kRecordType)));
-        }
+        frame240::CheckFileHeader(line, Layout());
         // A remittance leaves the kind blank, which stops it here.
         const qint64 kind = line.Integer(kReturnKind);
         TF_Processar_Retorno& screen = Screen();
@@ -57,12 +51,7 @@ private:
     std::optional<FieldSpec> HeaderBankField() const override { return kBankCode; }
 
     void CheckTrailer(const ReturnLine& last) override {
-        last.RequireLength(kLineLength, Layout());
-        if (!IsRecord(last, kFileTrailer)) {
-            last.Fail(QStringLiteral("a última linha de um %1 é o trailer de arquivo, com \"9\" "
-                                     "na posição 8: o arquivo está incompleto")
-                          .arg(Layout()));
-        }
+        frame240::CheckFileTrailer(last, Layout());
     }
 
     // Segments B and D complete the A before them: only A and J answer for a payment.
@@ -155,10 +144,7 @@ private:
     }
 
     BatchRecord BatchRecordOf(const ReturnLine& line) const override {
-        if (IsRecord(line, kBatchHeader)) {
-            return BatchRecord::Header;
-        }
-        return IsRecord(line, kBatchTrailer) ? BatchRecord::Trailer : BatchRecord::None;
+        return frame240::BatchRecordOf(line);
     }
 
     TrailerControl BatchTrailerControl(const ReturnLine& trailer) const override {

@@ -318,6 +318,9 @@ void ReturnReader::Run() {
         ReturnRow row = grid.NewRow();
         ReadColumns(line, row);
         Judge(line, row);
+        if (!AnswersForItem(line)) {
+            continue;
+        }
         const qint64 cents = line.Cents(TotalledAmountField(line));
         fileCents += cents;
         if (batch.open) {
@@ -325,6 +328,9 @@ void ReturnReader::Run() {
         }
 
         const ItemReference reference = Reference(line);
+        if (reference.kind == ItemKind::None) {
+            continue;
+        }
         if (reference.key.isEmpty()) {
             line.Fail(ReturnLine::FieldName(reference.field) + QStringLiteral(" está em branco"));
         }

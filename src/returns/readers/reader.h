@@ -129,6 +129,7 @@ enum class ItemKind {
     Payment,      // SEQUENCIAL_ITEM_PAGAMENTO, digits
     Transfer,     // ID_ITEM_PAGAMENTO_TRANSF, digits
     TrackingCode, // CODIGO_RASTREAMENTO of the payable title's modality row, any text
+    None,         // the line names no item the layout knows: it keeps no row, but its index
 };
 
 struct ItemReference {
@@ -200,6 +201,14 @@ protected:
     // identifies it: an open item of a payment written to a file for an account at the bank
     // being processed, or nothing (the line keeps no row).
     virtual ItemReference Reference(const ReturnLine& line) = 0;
+    // Whether a payment line answers for an item of the remittance at all, after ReadColumns
+    // and Judge: a line that does not (a notice the bank adds) keeps no row and uses up its
+    // index; its amount is not summed and its key neither checked nor counted. By default every
+    // payment line does.
+    virtual bool AnswersForItem(const ReturnLine& line) {
+        (void)line;
+        return true;
+    }
     // Whether this layout's returns settle own-account transfers; when not, a transfer's line
     // keeps no row.
     virtual bool SettlesTransfers() const { return true; }

@@ -3,6 +3,7 @@
 #include "returns/readers/santander_layout.h"
 
 #include "common/errors.h"
+#include "returns/readers/frame240.h"
 #include "returns/readers/reader.h"
 #include "returns/return_screen.h"
 #include "vantofin/ui.h"
@@ -25,9 +26,7 @@ const QString& Layout() {
     return layout;
 }
 
-bool IsRecord(const ReturnLine& line, char type) {
-    return line.Raw(kRecordType) == QLatin1Char(type);
-}
+using frame240::IsRecord;
 
 bool AllDigits(QStringView text) {
     return !text.isEmpty() && text.size() <= kMaxDigits &&
@@ -41,20 +40,8 @@ public:
 private:
     void CheckHeader(const std::vector<ReturnLine>& header) override {
         const ReturnLine& line = header.front();
-        line.RequireLength(kLineLength, Layout());
-        if (!IsRecord(line, kFileHeader)) {
-            line.Fail(QStringLiteral("o header de arquivo de um %1 tem \"0\" na posição 8, e esta "
-                                     "linha tem \"%2\"")
-                          .arg(Layout(), line.Raw(kRecordType)));
-        }
-        // Every item of a remittance read as a return would come out without a situation.
-        if (line.Raw(kFileDirection) == u"1") {
-            ui::Ui().ShowMessage(
-                ui::MessageKind::Warning,
-                QStringLiteral(
-                    "Atenção! Não pode ser processado no Retorno um arquivo de Remessa!"));
-            throw Abort();
-        }
+        frame240::CheckFileHeader(line, Layout());
+        frame240::RefuseRemittance(line);
         // Until one of its lines says a payment was made, the file confirms none.
         Screen().codigo_origem = 1;
     }
@@ -62,12 +49,7 @@ private:
     std::optional<FieldSpec> HeaderBankField() const override { return kBankCode; }
 
     void CheckTrailer(const ReturnLine& last) override {
-        last.RequireLength(kLineLength, Layout());
-        if (!IsRecord(last, kFileTrailer)) {
-            last.Fail(QStringLiteral("a última linha de um %1 é o trailer de arquivo, com \"9\" "
-                                     "na posição 8: o arquivo está incompleto")
-                          .arg(Layout()));
-        }
+        frame240::CheckFileTrailer(last, Layout());
     }
 
     bool IsPaymentLine(const ReturnLine& line) override {
@@ -190,10 +172,7 @@ private:
     }
 
     BatchRecord BatchRecordOf(const ReturnLine& line) const override {
-        if (IsRecord(line, kBatchHeader)) {
-            return BatchRecord::Header;
-        }
-        return IsRecord(line, kBatchTrailer) ? BatchRecord::Trailer : BatchRecord::None;
+        return frame240::BatchRecordOf(line);
     }
 
     TrailerControl BatchTrailerControl(const ReturnLine& trailer) const override {

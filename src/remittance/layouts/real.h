@@ -1,0 +1,35 @@
+#pragma once
+// Banco Real's 240-character supplier-payment layout (bank 356, file layout "040", batch layout
+// "010" or "030" by modality): one file header, then per batch (service type and modality) a
+// header, the detail segments of its items and a trailer, and one file trailer.
+
+#include "remittance/batches.h"
+#include "remittance/run.h"
+
+namespace vanto::remittance {
+
+namespace real {
+
+// The numbering fields: the sequence of a detail record (positions 9-13), the batch trailer's
+// record count (18-23), the batch number (4-7) and the file trailer's record count (24-29).
+inline constexpr Cnab240Limits kLimits{
+    .batchSequence = 99999, .batchRecords = 999999, .batchNumber = 9999, .fileRecords = 999999};
+
+} // namespace real
+
+class RealLayout : public Layout {
+public:
+    explicit RealLayout(const Cnab240Limits& limits = real::kLimits)
+        : limits_(limits), plan_(limits) {}
+
+    const RunVariant& Variant() const override;
+    void Validate(RemittanceRun& run) override;
+    void Write(RemittanceRun& run) override;
+
+private:
+    Cnab240Limits limits_;
+    BatchPlan plan_;
+    int validated_ = 0; // items validated so far in this run
+};
+
+} // namespace vanto::remittance
