@@ -8,21 +8,19 @@
 #include "data/services.h"
 #include "data/session.h"
 #include "data/transaction.h"
+#include "other_workstation.h"
 #include "test_database.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <chrono>
-#include <functional>
-#include <future>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
 using vanto::data::Query;
 using vanto::data::Transaction;
 using vanto::testing::TestDatabase;
+using vanto::testing::WhileAnotherWorkstationHoldsLocks;
 
 qint64 Count(TestDatabase& db, const QString& sql) {
     return db.Scalar(sql).toLongLong();
@@ -99,62 +97,6 @@ void InsertPayment(TestDatabase& db) {
                            "SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) "
                            "VALUES (1, 1, :data, 'A')"),
             {{QStringLiteral("data"), QDate(2026, 12, 15)}});
-}
-
-// Another workstation, on its own connection in its own thread as a host would have it, runs
-// `statements` in a transaction and keeps it open until `ours` (run here) waits on one of its
-// locks, then commits. Returns the rows its last statement touched.
-int WhileAnotherWorkstationHoldsLocks(TestDatabase& db, const QStringList& statements,
-                                      const std::function<void()>& ours) {
-    std::promise<void> holding;
-    std::future<void> holdingSignal = holding.get_future();
-    std::promise<void> release;
-    std::future<void> releaseSignal = release.get_future();
-    auto other = std::async(std::launch::async, [&] {
-        const QString name = QStringLiteral("other-workstation");
-        int rows = -1;
-        {
-            QSqlDatabase connection = db.OpenSecondConnection(name);
-            QSqlQuery query(connection);
-            query.exec(QStringLiteral("BEGIN"));
-            for (const QString& sql : statements) {
-                if (!query.exec(sql)) {
-                    ADD_FAILURE() << query.lastError().text().toStdString();
-                }
-                rows = query.numRowsAffected();
-            }
-            holding.set_value();
-            releaseSignal.wait();
-            query.exec(QStringLiteral("COMMIT"));
-            connection.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-        return rows;
-    });
-    holdingSignal.wait();
-    auto watcher = std::async(std::launch::async, [&] {
-        const QString name = QStringLiteral("watcher");
-        {
-            QSqlDatabase connection = db.OpenSecondConnection(name);
-            QSqlQuery waiting(connection);
-            bool seen = false;
-            for (int i = 0; i < 1000 && !seen; ++i) {
-                waiting.exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity "
-                                            "WHERE wait_event_type = 'Lock'"));
-                seen = waiting.next() && waiting.value(0).toInt() > 0;
-                if (!seen) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                }
-            }
-            EXPECT_TRUE(seen) << "ours never waited for the other workstation";
-            release.set_value();
-            connection.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    });
-    ours();
-    watcher.get();
-    return other.get();
 }
 
 // Two workstations send the same payment at once: the one that claims it second waits for the

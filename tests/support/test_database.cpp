@@ -124,6 +124,10 @@ bool TestDatabase::OnPostgres() {
     return !qEnvironmentVariableIsEmpty("VANTO_TEST_DB");
 }
 
+QString TestDatabase::WritingOrder() {
+    return OnPostgres() ? QStringLiteral("ctid") : QStringLiteral("ROWID");
+}
+
 TestDatabase::TestDatabase(bool withSchema, const QString& file, const QString& options)
     : name_(QStringLiteral("test-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
     if (OnPostgres()) {
@@ -184,6 +188,54 @@ void TestDatabase::Exec(const QString& sql, const QVariantMap& binds) {
         query.Bind(it.key(), it.value());
     }
     query.Exec();
+}
+
+QStringList TestDatabase::Column(const QString& sql, const QVariantMap& binds) {
+    data::Query query;
+    query.SetSql(sql);
+    for (auto it = binds.begin(); it != binds.end(); ++it) {
+        query.Bind(it.key(), it.value());
+    }
+    QStringList values;
+    query.Open();
+    while (query.Next()) {
+        const QVariant value = query.Value(0);
+        values << (value.isNull() ? QStringLiteral("null") : value.toString());
+    }
+    query.Close();
+    return values;
+}
+
+void TestDatabase::Refuse(const QString& name, const QString& event, const QString& table,
+                          const QString& condition, const QString& message, bool endsTransaction) {
+    // The names come from the tests themselves; the message is a literal of the trigger's body.
+    QString literal = message;
+    literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+    if (OnPostgres()) {
+        if (endsTransaction) {
+            throw Error(QStringLiteral("A statement cannot end a PostgreSQL transaction."));
+        }
+        Exec(QStringLiteral("CREATE FUNCTION PUBLIC.%1_FN() RETURNS trigger LANGUAGE plpgsql AS "
+                            "$$BEGIN RAISE EXCEPTION '%2'; END$$")
+                 .arg(name, literal));
+        Exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW WHEN (%4) "
+                            "EXECUTE FUNCTION PUBLIC.%1_FN()")
+                 .arg(name, event, table, condition));
+        return;
+    }
+    Exec(QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE %2 ON %3 WHEN %4 BEGIN "
+                        "SELECT RAISE(%5, '%6'); END")
+             .arg(name, event, table, condition,
+                  endsTransaction ? QStringLiteral("ROLLBACK") : QStringLiteral("ABORT"), literal));
+}
+
+void TestDatabase::DropRefusal(const QString& name, const QString& table) {
+    if (OnPostgres()) {
+        Exec(QStringLiteral("DROP TRIGGER %1 ON %2").arg(name, table));
+        Exec(QStringLiteral("DROP FUNCTION PUBLIC.%1_FN()").arg(name));
+        return;
+    }
+    Exec(QStringLiteral("DROP TRIGGER %1").arg(name));
 }
 
 QVariant TestDatabase::Scalar(const QString& sql, const QVariantMap& binds) {

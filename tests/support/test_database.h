@@ -8,6 +8,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -33,8 +34,26 @@ public:
     // The first column of the first row, or an invalid QVariant when there is no row.
     QVariant Scalar(const QString& sql, const QVariantMap& binds = {});
 
+    // The first column of every row, as text (NULL as "null"), for reading back a list in SQL
+    // that both backends accept.
+    QStringList Column(const QString& sql, const QVariantMap& binds = {});
+
+    // Makes the database refuse a statement as a full disk or a broken rule would: before each
+    // row that `event` ("INSERT", "UPDATE" or "DELETE") touches in `table` and that `condition`
+    // (about NEW or OLD, in SQL both backends read) holds for, the statement fails with
+    // `message`. `name` names the refusal for DropRefusal. `endsTransaction` makes the database
+    // undo the whole transaction itself, as an I/O error does; only SQLite can be made to (a
+    // statement on the server never ends its transaction).
+    void Refuse(const QString& name, const QString& event, const QString& table,
+                const QString& condition, const QString& message, bool endsTransaction = false);
+    void DropRefusal(const QString& name, const QString& table);
+
     // Whether the tests run on PostgreSQL (VANTO_TEST_DB is set).
     static bool OnPostgres();
+    // A column to ORDER BY for the order in which rows were written, for a table without a key
+    // (a log): SQLite's row id; on the server the row's place in the table, which follows the
+    // writing order while nothing is updated or vacuumed, as in a test.
+    static QString WritingOrder();
     // Another session on the same database (another workstation), not attached to the library;
     // removed with `connectionName` by the caller (QSqlDatabase::removeDatabase).
     QSqlDatabase OpenSecondConnection(const QString& connectionName) const;
