@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "data/query.h"
+#include "data/row_lock.h"
 #include "data/services.h"
 #include "data/transaction.h"
 #include "returns/display_masks.h"
@@ -405,6 +406,15 @@ CancelOutcome TF_CancelamentoTituloPagfor::Cancelar() {
         try {
             for (const CancelRow& row : ticked) {
                 current = &row;
+                // Another workstation cancelling the same item at this moment is waited for
+                // here, and its cancellation is then seen below: without the lock both would read
+                // the item and write a history row for it.
+                data::Query lock;
+                lock.Add(QStringLiteral("SELECT /*PRG#6802*/ SEQUENCIAL_ITEM_PAGAMENTO FROM "
+                                        "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE "
+                                        "SEQUENCIAL_ITEM_PAGAMENTO = :sequencial"));
+                lock.Bind(QStringLiteral("sequencial"), row.SEQUENCIAL_ITEM_PAGAMENTO);
+                data::LockRows(lock);
                 data::Query history;
                 history.Add(QStringLiteral(
                     "INSERT /*PRG#6802*/ INTO VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR "

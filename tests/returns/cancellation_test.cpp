@@ -5,6 +5,7 @@
 #include "data/services.h"
 #include "data/session.h"
 #include "headless_scope.h"
+#include "other_workstation.h"
 #include "test_database.h"
 
 #include "print_qstring.h"
@@ -289,6 +290,40 @@ TEST_F(CancellationTest, AnItemAnotherSessionCancelledGetsNoSecondHistoryRow) {
     EXPECT_EQ(db.Column(QStringLiteral("SELECT SEQUENCIAL_PAGAMENTO FROM "
                                        "VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR")),
               QStringList{QStringLiteral("2")});
+}
+
+// Two workstations cancel the same item at once: the second waits for the first one's lock on
+// the item, then finds it gone and writes no second history row for it.
+TEST_F(CancellationTest, TwoWorkstationsCancellingTheSameItemAtOnceRecordItOnce) {
+    if (!TestDatabase::OnPostgres()) {
+        GTEST_SKIP() << "SQLite lets one writer at a time into the whole file.";
+    }
+    TF_CancelamentoTituloPagfor screen;
+    Open(screen);
+    Tick(screen, {11, 21});
+    CancelOutcome outcome{};
+    QStringList lines;
+    vanto::testing::WhileAnotherWorkstationHoldsLocks(
+        db,
+        {QStringLiteral("INSERT INTO vanto_fin.historico_cancelamento_pagfor "
+                        "(id_historico_canc_pagfor, sequencial_titulo_pagar, sequencial_pagamento) "
+                        "VALUES (nextval('vanto_fin.sq_historico_canc_pagfor'), 101, 1)"),
+         QStringLiteral("DELETE FROM vanto_fin.item_pagamento_eletronico "
+                        "WHERE sequencial_item_pagamento = 11")},
+        [&] {
+            HeadlessScope ui({QStringLiteral("yes")});
+            outcome = screen.Cancelar();
+            lines = ui.Lines();
+        });
+    EXPECT_EQ(outcome, CancelOutcome::Done);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(),
+              QStringLiteral("[information] Processamento concluído !\\r1 título cancelado.\\r"
+                             "Já cancelados por outra sessão: 11."));
+    EXPECT_EQ(db.Column(QStringLiteral("SELECT SEQUENCIAL_PAGAMENTO FROM "
+                                       "VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR "
+                                       "ORDER BY SEQUENCIAL_PAGAMENTO")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }
 
 } // namespace
