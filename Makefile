@@ -39,8 +39,13 @@ PG_SKIPS := $(shell sed -e 's/ *\#.*//' -e '/^$$/d' tests/support/postgresql-ski
 test-postgresql:
 	./scripts/pg-cluster.sh run sh -c "cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -E '$(PG_SKIPS)'"
 
+# DB=postgresql make demo is make demo-postgresql.
+ifeq ($(DB),postgresql)
+demo: demo-postgresql
+else
 demo: build
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./scripts/demo.sh $(HOST) $(DEMO_DIR)
+endif
 
 # The same demo cycle on a private PostgreSQL cluster, removed afterwards.
 demo-postgresql: build
