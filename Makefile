@@ -12,7 +12,7 @@ else
 WERROR := OFF
 endif
 
-.PHONY: all deps configure build test demo bench format format-check clean
+.PHONY: all deps configure build test test-sqlite test-postgresql demo demo-postgresql bench format format-check clean
 
 all: build
 
@@ -25,11 +25,31 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The suite runs on the embedded backend, then again on a private PostgreSQL cluster made for the
+# run and removed after it (scripts/pg-cluster.sh).
 test: build
+	$(MAKE) --no-print-directory test-sqlite test-postgresql
+
+test-sqlite:
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The tests that cannot run there, and why, are listed in one place.
+PG_SKIPS := $(shell sed -e 's/ *\#.*//' -e '/^$$/d' tests/support/postgresql-skips.txt | paste -sd'|')
+
+test-postgresql:
+	./scripts/pg-cluster.sh run sh -c "cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -E '$(PG_SKIPS)'"
+
+# DB=postgresql make demo is make demo-postgresql.
+ifeq ($(DB),postgresql)
+demo: demo-postgresql
+else
 demo: build
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./scripts/demo.sh $(HOST) $(DEMO_DIR)
+endif
+
+# The same demo cycle on a private PostgreSQL cluster, removed afterwards.
+demo-postgresql: build
+	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./scripts/demo-postgresql.sh $(HOST) $(DEMO_DIR)-postgresql
 
 bench: build
 	$(BUILD_DIR)/bench/vanto-bench

@@ -42,7 +42,39 @@ int Fail(const QString& message) {
     return 1;
 }
 
+// On a server the demo's schemas are dropped and created anew; a file is simply replaced.
+int InitDemoOnServer(HostSession& session, bool force) {
+    session.Open();
+    QSqlQuery existing(session.Db());
+    if (!existing.exec(QStringLiteral("SELECT 1 FROM pg_namespace WHERE nspname = 'vanto_fin'"))) {
+        return Fail(existing.lastError().text());
+    }
+    if (existing.next() && !force) {
+        return Fail(QStringLiteral("%1 already holds the schema; add --force to create it anew.")
+                        .arg(session.Options().databasePath));
+    }
+    existing.finish();
+    const QString folder = session.Options().FilesFolder();
+    QSqlQuery drop(session.Db());
+    if (!drop.exec(
+            QStringLiteral("DROP SCHEMA IF EXISTS vanto, vanto_fin, vanto_fis, vanto_mat, "
+                           "vanto_rh, vanto_coop CASCADE; DROP TABLE IF EXISTS public.dual"))) {
+        return Fail(drop.lastError().text());
+    }
+    data::CreateSchema(session.Db());
+    data::LoadDemoData(session.Db(), folder);
+    // Reopened, so the session's own tables and state are made on the new schema.
+    session.Close();
+    Out() << QStringLiteral("Demo database %1 created; its files go under %2.")
+                 .arg(session.Options().databasePath, folder)
+          << Qt::endl;
+    return 0;
+}
+
 int InitDemo(HostSession& session, bool force) {
+    if (session.Options().OnServer()) {
+        return InitDemoOnServer(session, force);
+    }
     const QString path = session.Options().databasePath;
     if (QFileInfo::exists(path)) {
         if (!force) {
@@ -282,8 +314,10 @@ int RunCommandLine(const QStringList& arguments) {
         "                        --receipts first previews the listed cheques' receipts\n"
         "  gui                   open the main window"));
     parser.addHelpOption();
-    const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("Database file."),
-                                      QStringLiteral("FILE"), QStringLiteral("vanto.sqlite"));
+    const QCommandLineOption dbOption(
+        QStringLiteral("db"),
+        QStringLiteral("Database file, or postgresql://USER@HOST:PORT/DATABASE."),
+        QStringLiteral("FILE"), QStringLiteral("vanto.sqlite"));
     const QCommandLineOption nowOption(QStringLiteral("now"),
                                        QStringLiteral("Fixes the clock (\"YYYY-MM-DD HH:MM:SS\")."),
                                        QStringLiteral("TIME"));
@@ -353,11 +387,12 @@ int RunCommandLine(const QStringList& arguments) {
         }
         // The host's clock; AttachLibrary hands it to the library with the session.
         Clock::Fix(now);
-        // With SQLite the database server is this machine: its clock is the same clock.
+        // With SQLite the database server is this machine: its clock is the same clock. A server
+        // takes the fixed clock for this session only, so the demo's files are reproducible.
         options.serverNow = *now;
     }
 
-    const QString outputFolder = QFileInfo(options.databasePath).absolutePath();
+    const QString outputFolder = options.FilesFolder();
     ui::HeadlessUi headless(Out(), parser.values(answerOption), outputFolder);
     if (command != QLatin1String("gui")) {
         ui::InstallUi(&headless);

@@ -8,8 +8,10 @@
 #include "vantofin/entry_points.h"
 #include "vantofin/ui.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QUrl>
 
 namespace vanto::host {
 
@@ -34,16 +36,40 @@ void HostSession::Close() {
     }
 }
 
+QString HostOptions::FilesFolder() const {
+    return OnServer() ? QDir::currentPath() : QFileInfo(databasePath).absolutePath();
+}
+
 void HostSession::Open(bool create) {
-    if (!create && !QFileInfo::exists(options_.databasePath)) {
-        throw Error(QStringLiteral("Database %1 not found (create it with init-demo).")
-                        .arg(options_.databasePath));
+    if (options_.OnServer()) {
+        const QUrl url(options_.databasePath, QUrl::StrictMode);
+        if (!url.isValid() || url.host().isEmpty() || url.path().size() < 2) {
+            throw Error(QStringLiteral("--db wants postgresql://USER@HOST:PORT/DATABASE."));
+        }
+        if (!url.password().isEmpty()) {
+            // A password on the command line is in every process listing and shell history.
+            throw Error(QStringLiteral("--db takes no password: put it in the PostgreSQL password "
+                                       "file (PGPASSFILE or ~/.pgpass)."));
+        }
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName_);
+        db_.setHostName(url.host());
+        db_.setPort(url.port(5432));
+        db_.setUserName(url.userName());
+        db_.setDatabaseName(url.path().mid(1));
+    } else {
+        if (!create && !QFileInfo::exists(options_.databasePath)) {
+            throw Error(QStringLiteral("Database %1 not found (create it with init-demo).")
+                            .arg(options_.databasePath));
+        }
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+        db_.setDatabaseName(options_.databasePath);
     }
-    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db_.setDatabaseName(options_.databasePath);
     if (!db_.open()) {
-        throw Error(QStringLiteral("Cannot open database %1: %2")
-                        .arg(options_.databasePath, db_.lastError().text()));
+        const QString reason = db_.lastError().text();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName_);
+        throw Error(
+            QStringLiteral("Cannot open database %1: %2").arg(options_.databasePath, reason));
     }
     const auto dialect = data::Dialect::For(db_);
     dialect->PrepareConnection(db_);

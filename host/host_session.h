@@ -14,7 +14,13 @@
 namespace vanto::host {
 
 struct HostOptions {
+    // A SQLite file, or a server as postgresql://USER@HOST:PORT/DATABASE (the password comes from
+    // the client's own mechanisms, PGPASSFILE or ~/.pgpass, never from the command line).
     QString databasePath;
+    bool OnServer() const { return databasePath.startsWith(QLatin1String("postgresql://")); }
+    // Where the demo's folders and the headless output go: beside a database file; for a server,
+    // the current folder.
+    QString FilesFolder() const;
     QString pluginPath;
     int language = 1;
     QString user = QStringLiteral("DEMO");

@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
     libsqlite3-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
+    python3 libpq-dev postgresql libqt6sql6-psql
 )
 
 missing=()

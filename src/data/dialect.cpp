@@ -1,14 +1,20 @@
 #include "data/dialect.h"
 
 #include "common/errors.h"
+#include "data/postgres_dialect.h"
 #include "data/sql_text.h"
 #include "data/sqlite_dialect.h"
+
+#include <algorithm>
 
 namespace vanto::data {
 
 std::unique_ptr<Dialect> Dialect::For(const QSqlDatabase& db) {
     if (db.driverName() == QLatin1String("QSQLITE")) {
         return std::make_unique<SqliteDialect>();
+    }
+    if (db.driverName() == QLatin1String("QPSQL")) {
+        return std::make_unique<PostgresDialect>();
     }
     throw Error(QStringLiteral("Unsupported database driver: %1").arg(db.driverName()));
 }
@@ -70,6 +76,14 @@ qsizetype SingleArgumentEnd(const QString& sql, qsizetype from, qsizetype* open)
         ++i;
     }
     return -1;
+}
+
+bool IsBareName(const QString& text) {
+    const QString name = text.trimmed();
+    if (name.isEmpty() || !IsIdentifierStart(name.front())) {
+        return false;
+    }
+    return std::all_of(name.cbegin(), name.cend(), IsIdentifierPart);
 }
 
 } // namespace
@@ -145,7 +159,9 @@ QString Dialect::Translate(const QString& sql) const {
                     qsizetype open = 0;
                     const qsizetype close =
                         inlined.isEmpty() ? -1 : SingleArgumentEnd(sql, end, &open);
-                    if (close > 0) {
+                    // A bare column name would be read as a column of the inlined subquery
+                    // itself: such a call goes to the function.
+                    if (close > 0 && !IsBareName(sql.mid(open + 1, close - open - 2))) {
                         out += inlined.arg(Translate(sql.mid(open + 1, close - open - 2)));
                         i = close;
                         continue;

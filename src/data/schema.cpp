@@ -15,6 +15,11 @@ void RunScript(QSqlDatabase& db, const QString& fileName) {
     EnsureDbResources();
     const auto dialect = Dialect::For(db);
     QFile file(QStringLiteral(":/db/%1/%2").arg(dialect->Name(), fileName));
+    if (!file.exists()) {
+        // Data written in SQL every backend reads (the demo's) has one copy, beside the
+        // embedded backend's schema; the dialect maps its names like any statement's.
+        file.setFileName(QStringLiteral(":/db/sqlite/%1").arg(fileName));
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         throw Error(QStringLiteral("Missing database script %1").arg(file.fileName()));
     }

@@ -151,7 +151,11 @@ void Session::ConnectBySettings() {
     ownConnection_ = true;
     db.setDatabaseName(name);
     db.setHostName(settings->value(QStringLiteral("database/host")).toString());
+    if (const int port = settings->value(QStringLiteral("database/port")).toInt(); port > 0) {
+        db.setPort(port);
+    }
     db.setUserName(settings->value(QStringLiteral("database/user")).toString());
+    // Without a password here the client's own mechanisms apply (PostgreSQL's password file).
     db.setPassword(settings->value(QStringLiteral("database/password")).toString());
     if (!db.open()) {
         const QString reason = db.lastError().text();

@@ -84,8 +84,9 @@ QString SqliteDialect::InlineCall(const QString& owner, const QString& package,
     if (owner.compare(QLatin1String("VANTO_FIN"), Qt::CaseInsensitive) == 0 &&
         package.compare(QLatin1String("PKG_TITULO_PAGAR"), Qt::CaseInsensitive) == 0 &&
         function.compare(QLatin1String("VALOR_ABERTO"), Qt::CaseInsensitive) == 0) {
-        return QStringLiteral("(SELECT S.VALOR_ABERTO FROM \"VANTO_FIN.V_TITULO_PAGAR_SALDO\" S "
-                              "WHERE S.SEQUENCIAL_TITULO_PAGAR = (%1))");
+        return QStringLiteral("(SELECT VANTO_SALDO.VALOR_ABERTO "
+                              "FROM \"VANTO_FIN.V_TITULO_PAGAR_SALDO\" VANTO_SALDO "
+                              "WHERE VANTO_SALDO.SEQUENCIAL_TITULO_PAGAR = (%1))");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "data/transaction.h"
 
 #include "common/errors.h"
+#include "data/postgres_dialect.h"
 #include "data/query.h"
 #include "data/session.h"
 
@@ -29,6 +30,12 @@ Transaction::~Transaction() {
 }
 
 void Transaction::Commit() {
+    // A server that aborted the transaction answers COMMIT with a rollback, and no error.
+    const auto* postgres = dynamic_cast<const PostgresDialect*>(&session_.SqlDialect());
+    if (postgres != nullptr && postgres->TransactionFailed(session_.Connection())) {
+        throw DatabaseError(QStringLiteral("A transação foi desfeita pelo banco de dados."),
+                            QString());
+    }
     // Still open until the commit went through: a failed commit is rolled back on the way out.
     Run(savepoint_ ? QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(kSavepoint))
                    : QStringLiteral("COMMIT"));

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "data/query.h"
+#include "data/row_lock.h"
 #include "data/services.h"
 #include "data/transaction.h"
 #include "returns/display_masks.h"
@@ -231,11 +232,14 @@ QVariant CancellationGrid::headerData(int section, Qt::Orientation orientation, 
 
 void TF_CancelamentoTituloPagfor::Show() {
     data::Query companies;
+    // The code in two digits, written in SQL every backend reads (no printf, no LPAD), and the
+    // derived table named, as PostgreSQL wants it.
     companies.Add(QStringLiteral("select /*PRG#6802*/ * from( select codigo_empresa, '(' || "
-                                 "printf('%02d', codigo_empresa) || ') ' || razao_social "
-                                 "razao_social"));
+                                 "case when codigo_empresa between 0 and 9 then '0' else '' end "
+                                 "|| codigo_empresa || ') ' || razao_social razao_social"));
     companies.Add(QStringLiteral("  from vanto_fis.empresa empresa"));
-    companies.Add(QStringLiteral(" where vanto.permissao_empresa(empresa.codigo_empresa) = 1 )"));
+    companies.Add(
+        QStringLiteral(" where vanto.permissao_empresa(empresa.codigo_empresa) = 1 ) empresas"));
     companies.Add(QStringLiteral("order by razao_social"));
     companies.Open();
     empresas_.clear();
@@ -402,6 +406,15 @@ CancelOutcome TF_CancelamentoTituloPagfor::Cancelar() {
         try {
             for (const CancelRow& row : ticked) {
                 current = &row;
+                // Another workstation cancelling the same item at this moment is waited for
+                // here, and its cancellation is then seen below: without the lock both would read
+                // the item and write a history row for it.
+                data::Query lock;
+                lock.Add(QStringLiteral("SELECT /*PRG#6802*/ SEQUENCIAL_ITEM_PAGAMENTO FROM "
+                                        "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE "
+                                        "SEQUENCIAL_ITEM_PAGAMENTO = :sequencial"));
+                lock.Bind(QStringLiteral("sequencial"), row.SEQUENCIAL_ITEM_PAGAMENTO);
+                data::LockRows(lock);
                 data::Query history;
                 history.Add(QStringLiteral(
                     "INSERT /*PRG#6802*/ INTO VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR "

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "data/query.h"
+#include "data/row_lock.h"
 #include "data/services.h"
 #include "data/transaction.h"
 #include "returns/return_screen.h"
@@ -706,6 +707,32 @@ private:
         for (std::size_t i = 0; i < items.size(); ++i) {
             list += (i == 0 ? QStringLiteral(":I%1") : QStringLiteral(", :I%1")).arg(i);
         }
+        // Another workstation may be settling the same titles (the same file, or another payment
+        // of them) at this moment: its locks make this one wait until that settlement is
+        // committed or undone, and the open amounts read next are then the settled ones. Taken in
+        // key order, so two settlements that share titles never hold each other's.
+        Query lock;
+        lock.Add(QStringLiteral(
+                     "SELECT /*PRG# 3756*/ T.SEQUENCIAL_TITULO_PAGAR FROM VANTO_FIN.TITULO_PAGAR T "
+                     "WHERE T.SEQUENCIAL_TITULO_PAGAR IN (SELECT I.SEQUENCIAL_TITULO_PAGAR "
+                     "FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO I "
+                     "WHERE I.SEQUENCIAL_ITEM_PAGAMENTO IN (%1)) "
+                     "ORDER BY T.SEQUENCIAL_TITULO_PAGAR")
+                     .arg(list));
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            lock.Bind(QStringLiteral("I%1").arg(i), items[i]);
+        }
+        const qint64 lockedItem = items.front();
+        Guarded(
+            [lockedItem] {
+                return QStringLiteral("Erro ao reservar o título do item %1 "
+                                      "(VANTO_FIN.TITULO_PAGAR).")
+                    .arg(lockedItem);
+            },
+            [&lock] {
+                data::LockRows(lock);
+                return true;
+            });
         Query title;
         title.Add(
             QStringLiteral(

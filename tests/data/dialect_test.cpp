@@ -40,11 +40,17 @@ INSTANTIATE_TEST_SUITE_P(
         // The open amount is a subquery of the statement, its argument mapped too.
         Case{"SELECT VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(nvl(T.K, ')')) V FROM "
              "VANTO_FIN.TITULO_PAGAR T",
-             "SELECT (SELECT S.VALOR_ABERTO FROM \"VANTO_FIN.V_TITULO_PAGAR_SALDO\" S WHERE "
-             "S.SEQUENCIAL_TITULO_PAGAR = (nvl(T.K, ')'))) V FROM \"VANTO_FIN.TITULO_PAGAR\" T"},
+             "SELECT (SELECT VANTO_SALDO.VALOR_ABERTO FROM \"VANTO_FIN.V_TITULO_PAGAR_SALDO\" "
+             "VANTO_SALDO WHERE VANTO_SALDO.SEQUENCIAL_TITULO_PAGAR = (nvl(T.K, ')'))) V FROM "
+             "\"VANTO_FIN.TITULO_PAGAR\" T"},
+        // A bare column name would be taken for the subquery's own column: the function is called.
+        Case{"SELECT VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(SEQUENCIAL_TITULO_PAGAR) V FROM "
+             "VANTO_FIN.TITULO_PAGAR",
+             "SELECT VALOR_ABERTO(SEQUENCIAL_TITULO_PAGAR) V FROM \"VANTO_FIN.TITULO_PAGAR\""},
         Case{"SELECT VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(VANTO_FIN.SQ_X.NEXTVAL) FROM DUAL",
-             "SELECT (SELECT S.VALOR_ABERTO FROM \"VANTO_FIN.V_TITULO_PAGAR_SALDO\" S WHERE "
-             "S.SEQUENCIAL_TITULO_PAGAR = (NEXTVAL('VANTO_FIN.SQ_X'))) FROM DUAL"},
+             "SELECT (SELECT VANTO_SALDO.VALOR_ABERTO FROM \"VANTO_FIN.V_TITULO_PAGAR_SALDO\" "
+             "VANTO_SALDO WHERE VANTO_SALDO.SEQUENCIAL_TITULO_PAGAR = "
+             "(NEXTVAL('VANTO_FIN.SQ_X'))) FROM DUAL"},
         // Literals, quoted names, comments, parameters and column references stay as written.
         Case{"SELECT 'VANTO_FIN.BANCO', \"VANTO_FIN.BANCO\" FROM DUAL",
              "SELECT 'VANTO_FIN.BANCO', \"VANTO_FIN.BANCO\" FROM DUAL"},

@@ -1,5 +1,6 @@
 // The server programs the library calls, as this backend provides them.
 
+#include "data/dialect.h"
 #include "test_database.h"
 
 #include <gtest/gtest.h>
@@ -59,12 +60,11 @@ TEST_F(ServerPrograms, ChequeListsTheTitlesItPaid) {
 TEST_F(ServerPrograms, CompanyRightsBelongToTheConnectedUser) {
     db_.Exec(QStringLiteral(
         "INSERT INTO VANTO.USUARIO_EMPRESA (USUARIO, CODIGO_EMPRESA) VALUES ('DEMO', 1)"));
-    db_.Exec(QStringLiteral("INSERT OR REPLACE INTO VANTO.SESSION_STATE (NAME, VALUE) VALUES "
-                            "('USER', 'demo')"));
+    const auto dialect = vanto::data::Dialect::For(db_.Db());
+    dialect->SetConnectedUser(db_.Db(), QStringLiteral("demo"));
     EXPECT_EQ(db_.Scalar(QStringLiteral("SELECT VANTO.permissao_empresa(1) FROM DUAL")).toInt(), 1);
     EXPECT_EQ(db_.Scalar(QStringLiteral("SELECT VANTO.permissao_empresa(2) FROM DUAL")).toInt(), 0);
-    db_.Exec(QStringLiteral("INSERT OR REPLACE INTO VANTO.SESSION_STATE (NAME, VALUE) VALUES "
-                            "('USER', 'OUTRO')"));
+    dialect->SetConnectedUser(db_.Db(), QStringLiteral("OUTRO"));
     EXPECT_EQ(db_.Scalar(QStringLiteral("SELECT VANTO.permissao_empresa(1) FROM DUAL")).toInt(), 0);
 }
 
@@ -91,6 +91,7 @@ constexpr const char* kLedgerOpenAmount =
     "SEQUENCIAL_TITULO_PAGAR) PG ON PG.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR";
 
 TEST_F(ServerPrograms, OpenAmountInALargeLedgerIsTheLedgerDefinitionTitleByTitle) {
+    VANTO_SKIP_ON_POSTGRES("compares the storage classes of SQLite values (TYPEOF)");
     // 2,000 other titles with 10 payments each, from 10 movements.
     db_.Exec(QStringLiteral(
         "INSERT INTO VANTO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, "

@@ -1,6 +1,7 @@
 // The database services on a fresh database each: the edge cases callers rely on.
 
 #include "common/errors.h"
+#include "data/dialect.h"
 #include "data/services.h"
 #include "test_database.h"
 
@@ -14,9 +15,8 @@ namespace data = vanto::data;
 TEST(ReadSystemParameter, EmptySettingsGiveNullAndNamesAreNotSql) {
     TestDatabase db;
     EXPECT_TRUE(data::ReadSystemParameter(QStringLiteral("validar_cnpj_cpf")).isNull());
-    db.Exec(QStringLiteral("INSERT INTO VANTO.CONFIG_VANTO (validar_cnpj_cpf) VALUES ('S')"));
-    EXPECT_EQ(data::ReadSystemParameter(QStringLiteral("validar_cnpj_cpf")).toString(),
-              QStringLiteral("S"));
+    db.Exec(QStringLiteral("INSERT INTO VANTO.CONFIG_VANTO (validar_cnpj_cpf) VALUES (1)"));
+    EXPECT_EQ(data::ReadSystemParameter(QStringLiteral("validar_cnpj_cpf")).toInt(), 1);
     EXPECT_THROW(data::ReadSystemParameter(QStringLiteral("1 FROM DUAL; DELETE FROM X --")),
                  vanto::Error);
     EXPECT_THROW(data::ReadSystemParameter(QStringLiteral("NO_SUCH_SETTING")), vanto::Error);
@@ -34,9 +34,17 @@ TEST(LookupColumn, KeyIsBoundAndConditionIsAdded) {
                                    QStringLiteral("CODIGO_BANCO"), 341,
                                    QStringLiteral("NOME = 'BRADESCO'"))
                     .isNull());
-    EXPECT_TRUE(data::LookupColumn(QStringLiteral("VANTO_FIN.BANCO"), QStringLiteral("NOME"),
-                                   QStringLiteral("CODIGO_BANCO"), QStringLiteral("1 OR 1=1"))
-                    .isNull());
+    // Bound, the text is a value: SQLite finds no bank of that code, PostgreSQL refuses it as a
+    // number; neither reads it as SQL.
+    if (TestDatabase::OnPostgres()) {
+        EXPECT_THROW(data::LookupColumn(QStringLiteral("VANTO_FIN.BANCO"), QStringLiteral("NOME"),
+                                        QStringLiteral("CODIGO_BANCO"), QStringLiteral("1 OR 1=1")),
+                     vanto::DatabaseError);
+    } else {
+        EXPECT_TRUE(data::LookupColumn(QStringLiteral("VANTO_FIN.BANCO"), QStringLiteral("NOME"),
+                                       QStringLiteral("CODIGO_BANCO"), QStringLiteral("1 OR 1=1"))
+                        .isNull());
+    }
 }
 
 TEST(KeyLists, StoreEachKindInItsColumnAndRefuseTheRest) {
@@ -111,8 +119,8 @@ TEST(SessionParameters, AreReadInOrderAndConsumed) {
 
 TEST(ServerClock, CanBeFixedPerSession) {
     TestDatabase db;
-    db.Exec(QStringLiteral("INSERT INTO VANTO.SESSION_STATE (NAME, VALUE) VALUES ('SYSDATE', "
-                           "'2026-12-14 10:00:00')"));
+    data::Dialect::For(db.Db())->FixServerClock(db.Db(),
+                                                QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
     EXPECT_EQ(data::ServerNow(), QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
 }
 

@@ -44,9 +44,7 @@ protected:
         vanto::Clock::Fix(std::nullopt);
     }
     void SetClocks(const QDateTime& server, const QDateTime& local) {
-        db_.Exec(QStringLiteral("INSERT OR REPLACE INTO VANTO.SESSION_STATE (NAME, VALUE) "
-                                "VALUES ('SYSDATE', :now)"),
-                 {{QStringLiteral("now"), server}});
+        vanto::data::Session::DataBase().SqlDialect().FixServerClock(db_.Db(), server);
         vanto::Clock::Fix(local);
     }
     std::unique_ptr<QDialog> Screen() {

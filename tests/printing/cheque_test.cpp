@@ -441,12 +441,9 @@ TEST_F(ChequeScreenTest, AnsweringNoNumbersTheListOnly) {
     EXPECT_EQ(Listed(screen), (QStringList{QStringLiteral("-/Delta"), QStringLiteral("-/Epsilon"),
                                            QStringLiteral("-/Gama")}));
     EXPECT_EQ(Documents()[0], QStringLiteral("-/Beta"));
-    EXPECT_EQ(
-        db_.Scalar(QStringLiteral("SELECT GROUP_CONCAT(DOCUMENTO, ',') FROM (SELECT "
-                                  "DOCUMENTO FROM WORK_CHEQUE_TELA WHERE IMPRIME = 0 ORDER BY "
-                                  "SEQUENCIAL_MOVIMENTO_BANCARIO)"))
-            .toString(),
-        QStringLiteral("1000,999"));
+    EXPECT_EQ(db_.Column(QStringLiteral("SELECT DOCUMENTO FROM WORK_CHEQUE_TELA WHERE IMPRIME = 0 "
+                                        "ORDER BY SEQUENCIAL_MOVIMENTO_BANCARIO")),
+              (QStringList{QStringLiteral("1000"), QStringLiteral("999")}));
     EXPECT_TRUE(page_.calls.empty());
 }
 

@@ -131,10 +131,10 @@ protected:
 
     QString States() {
         return db_
-            .Scalar(QStringLiteral("SELECT GROUP_CONCAT(SITUACAO_DUPLICATA, '') FROM (SELECT "
-                                   "SITUACAO_DUPLICATA FROM VANTO_FIN.TITULO_RECEBER ORDER BY "
-                                   "SEQUENCIAL_TITULO_RECEBER)"))
-            .toString();
+            .Column(QStringLiteral("SELECT SITUACAO_DUPLICATA FROM VANTO_FIN.TITULO_RECEBER "
+                                   "WHERE SITUACAO_DUPLICATA IS NOT NULL ORDER BY "
+                                   "SEQUENCIAL_TITULO_RECEBER"))
+            .join(QString());
     }
 
     TestDatabase db_;
@@ -266,10 +266,10 @@ protected:
 
     QString States() {
         return db_
-            .Scalar(QStringLiteral("SELECT GROUP_CONCAT(SITUACAO_DUPLICATA, '') FROM (SELECT "
-                                   "SITUACAO_DUPLICATA FROM VANTO_FIN.TITULO_RECEBER ORDER BY "
-                                   "SEQUENCIAL_TITULO_RECEBER)"))
-            .toString();
+            .Column(QStringLiteral("SELECT SITUACAO_DUPLICATA FROM VANTO_FIN.TITULO_RECEBER "
+                                   "WHERE SITUACAO_DUPLICATA IS NOT NULL ORDER BY "
+                                   "SEQUENCIAL_TITULO_RECEBER"))
+            .join(QString());
     }
 
     TestDatabase db_;

@@ -135,8 +135,8 @@ QStringList LayoutTest::Findings() {
 
 QStringList LayoutTest::LogMessages() {
     data::SqlDataset log;
-    log.SetSql(QStringLiteral("SELECT OBSERVACAO FROM VANTO_FIN.LOG_REMESSA_PAGFOR "
-                              "ORDER BY ROWID"));
+    log.SetSql(QStringLiteral("SELECT OBSERVACAO FROM VANTO_FIN.LOG_REMESSA_PAGFOR ORDER BY ") +
+               TestDatabase::WritingOrder());
     log.Open();
     QStringList messages;
     for (; !log.Eof(); log.Next()) {
@@ -173,7 +173,8 @@ void LayoutTest::ExpectValidation(const QStringList& expected) {
 
 QStringList LayoutTest::LogRows() {
     data::SqlDataset log;
-    log.SetSql(QStringLiteral("SELECT * FROM VANTO_FIN.LOG_REMESSA_PAGFOR ORDER BY ROWID"));
+    log.SetSql(QStringLiteral("SELECT * FROM VANTO_FIN.LOG_REMESSA_PAGFOR ORDER BY ") +
+               TestDatabase::WritingOrder());
     log.Open();
     QStringList rows;
     for (; !log.Eof(); log.Next()) {

@@ -871,9 +871,9 @@ TEST_F(RunTest, AFileThatCannotBeCreatedIsNamedInTheError) {
 
 TEST_F(RunTest, RecordingIsAllOrNothing) {
     AddTitle(1000, 100, QStringLiteral("10.00"));
-    Exec("CREATE TRIGGER TG_RECUSA_ENVIO BEFORE UPDATE OF SITUACAO "
-         "ON VANTO_FIN.PAGAMENTO_ELETRONICO WHEN NEW.SITUACAO = 'E' "
-         "BEGIN SELECT RAISE(ABORT, 'recusado'); END");
+    db.Refuse(QStringLiteral("TG_RECUSA_ENVIO"), QStringLiteral("UPDATE"),
+              QStringLiteral("VANTO_FIN.PAGAMENTO_ELETRONICO"),
+              QStringLiteral("NEW.SITUACAO = 'E'"), QStringLiteral("recusado"));
 
     const Outcome outcome = Send();
 

@@ -335,11 +335,9 @@ TEST_F(SafraRun, CountersAndTrailerTotalTheRoundedAmountsAndOnlyThePayingAccount
     EXPECT_EQ(Counter(10), 8);
     EXPECT_EQ(Counter(20), 3);
     // What the file asked for each title is kept for the return; a transfer has its own amount.
-    EXPECT_EQ(db_.Scalar(QStringLiteral("SELECT GROUP_CONCAT(VALOR_REMESSA, ' ') FROM "
-                                        "(SELECT VALOR_REMESSA FROM "
-                                        "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO ORDER BY 1)"))
-                  .toString(),
-              QStringLiteral("10 10.01"));
+    EXPECT_EQ(db_.Column(QStringLiteral("SELECT CAST(ROUND(VALOR_REMESSA * 100) AS INTEGER) FROM "
+                                        "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO ORDER BY 1")),
+              (QStringList{QStringLiteral("1000"), QStringLiteral("1001")}));
 }
 
 TEST_F(SafraRun, AnAmountTooLargeForItsFieldIsNeverCutAndTheFileIsRefused) {

@@ -516,8 +516,16 @@ TEST_F(SantanderRun, ABatchTooLargeToNumberGoesOnInTheNextBatchOfItsKind) {
 TEST_F(SantanderRun, ARecordTheValidationRefusesForItsLengthIsCaughtByTheFileCheckToo) {
     // Findings on single items that the log loses: the records get written as the bank's table
     // has them, and the file check refuses the file.
-    Exec("CREATE TRIGGER LOSE_ITEM_FINDINGS BEFORE INSERT ON VANTO_FIN.LOG_REMESSA_PAGFOR "
-         "WHEN NEW.OBSERVACAO LIKE 'Item %' BEGIN SELECT RAISE(IGNORE); END");
+    if (testing::TestDatabase::OnPostgres()) {
+        Exec("CREATE FUNCTION PUBLIC.LOSE_ITEM_FINDINGS() RETURNS trigger LANGUAGE plpgsql AS "
+             "$$BEGIN RETURN NULL; END$$");
+        Exec("CREATE TRIGGER LOSE_ITEM_FINDINGS BEFORE INSERT ON VANTO_FIN.LOG_REMESSA_PAGFOR "
+             "FOR EACH ROW WHEN (NEW.OBSERVACAO LIKE 'Item %') "
+             "EXECUTE FUNCTION PUBLIC.LOSE_ITEM_FINDINGS()");
+    } else {
+        Exec("CREATE TRIGGER LOSE_ITEM_FINDINGS BEFORE INSERT ON VANTO_FIN.LOG_REMESSA_PAGFOR "
+             "WHEN NEW.OBSERVACAO LIKE 'Item %' BEGIN SELECT RAISE(IGNORE); END");
+    }
     AddTitle(1, {},
              Merged(Credit(), {{QStringLiteral("MODALIDADE_PAGAMENTO"), QStringLiteral("35")}}));
     const QVariantMap vehicle{{QStringLiteral("EXERCICIO"), QStringLiteral("2026")},

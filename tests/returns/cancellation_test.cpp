@@ -5,6 +5,7 @@
 #include "data/services.h"
 #include "data/session.h"
 #include "headless_scope.h"
+#include "other_workstation.h"
 #include "test_database.h"
 
 #include "print_qstring.h"
@@ -104,16 +105,16 @@ protected:
 
     // What a cancellation may change, to compare before and after.
     QStringList State() {
-        QStringList state;
-        for (const char* sql : {"SELECT GROUP_CONCAT(SEQUENCIAL_ITEM_PAGAMENTO) FROM (SELECT "
-                                "SEQUENCIAL_ITEM_PAGAMENTO "
-                                "FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO ORDER BY 1)",
-                                "SELECT COUNT(*) FROM VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR",
-                                "SELECT GROUP_CONCAT(SITUACAO || NOME_ARQUIVO) FROM "
-                                "VANTO_FIN.PAGAMENTO_ELETRONICO"}) {
-            state << db.Scalar(QString::fromLatin1(sql)).toString();
-        }
-        return state;
+        return {db.Column(QStringLiteral("SELECT SEQUENCIAL_ITEM_PAGAMENTO FROM "
+                                         "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO ORDER BY 1"))
+                    .join(u','),
+                db.Scalar(QStringLiteral(
+                              "SELECT COUNT(*) FROM VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR"))
+                    .toString(),
+                db.Column(QStringLiteral("SELECT SITUACAO || NOME_ARQUIVO FROM "
+                                         "VANTO_FIN.PAGAMENTO_ELETRONICO ORDER BY "
+                                         "SEQUENCIAL_PAGAMENTO"))
+                    .join(u',')};
     }
 
     TestDatabase db;
@@ -212,17 +213,17 @@ TEST_F(CancellationTest, CancelsTheTickedItemsWithTheDatabasesOwnValuesInTheHist
               0);
     // The payments themselves are left as they were.
     EXPECT_EQ(State().last(), QStringLiteral("EPG301100,EPG011200,EPG011201"));
-    EXPECT_EQ(db.Scalar(QStringLiteral(
-                            "SELECT GROUP_CONCAT(ID_HISTORICO_CANC_PAGFOR || '|' || "
-                            "SEQUENCIAL_TITULO_PAGAR || '|' || SEQUENCIAL_PAGAMENTO || '|' || "
-                            "DATA_PAGAMENTO || '|' || DATA_EMISSAO_TITULO || '|' || VALOR_TITULO "
-                            "|| '|' || SITUACAO_APROVACAO || '|' || COALESCE(DATA_BAIXA, 'null') "
-                            "|| '|' || ID_TITULO_PAGAR_MODALIDADE || '|' || COALESCE(RETORNO, "
-                            "'null'), ' ; ') FROM (SELECT * FROM "
-                            "VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR ORDER BY 1)"))
-                  .toString(),
-              QStringLiteral("1|101|1|2026-12-10|2026-11-01|1000.1|A|null|101|null ; "
-                             "2|101|2|2026-12-11|2026-11-01|1000.1|A|null|101|R"));
+    // Amounts in cents and dates as days, so that both backends spell them alike.
+    EXPECT_EQ(db.Column(QStringLiteral(
+                  "SELECT ID_HISTORICO_CANC_PAGFOR || '|' || SEQUENCIAL_TITULO_PAGAR || '|' || "
+                  "SEQUENCIAL_PAGAMENTO || '|' || CAST(DATA_PAGAMENTO AS VARCHAR(10)) || '|' || "
+                  "CAST(DATA_EMISSAO_TITULO AS VARCHAR(10)) || '|' || "
+                  "CAST(ROUND(VALOR_TITULO * 100) AS INTEGER) || '|' || SITUACAO_APROVACAO || "
+                  "'|' || COALESCE(CAST(DATA_BAIXA AS VARCHAR(10)), 'null') || '|' || "
+                  "ID_TITULO_PAGAR_MODALIDADE || '|' || COALESCE(RETORNO, 'null') FROM "
+                  "VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR ORDER BY ID_HISTORICO_CANC_PAGFOR")),
+              (QStringList{QStringLiteral("1|101|1|2026-12-10|2026-11-01|100010|A|null|101|null"),
+                           QStringLiteral("2|101|2|2026-12-11|2026-11-01|100010|A|null|101|R")}));
 }
 
 // Each statement of the cancellation failing in turn (a trigger that raises), inside the host's
@@ -231,19 +232,21 @@ TEST_F(CancellationTest, CancelsTheTickedItemsWithTheDatabasesOwnValuesInTheHist
 TEST_F(CancellationTest, AFailingStatementCancelsNothingAndNamesTheItem) {
     const struct {
         const char* name;
-        const char* trigger;
+        const char* event;
+        const char* table;
+        const char* condition;
     } cases[] = {
-        {"the second history row",
-         "CREATE TEMP TRIGGER FAIL BEFORE INSERT ON \"VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR\" "
-         "WHEN NEW.SEQUENCIAL_PAGAMENTO = 2 BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"},
-        {"the second delete",
-         "CREATE TEMP TRIGGER FAIL BEFORE DELETE ON \"VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO\" "
-         "WHEN OLD.SEQUENCIAL_ITEM_PAGAMENTO = 21 BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"},
+        {"the second history row", "INSERT", "VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR",
+         "NEW.SEQUENCIAL_PAGAMENTO = 2"},
+        {"the second delete", "DELETE", "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO",
+         "OLD.SEQUENCIAL_ITEM_PAGAMENTO = 21"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QStringList before = State();
-        db.Exec(QString::fromLatin1(c.trigger));
+        db.Refuse(QStringLiteral("FAIL"), QString::fromLatin1(c.event),
+                  QString::fromLatin1(c.table), QString::fromLatin1(c.condition),
+                  QStringLiteral("disco cheio"));
         db.Exec(QStringLiteral("BEGIN"));
         db.Exec(QStringLiteral("UPDATE VANTO_FIS.EMPRESA SET RAZAO_SOCIAL = 'HOST' WHERE "
                                "CODIGO_EMPRESA = 2"));
@@ -253,9 +256,11 @@ TEST_F(CancellationTest, AFailingStatementCancelsNothingAndNamesTheItem) {
         HeadlessScope ui({QStringLiteral("yes")});
         EXPECT_EQ(screen.Cancelar(), CancelOutcome::Failed);
         const QString message = ui.Lines().last();
-        EXPECT_TRUE(message.startsWith(QStringLiteral(
-            "[error] Erro ao cancelar o item 21 do pagamento 2 (título 101).\\rdisco cheio")))
+        // The item, then the database's own words (the server puts its prefix before them).
+        EXPECT_TRUE(message.startsWith(
+            QStringLiteral("[error] Erro ao cancelar o item 21 do pagamento 2 (título 101).\\r")))
             << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("disco cheio"))) << message.toStdString();
         EXPECT_TRUE(message.endsWith(QStringLiteral("Nenhum título foi cancelado.")));
         // The ticks stay for another try.
         EXPECT_EQ(Items(screen), (std::vector<qint64>{11, 12, 21}));
@@ -265,7 +270,7 @@ TEST_F(CancellationTest, AFailingStatementCancelsNothingAndNamesTheItem) {
                       .toString(),
                   QStringLiteral("HOST"));
         db.Exec(QStringLiteral("ROLLBACK"));
-        db.Exec(QStringLiteral("DROP TRIGGER FAIL"));
+        db.DropRefusal(QStringLiteral("FAIL"), QString::fromLatin1(c.table));
         EXPECT_EQ(State(), before);
     }
 }
@@ -282,10 +287,43 @@ TEST_F(CancellationTest, AnItemAnotherSessionCancelledGetsNoSecondHistoryRow) {
     EXPECT_EQ(ui.Lines().last(),
               QStringLiteral("[information] Processamento concluído !\\r1 título cancelado.\\r"
                              "Já cancelados por outra sessão: 11."));
-    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT GROUP_CONCAT(SEQUENCIAL_PAGAMENTO) FROM "
-                                       "VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR"))
-                  .toString(),
-              QStringLiteral("2"));
+    EXPECT_EQ(db.Column(QStringLiteral("SELECT SEQUENCIAL_PAGAMENTO FROM "
+                                       "VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR")),
+              QStringList{QStringLiteral("2")});
+}
+
+// Two workstations cancel the same item at once: the second waits for the first one's lock on
+// the item, then finds it gone and writes no second history row for it.
+TEST_F(CancellationTest, TwoWorkstationsCancellingTheSameItemAtOnceRecordItOnce) {
+    if (!TestDatabase::OnPostgres()) {
+        GTEST_SKIP() << "SQLite lets one writer at a time into the whole file.";
+    }
+    TF_CancelamentoTituloPagfor screen;
+    Open(screen);
+    Tick(screen, {11, 21});
+    CancelOutcome outcome{};
+    QStringList lines;
+    vanto::testing::WhileAnotherWorkstationHoldsLocks(
+        db,
+        {QStringLiteral("INSERT INTO vanto_fin.historico_cancelamento_pagfor "
+                        "(id_historico_canc_pagfor, sequencial_titulo_pagar, sequencial_pagamento) "
+                        "VALUES (nextval('vanto_fin.sq_historico_canc_pagfor'), 101, 1)"),
+         QStringLiteral("DELETE FROM vanto_fin.item_pagamento_eletronico "
+                        "WHERE sequencial_item_pagamento = 11")},
+        [&] {
+            HeadlessScope ui({QStringLiteral("yes")});
+            outcome = screen.Cancelar();
+            lines = ui.Lines();
+        });
+    EXPECT_EQ(outcome, CancelOutcome::Done);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(),
+              QStringLiteral("[information] Processamento concluído !\\r1 título cancelado.\\r"
+                             "Já cancelados por outra sessão: 11."));
+    EXPECT_EQ(db.Column(QStringLiteral("SELECT SEQUENCIAL_PAGAMENTO FROM "
+                                       "VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR "
+                                       "ORDER BY SEQUENCIAL_PAGAMENTO")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }
 
 } // namespace

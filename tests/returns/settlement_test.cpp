@@ -458,8 +458,14 @@ public:
         QStringList tables;
         {
             QSqlQuery names(db.Db());
-            EXPECT_TRUE(names.exec(QStringLiteral(
-                "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")));
+            // Every table of the schema; the server's sequences stand outside any transaction.
+            EXPECT_TRUE(names.exec(
+                vanto::testing::TestDatabase::OnPostgres()
+                    ? QStringLiteral("SELECT table_schema || '.' || table_name FROM "
+                                     "information_schema.tables WHERE table_type = 'BASE TABLE' "
+                                     "AND table_schema LIKE 'vanto%' ORDER BY 1")
+                    : QStringLiteral(
+                          "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")));
             while (names.next()) {
                 tables << names.value(0).toString();
             }
@@ -467,7 +473,10 @@ public:
         QString dump;
         for (const QString& table : tables) {
             QSqlQuery rows(db.Db());
-            EXPECT_TRUE(rows.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table)));
+            EXPECT_TRUE(rows.exec((vanto::testing::TestDatabase::OnPostgres()
+                                       ? QStringLiteral("SELECT * FROM %1")
+                                       : QStringLiteral("SELECT * FROM \"%1\""))
+                                      .arg(table)));
             QStringList lines;
             while (rows.next()) {
                 QStringList values;
@@ -485,11 +494,10 @@ public:
 
     // Fails the insert of the title payment of `title` as a database would.
     void RefuseTitlePayment(qint64 title) {
-        db.Exec(QStringLiteral("CREATE TEMP TRIGGER TG_RECUSA_PAGAMENTO BEFORE INSERT ON "
-                               "VANTO_FIN.PAGAMENTO_TITULO WHEN NEW.SEQUENCIAL_TITULO_PAGAR = %1 "
-                               "BEGIN SELECT RAISE(ABORT, 'pagamento recusado pelo banco de "
-                               "dados'); END")
-                    .arg(title));
+        db.Refuse(QStringLiteral("TG_RECUSA_PAGAMENTO"), QStringLiteral("INSERT"),
+                  QStringLiteral("VANTO_FIN.PAGAMENTO_TITULO"),
+                  QStringLiteral("NEW.SEQUENCIAL_TITULO_PAGAR = %1").arg(title),
+                  QStringLiteral("pagamento recusado pelo banco de dados"));
     }
 
     QVariant Retorno(qint64 item) {
@@ -542,7 +550,10 @@ public:
     void ExpectNothingWritten(const std::initializer_list<qint64> items) {
         EXPECT_EQ(TitlePayments(), 0);
         EXPECT_EQ(Movements(), 0);
-        EXPECT_EQ(SequenceValue(), 0);
+        // A server's sequence never goes back: an undone run leaves a gap in the numbers there.
+        if (!vanto::testing::TestDatabase::OnPostgres()) {
+            EXPECT_EQ(SequenceValue(), 0);
+        }
         EXPECT_EQ(Situacao(), QStringLiteral("E"));
         for (const qint64 item : items) {
             EXPECT_TRUE(Retorno(item).isNull()) << item;
@@ -815,9 +826,10 @@ TEST_F(SettlementTest, AnsweringNoUndoesTheRunAndAllowsItAgain) {
     HeadlessScope again({QStringLiteral("yes")});
     Settle(screen);
     EXPECT_EQ(Retorno(101).toString(), QStringLiteral("O"));
+    // The undone run's number comes back on SQLite; a server's sequence leaves it out.
     EXPECT_EQ(Scalar("SELECT SEQUENCIAL_MOVIMENTO_BANCARIO FROM VANTO_FIN.MOVIMENTO_BANCARIO")
                   .toLongLong(),
-              1);
+              vanto::testing::TestDatabase::OnPostgres() ? 2 : 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -826,8 +838,9 @@ TEST_F(SettlementTest, AnsweringNoUndoesTheRunAndAllowsItAgain) {
 
 struct RefusalCase {
     const char* name;
-    // The trigger's event and the condition that picks the statement out.
+    // The statement refused: its event and table, and the condition that picks it out.
     const char* event;
+    const char* table;
     const char* when;
     // The part of the message that says what the run was doing.
     const char* doing;
@@ -859,11 +872,21 @@ TEST_P(DatabaseRefusalTest, StopsTheRunAndLeavesTheDatabaseAsItWas) {
     Post(9001, QStringLiteral("OK"), QStringLiteral("T"));
     Post(9002, QStringLiteral("REJEITADO"), QStringLiteral("T"));
     const QString before = Dump();
-    Exec(QStringLiteral("CREATE TEMP TRIGGER TG_FALHA BEFORE %1 WHEN %2 BEGIN SELECT RAISE(%3, "
-                        "'falha injetada'); END")
-             .arg(QLatin1String(refusal.event), QLatin1String(refusal.when), QLatin1String(raise))
-             .toUtf8()
-             .constData());
+    const QString table = QString::fromLatin1(refusal.table);
+    // The server takes keys from real sequences, which no trigger watches: there an exhausted
+    // sequence refuses the key.
+    const bool exhaustSequence =
+        vanto::testing::TestDatabase::OnPostgres() && table == QLatin1String("VANTO.SEQUENCES");
+    if (exhaustSequence) {
+        Exec("SELECT setval('VANTO_FIN.SQ_MOVIMENTO_BANCARIO', 1)");
+        Exec("ALTER SEQUENCE VANTO_FIN.SQ_MOVIMENTO_BANCARIO MAXVALUE 1");
+    } else {
+        db.Refuse(QStringLiteral("TG_FALHA"), QString::fromLatin1(refusal.event), table,
+                  QString::fromLatin1(refusal.when), QStringLiteral("falha injetada"),
+                  QLatin1String(raise) == QLatin1String("ROLLBACK"));
+    }
+    const QString words = exhaustSequence ? QStringLiteral("reached maximum value")
+                                          : QStringLiteral("falha injetada");
     HeadlessScope ui({QStringLiteral("yes")});
 
     EXPECT_THROW(Settle(screen), Abort);
@@ -873,7 +896,7 @@ TEST_P(DatabaseRefusalTest, StopsTheRunAndLeavesTheDatabaseAsItWas) {
     ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[error] ") + QString::fromUtf8(refusal.doing)))
         << lines[0].toStdString();
-    EXPECT_TRUE(lines[0].contains(QStringLiteral("falha injetada"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].contains(words)) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(
         "Atenção! O pagamento eletrônico de Sequencial 500 não foi processado: nada do arquivo de "
         "retorno foi gravado.\\rProcesso cancelado ...")))
@@ -882,7 +905,11 @@ TEST_P(DatabaseRefusalTest, StopsTheRunAndLeavesTheDatabaseAsItWas) {
     EXPECT_EQ(ui.Service().RemainingAnswers(), QStringList{QStringLiteral("yes")});
     EXPECT_TRUE(screen.b_processa);
     EXPECT_FALSE(InTransaction());
-    Exec("DROP TRIGGER TG_FALHA");
+    if (exhaustSequence) {
+        Exec("ALTER SEQUENCE VANTO_FIN.SQ_MOVIMENTO_BANCARIO NO MAXVALUE");
+    } else {
+        db.DropRefusal(QStringLiteral("TG_FALHA"), table);
+    }
     EXPECT_EQ(Dump(), before);
 }
 
@@ -890,33 +917,33 @@ INSTANTIATE_TEST_SUITE_P(
     Settlement, DatabaseRefusalTest,
     ::testing::Combine(
         ::testing::Values(
-            RefusalCase{"movement_key", "UPDATE ON VANTO.SEQUENCES", "1",
+            RefusalCase{"movement_key", "UPDATE", "VANTO.SEQUENCES", "1 = 1",
                         "Erro ao obter a chave do movimento bancário"},
-            RefusalCase{"title_payment", "INSERT ON VANTO_FIN.PAGAMENTO_TITULO", "1",
+            RefusalCase{"title_payment", "INSERT", "VANTO_FIN.PAGAMENTO_TITULO", "1 = 1",
                         "Erro ao lançar o Pagamento Eletrônico referente ao título numero: "
                         "\"NF-101\" e Chave: \"101\"! (VANTO_FIN.PAGAMENTO_TITULO)"},
-            RefusalCase{"title_closed", "UPDATE ON VANTO_FIN.TITULO_PAGAR", "1",
+            RefusalCase{"title_closed", "UPDATE", "VANTO_FIN.TITULO_PAGAR", "1 = 1",
                         "Erro ao lançar o Pagamento Eletrônico referente ao título numero: "
                         "\"NF-101\""},
-            RefusalCase{"item_settled", "UPDATE ON VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO",
+            RefusalCase{"item_settled", "UPDATE", "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO",
                         "NEW.RETORNO = 'O'",
                         "Erro ao marcar como baixado o item 101 "
                         "(VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO)."},
-            RefusalCase{"item_rejected", "UPDATE ON VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO",
+            RefusalCase{"item_rejected", "UPDATE", "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO",
                         "NEW.RETORNO = 'R'",
                         "Erro ao marcar como rejeitado o item 102 "
                         "(VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO)."},
-            RefusalCase{"transfer_settled", "UPDATE ON VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA",
+            RefusalCase{"transfer_settled", "UPDATE", "VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA",
                         "NEW.RETORNO = 'O'",
                         "Erro ao baixar a transferência 9001 "
                         "(VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA)."},
-            RefusalCase{"transfer_rejected", "UPDATE ON VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA",
+            RefusalCase{"transfer_rejected", "UPDATE", "VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA",
                         "NEW.RETORNO = 'R'",
                         "Erro ao marcar como rejeitado o item 9002 "
                         "(VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA)."},
-            RefusalCase{"movement", "INSERT ON VANTO_FIN.MOVIMENTO_BANCARIO", "1",
+            RefusalCase{"movement", "INSERT", "VANTO_FIN.MOVIMENTO_BANCARIO", "1 = 1",
                         "Problema ao gerar o movimento bancário. (VANTO_FIN.MOVIMENTO_BANCARIO)"},
-            RefusalCase{"batch_status", "UPDATE ON VANTO_FIN.PAGAMENTO_ELETRONICO", "1",
+            RefusalCase{"batch_status", "UPDATE", "VANTO_FIN.PAGAMENTO_ELETRONICO", "1 = 1",
                         "Erro ao gravar a situação do pagamento eletrônico 500 "
                         "(VANTO_FIN.PAGAMENTO_ELETRONICO)."}),
         ::testing::Values("ABORT", "ROLLBACK")),
@@ -925,7 +952,12 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(SettlementTest, AMissingSequenceIsNamedAndNothingIsKept) {
-    Exec("DELETE FROM VANTO.SEQUENCES");
+    if (vanto::testing::TestDatabase::OnPostgres()) {
+        // With the view that shows it as a row.
+        Exec("DROP SEQUENCE VANTO_FIN.SQ_MOVIMENTO_BANCARIO CASCADE");
+    } else {
+        Exec("DELETE FROM VANTO.SEQUENCES");
+    }
     AddTitle(101);
     Post(101);
     HeadlessScope ui({QStringLiteral("yes")});
@@ -1217,11 +1249,19 @@ INSTANTIATE_TEST_SUITE_P(
             "two_rows",
             [](SettlementTest& fixture) {
                 // A branch register without a key, holding the batch's branch under two banks.
-                fixture.Exec("DROP TABLE VANTO_FIN.AGENCIA");
-                fixture.Exec("CREATE TABLE VANTO_FIN.AGENCIA (SEQUENCIAL_AGENCIA INTEGER, "
-                             "CODIGO_BANCO INTEGER, CODIGO_AGENCIA VARCHAR(10))");
-                fixture.Exec("INSERT INTO VANTO_FIN.AGENCIA VALUES (1, 237, '1234')");
-                fixture.Exec("INSERT INTO VANTO_FIN.AGENCIA VALUES (1, 341, '1234')");
+                if (vanto::testing::TestDatabase::OnPostgres()) {
+                    // The server's views stand on the table: only its key goes.
+                    fixture.Exec("DELETE FROM VANTO_FIN.AGENCIA");
+                    fixture.Exec("ALTER TABLE VANTO_FIN.AGENCIA DROP CONSTRAINT AGENCIA_PKEY");
+                } else {
+                    fixture.Exec("DROP TABLE VANTO_FIN.AGENCIA");
+                    fixture.Exec("CREATE TABLE VANTO_FIN.AGENCIA (SEQUENCIAL_AGENCIA INTEGER, "
+                                 "CODIGO_BANCO INTEGER, CODIGO_AGENCIA VARCHAR(10))");
+                }
+                fixture.Exec("INSERT INTO VANTO_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, "
+                             "CODIGO_AGENCIA) VALUES (1, 237, '1234')");
+                fixture.Exec("INSERT INTO VANTO_FIN.AGENCIA (SEQUENCIAL_AGENCIA, CODIGO_BANCO, "
+                             "CODIGO_AGENCIA) VALUES (1, 341, '1234')");
             },
             QStringLiteral("[warning] O pagamento eletrônico \"500\" deve pertencer a mesma "
                            "data de pagamento ou conta corrente! ")}),

@@ -92,7 +92,8 @@ TEST(DetailGrid, ATableModelIsADataset) {
         QStringLiteral("CREATE TABLE WORK_CHEQUE (DOCUMENTO VARCHAR(10), NOMINAL VARCHAR(60))"));
     db.Exec(QStringLiteral("INSERT INTO WORK_CHEQUE VALUES ('-', 'FORNECEDOR A')"));
     QSqlTableModel model(nullptr, db.Db());
-    model.setTable(QStringLiteral("WORK_CHEQUE"));
+    // The model quotes the name it is given: lower case is the table's own name on every backend.
+    model.setTable(QStringLiteral("work_cheque"));
     model.setEditStrategy(QSqlTableModel::OnManualSubmit);
     ASSERT_TRUE(model.select());
 
@@ -106,10 +107,8 @@ TEST(DetailGrid, ATableModelIsADataset) {
     model.setData(model.index(1, 1), QStringLiteral("FORNECEDOR B"));
     dataset.Post();
     dataset.Refresh();
-    EXPECT_EQ(db.Scalar(QStringLiteral("SELECT GROUP_CONCAT(NOMINAL, '|') FROM "
-                                       "(SELECT NOMINAL FROM WORK_CHEQUE ORDER BY NOMINAL)"))
-                  .toString(),
-              QStringLiteral("FORNECEDOR A|FORNECEDOR B"));
+    EXPECT_EQ(db.Column(QStringLiteral("SELECT NOMINAL FROM WORK_CHEQUE ORDER BY NOMINAL")),
+              (QStringList{QStringLiteral("FORNECEDOR A"), QStringLiteral("FORNECEDOR B")}));
 
     // A refused write is an error, never a silent loss.
     model.setData(model.index(0, 1), QStringLiteral("FORNECEDOR C"));

@@ -2,7 +2,8 @@
 #include "test_database.h"
 
 #include "common/errors.h"
-#include "data/sqlite_dialect.h"
+#include "data/services.h"
+#include "data/session.h"
 #include "screens/error_dialog.h"
 #include "screens/inconsistency_screen.h"
 #include "screens/report.h"
@@ -131,9 +132,9 @@ TEST(ErrorDialog, WhenTheDatabaseCannotTranslateTheRawTextIsShown) {
 TEST_F(ErrorDialogTest, TheInconsistencyScreenListsAndPrintsThePeriodOfTheServersDate) {
     db.Exec(QStringLiteral("INSERT INTO VANTO_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) "
                            "VALUES (1, 'Vanto Agro Ltda')"));
-    data::SetSessionState(db.Db(), QStringLiteral("EMPRESA"), 1);
-    data::SetSessionState(db.Db(), QStringLiteral("SYSDATE"),
-                          QStringLiteral("2024-12-15 08:30:00"));
+    data::SetEmpresa(1);
+    data::Session::DataBase().SqlDialect().FixServerClock(
+        db.Db(), QDateTime(QDate(2024, 12, 15), QTime(8, 30)));
     AddInconsistency("2024-12-11", "TITULO", QString(300, QLatin1Char('d')));
     AddInconsistency("2024-12-10", "LANCAMENTO", QStringLiteral("Sem conta"));
     AddInconsistency("2024-12-10", "BAIXA", QStringLiteral("Sem histórico"));

@@ -1,26 +1,151 @@
 #include "test_database.h"
 
 #include "common/errors.h"
+#include "data/db_resources.h"
 #include "data/dialect.h"
 #include "data/query.h"
 #include "data/schema.h"
 #include "data/session.h"
 
+#include <QCryptographicHash>
+#include <QFile>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
 
 namespace vanto::testing {
 
+namespace {
+
+QUrl ServerUrl() {
+    return QUrl(qEnvironmentVariable("VANTO_TEST_DB"));
+}
+
+QSqlDatabase OpenServerDatabase(const QString& connectionName, const QString& database) {
+    const QUrl url = ServerUrl();
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connectionName);
+    db.setHostName(url.host());
+    db.setPort(url.port(5432));
+    db.setUserName(url.userName());
+    db.setDatabaseName(database);
+    if (!db.open()) {
+        const QString reason = db.lastError().text();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connectionName);
+        throw Error(QStringLiteral("Cannot connect to %1: %2").arg(database, reason));
+    }
+    return db;
+}
+
+void ServerExec(QSqlDatabase& db, const QString& sql) {
+    QSqlQuery query(db);
+    if (!query.exec(sql)) {
+        throw Error(query.lastError().text() + QLatin1Char('\n') + sql);
+    }
+}
+
+// The connection to the server's own database, from which test databases are created and
+// dropped; one per test process.
+QSqlDatabase& Maintenance() {
+    static QSqlDatabase db = [] {
+        QString database = ServerUrl().path().mid(1);
+        return OpenServerDatabase(QStringLiteral("vanto-test-maintenance"),
+                                  database.isEmpty() ? QStringLiteral("postgres") : database);
+    }();
+    return db;
+}
+
+// A template database with the schema (or only the server programs), made once per schema
+// text: test processes run side by side, so one makes it under a lock while the others wait.
+QString TemplateFor(bool withSchema) {
+    data::EnsureDbResources();
+    QFile schema(QStringLiteral(":/db/postgresql/schema.sql"));
+    QFile session(QStringLiteral(":/db/postgresql/session.sql"));
+    if (!schema.open(QIODevice::ReadOnly) || !session.open(QIODevice::ReadOnly)) {
+        throw Error(QStringLiteral("The PostgreSQL schema is missing from the resources."));
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(schema.readAll());
+    const QString name = QStringLiteral("vanto_template_%1_%2")
+                             .arg(withSchema ? QStringLiteral("schema") : QStringLiteral("empty"),
+                                  QString::fromLatin1(hash.result().toHex().left(16)));
+    QSqlDatabase& server = Maintenance();
+    ServerExec(server, QStringLiteral("SELECT pg_advisory_lock(4242)"));
+    try {
+        QSqlQuery exists(server);
+        exists.prepare(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = ?"));
+        exists.addBindValue(name);
+        if (!exists.exec()) {
+            throw Error(exists.lastError().text());
+        }
+        if (!exists.next()) {
+            const QString building = name + QStringLiteral("_building");
+            ServerExec(server,
+                       QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(building));
+            ServerExec(server,
+                       QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(building));
+            try {
+                QSqlDatabase db = OpenServerDatabase(building, building);
+                if (withSchema) {
+                    data::CreateSchema(db);
+                    // The tests' fixtures are made for one behaviour at a time and leave out the
+                    // rows a foreign key would want, as SQLite (which enforces none) lets them:
+                    // the test databases keep the keys' columns and indexes, not their checks.
+                    ServerExec(db, QStringLiteral(
+                                       "DO $$DECLARE k record; BEGIN FOR k IN "
+                                       "SELECT conrelid::regclass AS t, conname FROM pg_constraint "
+                                       "WHERE contype = 'f' LOOP EXECUTE format("
+                                       "'ALTER TABLE %s DROP CONSTRAINT %I', k.t, k.conname); "
+                                       "END LOOP; END$$"));
+                } else {
+                    data::RunScript(db, QStringLiteral("programs.sql"));
+                }
+                db.close();
+            } catch (...) {
+                QSqlDatabase::removeDatabase(building);
+                throw;
+            }
+            QSqlDatabase::removeDatabase(building);
+            ServerExec(server,
+                       QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(building, name));
+        }
+        ServerExec(server, QStringLiteral("SELECT pg_advisory_unlock(4242)"));
+    } catch (...) {
+        ServerExec(server, QStringLiteral("SELECT pg_advisory_unlock(4242)"));
+        throw;
+    }
+    return name;
+}
+
+} // namespace
+
+bool TestDatabase::OnPostgres() {
+    return !qEnvironmentVariableIsEmpty("VANTO_TEST_DB");
+}
+
+QString TestDatabase::WritingOrder() {
+    return OnPostgres() ? QStringLiteral("ctid") : QStringLiteral("ROWID");
+}
+
 TestDatabase::TestDatabase(bool withSchema, const QString& file, const QString& options)
     : name_(QStringLiteral("test-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-    db_.setDatabaseName(file.isEmpty() ? QStringLiteral(":memory:") : file);
-    db_.setConnectOptions(options);
-    if (!db_.open()) {
-        throw Error(db_.lastError().text());
-    }
-    if (withSchema) {
-        data::CreateSchema(db_);
+    if (OnPostgres()) {
+        serverDatabase_ =
+            QStringLiteral("vanto_test_") + QUuid::createUuid().toString(QUuid::Id128);
+        ServerExec(Maintenance(), QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
+                                      .arg(serverDatabase_, TemplateFor(withSchema)));
+        db_ = OpenServerDatabase(name_, serverDatabase_);
+    } else {
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db_.setDatabaseName(file.isEmpty() ? QStringLiteral(":memory:") : file);
+        db_.setConnectOptions(options);
+        if (!db_.open()) {
+            throw Error(db_.lastError().text());
+        }
+        if (withSchema) {
+            data::CreateSchema(db_);
+        }
     }
     data::Session::DataBase().Attach(db_);
 }
@@ -30,6 +155,30 @@ TestDatabase::~TestDatabase() {
     db_.close();
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(name_);
+    if (!serverDatabase_.isEmpty()) {
+        try {
+            ServerExec(
+                Maintenance(),
+                QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(serverDatabase_));
+        } catch (const Error&) {
+            // The cluster is thrown away after the run; a database left behind harms nothing.
+        }
+    }
+}
+
+QSqlDatabase TestDatabase::OpenSecondConnection(const QString& connectionName) const {
+    if (!serverDatabase_.isEmpty()) {
+        QSqlDatabase db = OpenServerDatabase(connectionName, serverDatabase_);
+        data::Dialect::For(db)->PrepareConnection(db);
+        return db;
+    }
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+    db.setDatabaseName(db_.databaseName());
+    if (!db.open()) {
+        throw Error(db.lastError().text());
+    }
+    data::Dialect::For(db)->PrepareConnection(db);
+    return db;
 }
 
 void TestDatabase::Exec(const QString& sql, const QVariantMap& binds) {
@@ -39,6 +188,54 @@ void TestDatabase::Exec(const QString& sql, const QVariantMap& binds) {
         query.Bind(it.key(), it.value());
     }
     query.Exec();
+}
+
+QStringList TestDatabase::Column(const QString& sql, const QVariantMap& binds) {
+    data::Query query;
+    query.SetSql(sql);
+    for (auto it = binds.begin(); it != binds.end(); ++it) {
+        query.Bind(it.key(), it.value());
+    }
+    QStringList values;
+    query.Open();
+    while (query.Next()) {
+        const QVariant value = query.Value(0);
+        values << (value.isNull() ? QStringLiteral("null") : value.toString());
+    }
+    query.Close();
+    return values;
+}
+
+void TestDatabase::Refuse(const QString& name, const QString& event, const QString& table,
+                          const QString& condition, const QString& message, bool endsTransaction) {
+    // The names come from the tests themselves; the message is a literal of the trigger's body.
+    QString literal = message;
+    literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+    if (OnPostgres()) {
+        if (endsTransaction) {
+            throw Error(QStringLiteral("A statement cannot end a PostgreSQL transaction."));
+        }
+        Exec(QStringLiteral("CREATE FUNCTION PUBLIC.%1_FN() RETURNS trigger LANGUAGE plpgsql AS "
+                            "$$BEGIN RAISE EXCEPTION '%2'; END$$")
+                 .arg(name, literal));
+        Exec(QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 FOR EACH ROW WHEN (%4) "
+                            "EXECUTE FUNCTION PUBLIC.%1_FN()")
+                 .arg(name, event, table, condition));
+        return;
+    }
+    Exec(QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE %2 ON %3 WHEN %4 BEGIN "
+                        "SELECT RAISE(%5, '%6'); END")
+             .arg(name, event, table, condition,
+                  endsTransaction ? QStringLiteral("ROLLBACK") : QStringLiteral("ABORT"), literal));
+}
+
+void TestDatabase::DropRefusal(const QString& name, const QString& table) {
+    if (OnPostgres()) {
+        Exec(QStringLiteral("DROP TRIGGER %1 ON %2").arg(name, table));
+        Exec(QStringLiteral("DROP FUNCTION PUBLIC.%1_FN()").arg(name));
+        return;
+    }
+    Exec(QStringLiteral("DROP TRIGGER %1").arg(name));
 }
 
 QVariant TestDatabase::Scalar(const QString& sql, const QVariantMap& binds) {
