@@ -21,7 +21,8 @@ enum class Kind {
     DateYyyyMmDd,
     DateDdMmYy,
     DateYyMmDd,
-    Amount, // whole cents
+    Amount,   // whole cents
+    Optional, // a number, or blank where it does not apply
 };
 
 struct FieldSpec {

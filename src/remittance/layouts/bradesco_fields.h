@@ -12,7 +12,7 @@ namespace vanto::remittance::bradesco_fields {
 constexpr int kLineLength = 500;
 
 // Every record starts with its type and ends with its number in the file.
-constexpr FieldSpec kRecordType{1, 1, Pad::Zeros, "identificação do registro"};
+constexpr FieldSpec kRecordType{1, 1, Pad::Zeros, "tipo de registro"};
 constexpr FieldSpec kRecordNumber{495, 6, Pad::Zeros, "número sequencial do registro"};
 
 constexpr char kHeaderType = '0';
@@ -25,7 +25,7 @@ constexpr FieldSpec kCompanyKind{10, 1, Pad::Zeros, "tipo de inscrição da empr
 constexpr FieldSpec kCompanyDocument{11, 15, Pad::Zeros, "CNPJ da empresa"};
 constexpr FieldSpec kCompanyName{26, 40, Pad::Spaces, "nome da empresa"};
 constexpr FieldSpec kService{66, 2, Pad::Zeros, "tipo de serviço"};
-constexpr FieldSpec kOrigin{68, 1, Pad::Zeros, "código de origem do arquivo"};
+constexpr FieldSpec kOrigin{68, 1, Pad::Zeros, "código de origem"};
 constexpr FieldSpec kFileNumber{69, 5, Pad::Zeros, "número da remessa"};
 constexpr FieldSpec kReturnNumber{74, 5, Pad::Zeros, "número do retorno"};
 constexpr FieldSpec kDate{79, 8, Pad::Zeros, "data da gravação do arquivo", Kind::DateYyyyMmDd};
@@ -42,15 +42,15 @@ inline constexpr std::array kFields{kRecordType,     kCompanyCode, kCompanyKind,
 } // namespace header
 
 namespace detail {
-constexpr FieldSpec kPayeeKind{2, 1, Pad::Zeros, "tipo de inscrição do fornecedor"};
-constexpr FieldSpec kDocument{3, 15, Pad::Zeros, "CNPJ/CPF do fornecedor"};
-constexpr FieldSpec kName{18, 30, Pad::Spaces, "nome do fornecedor"};
-constexpr FieldSpec kAddress{48, 40, Pad::Spaces, "endereço do fornecedor"};
-constexpr FieldSpec kPostalCode{88, 8, Pad::Zeros, "CEP do fornecedor"};
-constexpr FieldSpec kBank{96, 3, Pad::Zeros, "banco do fornecedor"};
-constexpr FieldSpec kBranch{99, 5, Pad::Zeros, "agência do fornecedor"};
+constexpr FieldSpec kPayeeKind{2, 1, Pad::Zeros, "tipo de inscrição do favorecido"};
+constexpr FieldSpec kDocument{3, 15, Pad::Zeros, "CNPJ/CPF do favorecido"};
+constexpr FieldSpec kName{18, 30, Pad::Spaces, "nome do favorecido"};
+constexpr FieldSpec kAddress{48, 40, Pad::Spaces, "endereço do favorecido"};
+constexpr FieldSpec kPostalCode{88, 8, Pad::Zeros, "CEP do favorecido"};
+constexpr FieldSpec kBank{96, 3, Pad::Zeros, "banco do favorecido"};
+constexpr FieldSpec kBranch{99, 5, Pad::Zeros, "agência do favorecido"};
 constexpr FieldSpec kBranchDigit{104, 1, Pad::Spaces, "dígito da agência"};
-constexpr FieldSpec kAccount{105, 13, Pad::Zeros, "conta corrente do fornecedor"};
+constexpr FieldSpec kAccount{105, 13, Pad::Zeros, "conta corrente do favorecido"};
 constexpr FieldSpec kAccountDigit{118, 2, Pad::Spaces, "dígito da conta corrente"};
 // The item identifier: the type marker and the item's key, or a modality 30 tracking code.
 constexpr FieldSpec kItemKey{120, 16, Pad::Spaces, "número do pagamento"};
@@ -72,7 +72,7 @@ constexpr FieldSpec kDocumentType{250, 2, Pad::Zeros, "tipo de documento"};
 constexpr FieldSpec kDocumentNumber{252, 10, Pad::Zeros, "número da nota fiscal / fatura"};
 constexpr FieldSpec kSeries{262, 2, Pad::Spaces, "série do documento"};
 constexpr FieldSpec kModality{264, 2, Pad::Zeros, "modalidade de pagamento"};
-constexpr FieldSpec kPaymentDate{266, 8, Pad::Zeros, "data para efetivação do pagamento",
+constexpr FieldSpec kPaymentDate{266, 8, Pad::Zeros, "data efetiva do pagamento",
                                  Kind::DateYyyyMmDd};
 constexpr FieldSpec kCurrency{274, 3, Pad::Spaces, "moeda"};
 constexpr FieldSpec kSituation{277, 2, Pad::Zeros, "situação do agendamento"};
@@ -84,11 +84,11 @@ constexpr FieldSpec kReserved296{296, 76, Pad::Spaces, "saldo disponível / rese
 constexpr FieldSpec kReserved372{372, 2, Pad::Spaces, "reserva"};
 constexpr FieldSpec kComplement{374, 40, Pad::Spaces, "informações complementares"};
 constexpr FieldSpec kNoticeCode{414, 2, Pad::Zeros, "código de área da empresa"};
-constexpr FieldSpec kTitleNumber{416, 35, Pad::Spaces, "uso da empresa (número do título)"};
+constexpr FieldSpec kTitleNumber{416, 35, Pad::Spaces, "número do documento"};
 constexpr FieldSpec kReserved451{451, 22, Pad::Spaces, "reserva"};
 constexpr FieldSpec kLaunchCode{473, 5, Pad::Zeros, "código de lançamento"};
 constexpr FieldSpec kReserved478{478, 1, Pad::Spaces, "reserva"};
-constexpr FieldSpec kAccountKind{479, 1, Pad::Zeros, "tipo de conta do fornecedor"};
+constexpr FieldSpec kAccountKind{479, 1, Pad::Zeros, "tipo de conta do favorecido"};
 constexpr FieldSpec kComplementaryAccount{480, 7, Pad::Zeros, "conta complementar"};
 constexpr FieldSpec kReserved487{487, 8, Pad::Spaces, "reserva"};
 

@@ -61,7 +61,7 @@ inline constexpr std::array kFields{
 namespace batch_header {
 constexpr FieldSpec kOperation{9, 1, Pad::Spaces, "tipo de operação"};
 constexpr FieldSpec kServiceType{10, 2, Pad::Zeros, "tipo de serviço"};
-constexpr FieldSpec kForm{12, 2, Pad::Zeros, "forma de lançamento"};
+constexpr FieldSpec kForm{12, 2, Pad::Zeros, "forma de pagamento do lote"};
 constexpr FieldSpec kVersion{14, 3, Pad::Zeros, "versão do leiaute do lote"};
 constexpr FieldSpec kReserved17{17, 1, Pad::Spaces, "uso exclusivo FEBRABAN"};
 constexpr FieldSpec kMessage{103, 40, Pad::Spaces, "mensagem"};
@@ -98,7 +98,7 @@ constexpr FieldSpec kPayeeBank{21, 3, Pad::Zeros, "banco do favorecido"};
 constexpr FieldSpec kPayeeBranch{24, 5, Pad::Zeros, "agência do favorecido"};
 constexpr FieldSpec kPayeeBranchDigit{29, 1, Pad::Spaces, "dígito da agência"};
 constexpr FieldSpec kPayeeAccount{30, 12, Pad::Zeros, "conta corrente do favorecido"};
-constexpr FieldSpec kPayeeAccountDigit{42, 1, Pad::Spaces, "dígito da conta"};
+constexpr FieldSpec kPayeeAccountDigit{42, 1, Pad::Spaces, "dígito da conta corrente"};
 constexpr FieldSpec kPayeeBranchAccountDigit{43, 1, Pad::Spaces, "dígito da agência/conta"};
 constexpr FieldSpec kPayeeName{44, 30, Pad::Spaces, "nome do favorecido"};
 constexpr FieldSpec kItemKey{74, 20, Pad::Spaces, "seu número"};
@@ -107,12 +107,13 @@ constexpr FieldSpec kCurrency{102, 3, Pad::Spaces, "tipo da moeda"};
 constexpr FieldSpec kCurrencyAmount{105, 15, Pad::Zeros, "quantidade da moeda"};
 constexpr FieldSpec kAmount{120, 15, Pad::Zeros, "valor do pagamento", Kind::Amount};
 constexpr FieldSpec kBankNumber{135, 20, Pad::Spaces, "nosso número"};
-constexpr FieldSpec kEffectiveDate{155, 8, Pad::Zeros, "data real do pagamento",
+constexpr FieldSpec kEffectiveDate{155, 8, Pad::Zeros, "data efetiva do pagamento",
                                    Kind::DateDdMmYyyy};
-constexpr FieldSpec kEffectiveAmount{163, 15, Pad::Zeros, "valor real do pagamento", Kind::Amount};
+constexpr FieldSpec kEffectiveAmount{163, 15, Pad::Zeros, "valor efetivo do pagamento",
+                                     Kind::Amount};
 constexpr FieldSpec kInformation{178, 40, Pad::Spaces, "outras informações"};
-constexpr FieldSpec kDocPurpose{218, 2, Pad::Zeros, "finalidade do DOC"};
-constexpr FieldSpec kTedPurpose{220, 5, Pad::Zeros, "finalidade da TED"};
+constexpr FieldSpec kDocPurpose{218, 2, Pad::Zeros, "finalidade do DOC", Kind::Optional};
+constexpr FieldSpec kTedPurpose{220, 5, Pad::Zeros, "finalidade da TED", Kind::Optional};
 constexpr FieldSpec kAccountKind{225, 2, Pad::Spaces, "finalidade complementar"};
 constexpr FieldSpec kReserved227{227, 3, Pad::Spaces, "uso exclusivo FEBRABAN"};
 constexpr FieldSpec kNotice{230, 1, Pad::Zeros, "aviso ao favorecido"};
@@ -161,7 +162,7 @@ constexpr FieldSpec kCity{98, 20, Pad::Spaces, "cidade"};
 constexpr FieldSpec kPostalCode{118, 5, Pad::Zeros, "CEP"};
 constexpr FieldSpec kPostalCodeSuffix{123, 3, Pad::Zeros, "complemento do CEP"};
 constexpr FieldSpec kState{126, 2, Pad::Spaces, "estado"};
-constexpr FieldSpec kDueDate{128, 8, Pad::Zeros, "data do vencimento", Kind::DateDdMmYyyy};
+constexpr FieldSpec kDueDate{128, 8, Pad::Zeros, "data de vencimento", Kind::DateDdMmYyyy};
 constexpr FieldSpec kDocumentAmount{136, 15, Pad::Zeros, "valor do documento", Kind::Amount};
 constexpr FieldSpec kRebate{151, 15, Pad::Zeros, "valor do abatimento", Kind::Amount};
 constexpr FieldSpec kDiscount{166, 15, Pad::Zeros, "valor do desconto", Kind::Amount};
@@ -184,7 +185,7 @@ inline constexpr std::array kFields{
 namespace segment_j {
 constexpr FieldSpec kBarcode{18, 44, Pad::Zeros, "código de barras"};
 constexpr FieldSpec kPayeeName{62, 30, Pad::Spaces, "nome do cedente"};
-constexpr FieldSpec kDueDate{92, 8, Pad::Zeros, "data do vencimento", Kind::DateDdMmYyyy};
+constexpr FieldSpec kDueDate{92, 8, Pad::Zeros, "data de vencimento", Kind::DateDdMmYyyy};
 constexpr FieldSpec kNominalAmount{100, 15, Pad::Zeros, "valor nominal do título", Kind::Amount};
 constexpr FieldSpec kDiscount{115, 15, Pad::Zeros, "valor do desconto e abatimento", Kind::Amount};
 constexpr FieldSpec kAdditions{130, 15, Pad::Zeros, "valor da mora e multa", Kind::Amount};
@@ -231,7 +232,7 @@ constexpr FieldSpec kItemKey{18, 20, Pad::Spaces, "seu número"};
 constexpr FieldSpec kBankNumber{38, 20, Pad::Spaces, "nosso número"};
 constexpr FieldSpec kTaxpayerName{58, 30, Pad::Spaces, "nome do contribuinte"};
 constexpr FieldSpec kPaymentDate{88, 8, Pad::Zeros, "data do pagamento", Kind::DateDdMmYyyy};
-constexpr FieldSpec kAmount{96, 15, Pad::Zeros, "valor total do pagamento", Kind::Amount};
+constexpr FieldSpec kAmount{96, 15, Pad::Zeros, "valor do pagamento", Kind::Amount};
 constexpr FieldSpec kRevenueCode{111, 6, Pad::Spaces, "código da receita do tributo"};
 constexpr FieldSpec kTaxpayerKind{117, 2, Pad::Zeros, "tipo de identificação do contribuinte"};
 constexpr FieldSpec kTaxpayerId{119, 14, Pad::Zeros, "identificação do contribuinte"};
@@ -285,7 +286,7 @@ inline constexpr std::array kSimplesFields{
 namespace segment_o {
 constexpr FieldSpec kBarcode{18, 44, Pad::Spaces, "código de barras"};
 constexpr FieldSpec kPayeeName{62, 30, Pad::Spaces, "nome da concessionária"};
-constexpr FieldSpec kDueDate{92, 8, Pad::Zeros, "data do vencimento", Kind::DateDdMmYyyy};
+constexpr FieldSpec kDueDate{92, 8, Pad::Zeros, "data de vencimento", Kind::DateDdMmYyyy};
 constexpr FieldSpec kPaymentDate{100, 8, Pad::Zeros, "data do pagamento", Kind::DateDdMmYyyy};
 constexpr FieldSpec kAmount{108, 15, Pad::Zeros, "valor do pagamento", Kind::Amount};
 constexpr FieldSpec kItemKey{123, 20, Pad::Spaces, "seu número"};
@@ -337,7 +338,7 @@ inline constexpr std::array kStandardFields{
 namespace batch_trailer {
 constexpr FieldSpec kReserved9{9, 9, Pad::Spaces, "uso exclusivo FEBRABAN"};
 constexpr FieldSpec kRecords{18, 6, Pad::Zeros, "quantidade de registros do lote"};
-constexpr FieldSpec kTotal{24, 18, Pad::Zeros, "somatória dos valores", Kind::Amount};
+constexpr FieldSpec kTotal{24, 18, Pad::Zeros, "somatória dos valores do lote", Kind::Amount};
 constexpr FieldSpec kCurrencyTotal{42, 18, Pad::Zeros, "somatória de quantidade de moedas"};
 constexpr FieldSpec kDebitNotice{60, 6, Pad::Zeros, "número aviso de débito"};
 constexpr FieldSpec kReserved66{66, 165, Pad::Spaces, "uso exclusivo FEBRABAN"};
