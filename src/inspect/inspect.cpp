@@ -411,6 +411,11 @@ void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts) {
         const QChar type = text.size() >= 8 ? text[7] : QChar();
         bool ok = false;
         if (type == QLatin1Char(c240::kBatchHeaderType)) {
+            if (inBatch) {
+                inspection.fileProblems.push_back(
+                    {record.line, nullptr, 0, 0,
+                     QStringLiteral("o lote anterior não tem trailer de lote")});
+            }
             ++batches;
             inBatch = true;
             batchRecords = 1;
@@ -476,6 +481,26 @@ void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts) {
                                Disagrees(records, inspection.records.size()));
             }
         }
+    }
+    // The frame: a file header first, a file trailer last, and no batch left open.
+    const auto typeOf = [](const RecordView& record) {
+        return record.text.size() >= 8 ? record.text[7] : QChar();
+    };
+    if (inspection.records.isEmpty()) {
+        return;
+    }
+    if (typeOf(inspection.records.front()) != QLatin1Char(c240::kFileHeaderType)) {
+        inspection.fileProblems.push_back(
+            {1, nullptr, 0, 0, QStringLiteral("o arquivo não começa pelo header de arquivo")});
+    }
+    const RecordView& last = inspection.records.back();
+    if (typeOf(last) != QLatin1Char(c240::kFileTrailerType)) {
+        inspection.fileProblems.push_back(
+            {last.line, nullptr, 0, 0, QStringLiteral("falta o trailer de arquivo no fim")});
+    }
+    if (inBatch) {
+        inspection.fileProblems.push_back(
+            {last.line, nullptr, 0, 0, QStringLiteral("lote sem trailer de lote")});
     }
 }
 
@@ -625,6 +650,9 @@ Inspection InspectFile(const QString& path, int bank) {
 }
 
 Inspection InspectLines(const QByteArrayList& lines, int bank) {
+    if (lines.isEmpty()) {
+        throw Error(QStringLiteral("O arquivo está vazio."));
+    }
     const LayoutDef& layout = DetectLayout(lines, bank);
     Inspection inspection;
     inspection.layout = QString::fromUtf8(layout.name);

@@ -152,6 +152,15 @@ const std::vector<Breakage>& Breakages() {
          "fora de sequência"},
         {"UnknownSegment", "bradesco_cnab240_taxes.REM",
          [](QByteArrayList& l) { Put(l, 3, 14, "Z"); }, 3, nullptr, "desconhecido"},
+        // A standard file's bank has no rules of its own in the file check: the frame is the
+        // inspector's.
+        {"NoFileTrailer", "cnab240_taxes.REM", [](QByteArrayList& l) { l.removeLast(); }, -1,
+         nullptr, "falta o trailer de arquivo"},
+        {"BatchLeftOpen", "cnab240_credit.REM", [](QByteArrayList& l) { l.removeAt(l.size() - 2); },
+         -1, nullptr, "lote sem trailer de lote"},
+        {"BatchWithoutTrailerBeforeTheNext", "cnab240_credit.REM",
+         [](QByteArrayList& l) { l.removeAt(LineOf(l, '5') - 1); }, -'1', nullptr,
+         "o lote anterior não tem trailer de lote"},
         {"BradescoTrailerTotal", "bradesco_all_modalities.REM",
          [](QByteArrayList& l) { Bump(l, static_cast<int>(l.size()), 24); }, -1,
          "total dos valores de pagamento", "contados"},
@@ -184,10 +193,20 @@ TEST_P(Broken, IsMarkedWhereItBreaks) {
     QByteArrayList lines = GoldenLines(b.file);
     ASSERT_FALSE(lines.isEmpty());
     b.change(lines);
-    // Negative lines name a record type: the first trailer of that type, or the last line.
+    // Negative lines name a record: the first batch trailer, the second batch header, or the
+    // last line.
     int line = b.line;
     if (line == -'5') {
         line = LineOf(lines, '5');
+    } else if (line == -'1') {
+        // The second batch header.
+        line = LineOf(lines, '1');
+        for (qsizetype i = line; i < lines.size(); ++i) {
+            if (lines[i].size() >= 8 && lines[i][7] == '1') {
+                line = static_cast<int>(i + 1);
+                break;
+            }
+        }
     } else if (line == -'9' || line == -1) {
         line = static_cast<int>(lines.size());
     }
@@ -233,6 +252,10 @@ TEST(Detection, LayoutsWithoutDeclaredFieldsGetTheFileCheckOnly) {
     const QList<Problem> problems = InspectLines(broken).Problems();
     ASSERT_EQ(problems.size(), 1) << Described(problems);
     EXPECT_TRUE(problems[0].message.contains(QStringLiteral("Trailler"))) << Described(problems);
+}
+
+TEST(Detection, AnEmptyFileIsRefused) {
+    EXPECT_THROW(InspectLines({}, 756), Error);
 }
 
 TEST(Detection, AnUnknownFileIsRefusedWithAHint) {
