@@ -7,6 +7,7 @@
 #include "remittance/layouts/citibank_fields.h"
 #include "remittance/layouts/cnab240_fields.h"
 #include "remittance/layouts/hsbc_fields.h"
+#include "remittance/layouts/real_fields.h"
 
 #include <QDate>
 #include <QFile>
@@ -33,6 +34,7 @@ namespace b240 = remittance::bradesco_cnab240_fields;
 namespace b500 = remittance::bradesco_fields;
 namespace citi = remittance::citibank_fields;
 namespace hsbc = remittance::hsbc_fields;
+namespace real = remittance::real_fields;
 
 constexpr RecordSpec kC240FileHeader{"header de arquivo", 240, c240::file_header::kFields};
 constexpr RecordSpec kC240BatchHeader{"header de lote", 240, c240::batch_header::kFields};
@@ -76,6 +78,16 @@ constexpr RecordSpec kHsbcJ{"segmento J", 240, hsbc::segment_j::kFields};
 constexpr RecordSpec kHsbcBatchTrailer{"trailer de lote", 240, hsbc::batch_trailer::kFields};
 constexpr RecordSpec kHsbcFileTrailer{"trailer de arquivo", 240, hsbc::file_trailer::kFields};
 
+constexpr RecordSpec kRealFileHeader{"header de arquivo", 240, real::file_header::kFields};
+constexpr RecordSpec kRealBatchHeader{"header de lote", 240, real::batch_header::kFields};
+constexpr RecordSpec kRealA{"segmento A", 240, real::segment_a::kFields};
+constexpr RecordSpec kRealB{"segmento B", 240, real::segment_b::kFields};
+constexpr RecordSpec kRealJ{"segmento J", 240, real::segment_j::kFields};
+constexpr RecordSpec kRealNDarf{"segmento N (DARF)", 240, real::segment_n::kDarfFields};
+constexpr RecordSpec kRealNGare{"segmento N (GARE)", 240, real::segment_n::kGareFields};
+constexpr RecordSpec kRealNVehicle{"segmento N (IPVA, licenciamento, DPVAT)", 240,
+                                   real::segment_n::kVehicleFields};
+
 constexpr RecordSpec kCitiPayment{"PAY", citi::payment::kLength, citi::payment::kFields};
 constexpr RecordSpec kCitiTrailer{"TRL", citi::trailer::kLength, citi::trailer::kFields};
 
@@ -103,13 +115,17 @@ static_assert(CoversItsRecord(kB240APix) && CoversItsRecord(kB240B) && CoversIts
 static_assert(CoversItsRecord(kB500Header) && CoversItsRecord(kB500Detail) &&
               CoversItsRecord(kB500DetailDoc) && CoversItsRecord(kB500DetailSlip) &&
               CoversItsRecord(kB500DetailOtherSlip) && CoversItsRecord(kB500Trailer));
+static_assert(CoversItsRecord(kRealFileHeader) && CoversItsRecord(kRealBatchHeader) &&
+              CoversItsRecord(kRealA) && CoversItsRecord(kRealB) && CoversItsRecord(kRealJ) &&
+              CoversItsRecord(kRealNDarf) && CoversItsRecord(kRealNGare) &&
+              CoversItsRecord(kRealNVehicle));
 static_assert(CoversItsRecord(kCitiPayment) && CoversItsRecord(kCitiTrailer));
 static_assert(CoversItsRecord(kHsbcFileHeader) && CoversItsRecord(kHsbcBatchHeader) &&
               CoversItsRecord(kHsbcA) && CoversItsRecord(kHsbcB) && CoversItsRecord(kHsbcD) &&
               CoversItsRecord(kHsbcJ) && CoversItsRecord(kHsbcBatchTrailer) &&
               CoversItsRecord(kHsbcFileTrailer));
 
-enum class Family { Cnab240, Hsbc, Bradesco500, Citibank, Undeclared };
+enum class Family { Cnab240, Hsbc, Real, Bradesco500, Citibank, Undeclared };
 
 struct LayoutDef {
     const char* name;
@@ -125,7 +141,7 @@ constexpr LayoutDef kBradesco500{"Bradesco 500", 237, "CNAB 500", 500, Family::B
 constexpr LayoutDef kItau{"Itaú", 341, "CNAB 240", 240, Family::Undeclared};
 constexpr LayoutDef kBb{"Banco do Brasil", 1, "CNAB 240", 240, Family::Undeclared};
 constexpr LayoutDef kSantander{"Santander", 33, "CNAB 240", 240, Family::Undeclared};
-constexpr LayoutDef kReal{"Real", 356, "CNAB 240", 240, Family::Undeclared};
+constexpr LayoutDef kReal{"Real", 356, "CNAB 240", 240, Family::Real};
 constexpr LayoutDef kHsbc{"HSBC", 399, "CNAB 240", 240, Family::Hsbc};
 constexpr LayoutDef kUnibanco{"Unibanco", 409, "CNAB 320", 320, Family::Undeclared};
 constexpr LayoutDef kSafra{"Safra", 422, "CNAB 400", 400, Family::Undeclared};
@@ -284,6 +300,58 @@ const RecordSpec* HsbcRecord(const QByteArray& line) {
     }
 }
 
+// The bank keeps the standard's records where it declares none of its own: the GPS and DARF
+// Simples segments N, the bills' O and the FGTS guide's W as the other banks write it. A segment N
+// of a modality without a tax part in the bank's table is read as the standard's, unsplit.
+const RecordSpec* RealRecord(const QByteArray& line, Cnab240State& state) {
+    switch (line.size() >= 8 ? line[7] : '\0') {
+    case c240::kFileHeaderType:
+        return &kRealFileHeader;
+    case c240::kBatchHeaderType:
+        state.form = line.mid(c240::batch_header::kForm.first - 1, c240::batch_header::kForm.width);
+        return &kRealBatchHeader;
+    case c240::kBatchTrailerType:
+        return &kC240BatchTrailer;
+    case c240::kFileTrailerType:
+        return &kC240FileTrailer;
+    case c240::kDetailType:
+        break;
+    default:
+        return nullptr;
+    }
+    switch (line.size() >= 14 ? line[13] : '\0') {
+    case 'A':
+        return &kRealA;
+    case 'B':
+        return &kRealB;
+    case 'J':
+        return &kRealJ;
+    case 'O':
+        return &kC240O;
+    case 'W':
+        return &kB240W;
+    case 'N':
+        if (state.form == "16") {
+            return &kRealNDarf;
+        }
+        if (state.form == "17") {
+            return &kC240NGps;
+        }
+        if (state.form == "18") {
+            return &kC240NSimples;
+        }
+        if (state.form == "22" || state.form == "23" || state.form == "24") {
+            return &kRealNGare;
+        }
+        if (state.form == "25" || state.form == "26" || state.form == "27") {
+            return &kRealNVehicle;
+        }
+        return &kC240N;
+    default:
+        return nullptr;
+    }
+}
+
 const RecordSpec* Bradesco500Record(const QByteArray& line) {
     switch (line.isEmpty() ? '\0' : line[0]) {
     case b500::kHeaderType:
@@ -396,6 +464,10 @@ struct BatchAmounts {
 constexpr BatchAmounts kStandardAmounts{&c240::batch_trailer::kTotal, &c240::segment_a::kAmount,
                                         &c240::segment_j::kAmount, &c240::segment_o::kAmount,
                                         &c240::segment_n::kAmount};
+// The bank's J sums the nominal amount it was asked to pay, not the slip's face value.
+constexpr BatchAmounts kRealAmounts{&real::batch_trailer::kTotal, &real::segment_a::kAmount,
+                                    &real::segment_j::kNominalAmount, &real::segment_o::kAmount,
+                                    &real::segment_n::kAmount};
 constexpr BatchAmounts kHsbcAmounts{&hsbc::batch_trailer::kTotal, &hsbc::segment_a::kAmount,
                                     &hsbc::segment_j::kDocumentAmount, nullptr, nullptr};
 
@@ -683,6 +755,8 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
             spec = CitibankRecord(bytes);
         } else if (layout.family == Family::Hsbc) {
             spec = HsbcRecord(bytes);
+        } else if (layout.family == Family::Real) {
+            spec = RealRecord(bytes, state);
         }
         if (spec != nullptr) {
             record.kind = QString::fromUtf8(spec->name);
@@ -714,6 +788,8 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
             CheckCnab240Counters(inspection, kStandardAmounts);
         } else if (layout.family == Family::Hsbc) {
             CheckCnab240Counters(inspection, kHsbcAmounts);
+        } else if (layout.family == Family::Real) {
+            CheckCnab240Counters(inspection, kRealAmounts);
         } else if (layout.family == Family::Bradesco500) {
             CheckBradesco500Counters(inspection);
         } else if (layout.family == Family::Citibank) {

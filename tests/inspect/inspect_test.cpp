@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"bradesco_cnab240_pix.REM", "Bradesco CNAB 240"},
                       GoldenCase{"bradesco_cnab240_taxes.REM", "Bradesco CNAB 240"},
                       GoldenCase{"hsbc_credit.REM", "HSBC"}, GoldenCase{"hsbc_gps.REM", "HSBC"},
-                      GoldenCase{"hsbc_slips.REM", "HSBC"},
+                      GoldenCase{"hsbc_slips.REM", "HSBC"}, GoldenCase{"real_credit.REM", "Real"},
+                      GoldenCase{"real_bills.REM", "Real"}, GoldenCase{"real_slips.REM", "Real"},
+                      GoldenCase{"real_taxes.REM", "Real"},
                       GoldenCase{"citibank_own_bank.REM", "Citibank"},
                       GoldenCase{"citibank_other_banks.REM", "Citibank"}),
     [](const ::testing::TestParamInfo<GoldenCase>& param) {
@@ -173,6 +175,15 @@ const std::vector<Breakage>& Breakages() {
         {"HsbcBatchTotalOff", "hsbc_slips.REM",
          [](QByteArrayList& l) { Bump(l, LineOf(l, '5'), 41); }, -'5',
          "somatória dos valores do lote", "contados"},
+        // Real's batch trailer sums a slip's nominal amount (100-114), not its face value.
+        {"RealSlipNominalAmountOff", "real_slips.REM",
+         [](QByteArrayList& l) { Bump(l, LineOf(l, '3', 'J'), 114); }, -'5',
+         "somatória dos valores do lote", "contados"},
+        // Line 12 is the GARE's segment N, line 21 the DPVAT's.
+        {"RealLetterInAGareInterest", "real_taxes.REM",
+         [](QByteArrayList& l) { Put(l, 12, 210, "X"); }, 12, "valor dos juros", "não numéricos"},
+        {"RealShortVehicleSegment", "real_taxes.REM", [](QByteArrayList& l) { l[20].chop(10); }, 21,
+         nullptr, "230 caracteres"},
         {"CitibankTrailerCount", "citibank_other_banks.REM",
          [](QByteArrayList& l) { Bump(l, static_cast<int>(l.size()), 63); }, -1,
          "quantidade de pagamentos (repetida)", "contados"},
