@@ -8,6 +8,8 @@
 #include "data/services.h"
 #include "data/session.h"
 #include "host_session.h"
+#include "inspect/inspect.h"
+#include "inspector_window.h"
 #include "main_window.h"
 #include "print_command.h"
 #include "return_command.h"
@@ -18,10 +20,12 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTextStream>
+#include <optional>
 
 namespace vanto::host {
 
@@ -270,6 +274,75 @@ int Cheques(HostSession& session, const QStringList& positional, bool receipts) 
     return result;
 }
 
+// `--bank N`: 0 when not given.
+std::optional<int> BankOption(const QString& text) {
+    if (text.isEmpty()) {
+        return 0;
+    }
+    bool ok = false;
+    const int bank = text.toInt(&ok);
+    if (!ok || bank <= 0) {
+        return std::nullopt;
+    }
+    return bank;
+}
+
+QString NotDeclaredNote(const inspect::Inspection& inspection) {
+    return QStringLiteral("Field-by-field inspection is not yet available for the %1 layout "
+                          "(it is for %2).")
+        .arg(inspection.layout, inspect::InspectableLayouts().join(QStringLiteral(", ")));
+}
+
+int Inspect(const QStringList& positional, const QString& bankText, bool json, bool gui) {
+    if (positional.size() != 2) {
+        return Fail(QStringLiteral("inspect wants FILE [--bank N] [--json | --gui]."));
+    }
+    const std::optional<int> bank = BankOption(bankText);
+    if (!bank) {
+        return Fail(QStringLiteral("--bank wants a bank code, not \"%1\".").arg(bankText));
+    }
+    const inspect::Inspection inspection = inspect::InspectFile(positional[1], *bank);
+    if (!inspect::FieldsDeclared(inspection)) {
+        return Fail(NotDeclaredNote(inspection) +
+                    QStringLiteral(" \"check\" applies the file check's rules to it."));
+    }
+    if (gui) {
+        InspectorWindow window(inspection);
+        window.show();
+        return QApplication::exec();
+    }
+    if (json) {
+        Out() << QString::fromUtf8(
+            QJsonDocument(inspect::InspectionJson(inspection)).toJson(QJsonDocument::Indented));
+    } else {
+        Out() << inspect::InspectionText(inspection);
+    }
+    Out().flush();
+    return 0;
+}
+
+// One line per problem on the output; non-zero when there is any.
+int Check(const QStringList& positional, const QString& bankText) {
+    if (positional.size() != 2) {
+        return Fail(QStringLiteral("check wants FILE [--bank N]."));
+    }
+    const std::optional<int> bank = BankOption(bankText);
+    if (!bank) {
+        return Fail(QStringLiteral("--bank wants a bank code, not \"%1\".").arg(bankText));
+    }
+    const inspect::Inspection inspection = inspect::InspectFile(positional[1], *bank);
+    if (!inspect::FieldsDeclared(inspection)) {
+        Err() << NotDeclaredNote(inspection)
+              << QStringLiteral(" Only the file check's rules were applied.") << Qt::endl;
+    }
+    const QList<inspect::Problem> problems = inspection.Problems();
+    for (const inspect::Problem& problem : problems) {
+        Out() << inspect::ProblemText(problem) << '\n';
+    }
+    Out().flush();
+    return problems.isEmpty() ? 0 : 1;
+}
+
 int Gui(HostSession& session) {
     session.Open();
     session.AttachLibrary();
@@ -312,6 +385,11 @@ int RunCommandLine(const QStringList& arguments) {
         "                        bank's default account unless named); questions, printer\n"
         "                        dialogs and the copy number take the next --answer;\n"
         "                        --receipts first previews the listed cheques' receipts\n"
+        "  inspect FILE [--bank N] [--json | --gui]\n"
+        "                        show a remittance or return field by field with the layout's\n"
+        "                        names and positions, marking what breaks the layout\n"
+        "  check FILE [--bank N] the file check and the layout's rules on a file: one line per\n"
+        "                        problem, non-zero exit when there is any\n"
         "  gui                   open the main window"));
     parser.addHelpOption();
     const QCommandLineOption dbOption(
@@ -362,10 +440,18 @@ int RunCommandLine(const QStringList& arguments) {
     const QCommandLineOption receiptsOption(
         QStringLiteral("receipts"),
         QStringLiteral("cheques: preview the receipts of the listed cheques first."));
+    const QCommandLineOption bankOption(
+        QStringLiteral("bank"),
+        QStringLiteral("inspect, check: the file's bank (otherwise read from its header)."),
+        QStringLiteral("N"));
+    const QCommandLineOption jsonOption(QStringLiteral("json"),
+                                        QStringLiteral("inspect: the fields as JSON."));
+    const QCommandLineOption guiOption(QStringLiteral("gui"),
+                                       QStringLiteral("inspect: open the inspector window."));
     parser.addOptions({dbOption, nowOption, answerOption, languageOption, libraryOption,
                        forceOption, processOption, outputOption, rejectOption, scheduleOption,
                        scheduledOption, companyOption, fromOption, toOption, tickOption,
-                       receiptsOption});
+                       receiptsOption, bankOption, jsonOption, guiOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do."));
     parser.process(arguments);
 
@@ -394,7 +480,7 @@ int RunCommandLine(const QStringList& arguments) {
 
     const QString outputFolder = options.FilesFolder();
     ui::HeadlessUi headless(Out(), parser.values(answerOption), outputFolder);
-    if (command != QLatin1String("gui")) {
+    if (command != QLatin1String("gui") && !parser.isSet(guiOption)) {
         ui::InstallUi(&headless);
     }
 
@@ -422,6 +508,11 @@ int RunCommandLine(const QStringList& arguments) {
             result = Duplicata(session, positional);
         } else if (command == QLatin1String("cheques") && positional.size() >= 2) {
             result = Cheques(session, positional, parser.isSet(receiptsOption));
+        } else if (command == QLatin1String("inspect")) {
+            result = Inspect(positional, parser.value(bankOption), parser.isSet(jsonOption),
+                             parser.isSet(guiOption));
+        } else if (command == QLatin1String("check")) {
+            result = Check(positional, parser.value(bankOption));
         } else if (command == QLatin1String("attach")) {
             result = Attach(session);
         } else if (command == QLatin1String("gui")) {

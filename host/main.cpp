@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     // Only the window needs a screen; every other command runs headless.
     bool gui = false;
     for (int i = 1; i < argc; ++i) {
-        gui = gui || std::strcmp(argv[i], "gui") == 0;
+        gui = gui || std::strcmp(argv[i], "gui") == 0 || std::strcmp(argv[i], "--gui") == 0;
     }
     if (!gui && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

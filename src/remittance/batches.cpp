@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "remittance/fields.h"
+#include "remittance/layouts/cnab240_fields.h"
 #include "remittance/layouts/layout_fields.h"
 
 #include <utility>
@@ -123,12 +124,13 @@ RecordWriter BatchWriter::NextDetail(const QString& recordName, QChar segment) {
 }
 
 RecordWriter BatchWriter::SameItemDetail(const QString& recordName, QChar segment) {
-    RecordWriter record(recordName, 240);
-    record.Number(1, 3, file_.BankCode())
-        .Number(4, 4, batch_.number)
-        .Number(8, 1, QStringLiteral("3"))
-        .Number(9, 5, sequence_)
-        .Text(14, 1, QString(segment));
+    namespace f = cnab240_fields;
+    RecordWriter record(recordName, f::kLineLength);
+    record.Put(f::kBankCode, file_.BankCode())
+        .Put(f::kBatchNumber, batch_.number)
+        .Put(f::kRecordType, QString(QLatin1Char(f::kDetailType)))
+        .Put(f::kSequence, sequence_)
+        .Put(f::kSegment, QString(segment));
     return record;
 }
 

@@ -124,21 +124,15 @@ Expected ExpectedLength(const RemittanceFileKey& key, const QByteArray& line) {
 
 } // namespace
 
-bool CheckRemittanceFile(const QString& path, const RemittanceFileKey& fileKey,
-                         const RunTotals& totals) {
-    const FileLines file(path);
-    const QByteArrayList& lines = file.Lines();
+LayoutFindings CheckFileLayout(const QByteArrayList& lines, const RemittanceFileKey& fileKey) {
     RemittanceFileKey key = fileKey;
     key.layout = key.layout.trimmed();
     const int bank = key.bank;
     const bool cnab500 = bank == 237 && key.layout == QLatin1String("CNAB 500");
     const bool bradesco240 = bank == 237 && key.layout == QLatin1String("CNAB 240");
 
-    bool passed = true;
-    const auto fail = [&passed](const QString& message) {
-        ui::Ui().ShowMessage(ui::MessageKind::Information, message);
-        passed = false;
-    };
+    LayoutFindings findings;
+    const auto fail = [&findings](const QString& message) { findings.messages << message; };
 
     // 1. Line lengths: the first line that is off is reported, the check goes on.
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -157,23 +151,27 @@ bool CheckRemittanceFile(const QString& path, const RemittanceFileKey& fileKey,
     if (bank == 1 || bank == 341 || bank == 356 || bank == 399 || bradesco240) {
         if (Number(first, 1, 3) != bank || Number(first, 8, 1) != 0) {
             fail(fileHeader);
-            return false;
+            findings.headerBroken = true;
+            return findings;
         }
         const QByteArray second = lines.value(1);
         if (Number(second, 1, 3) != bank || Number(second, 8, 1) != 1) {
             fail(QStringLiteral("Problemas com o Header do Lote, tente gerá-lo novamente!"));
-            return false;
+            findings.headerBroken = true;
+            return findings;
         }
     } else if (cnab500) {
         if (At(first, 1) != '0' || Number(first, 495, 6) != 1) {
             fail(fileHeader);
-            return false;
+            findings.headerBroken = true;
+            return findings;
         }
     } else if (bank == 409) {
         if (At(first, 1) != '0' || Number(first, 315, 6) != 1) {
             fail(QStringLiteral(
                 "Problemas com o Header do arquivo(linha 1). Tente gerá-lo novamente!"));
-            return false;
+            findings.headerBroken = true;
+            return findings;
         }
     }
 
@@ -213,6 +211,34 @@ bool CheckRemittanceFile(const QString& path, const RemittanceFileKey& fileKey,
         } else if (Number(last, 4, 15) != lineCount - 1) {
             fail(linesMissing);
         }
+    }
+
+    return findings;
+}
+
+bool CheckRemittanceFile(const QString& path, const RemittanceFileKey& fileKey,
+                         const RunTotals& totals) {
+    const FileLines file(path);
+    const QByteArrayList& lines = file.Lines();
+    const QString layout = fileKey.layout.trimmed();
+    const int bank = fileKey.bank;
+    const bool cnab500 = bank == 237 && layout == QLatin1String("CNAB 500");
+    const bool bradesco240 = bank == 237 && layout == QLatin1String("CNAB 240");
+    const qint64 lineCount = lines.size();
+
+    bool passed = true;
+    const auto fail = [&passed](const QString& message) {
+        ui::Ui().ShowMessage(ui::MessageKind::Information, message);
+        passed = false;
+    };
+
+    // 1 to 3: what the file alone shows.
+    const LayoutFindings findings = CheckFileLayout(lines, fileKey);
+    for (const QString& message : findings.messages) {
+        fail(message);
+    }
+    if (findings.headerBroken) {
+        return false;
     }
 
     // 4. Details against the run's own count.

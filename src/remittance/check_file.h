@@ -5,7 +5,9 @@
 
 #include "remittance/run.h"
 
+#include <QByteArrayList>
 #include <QString>
+#include <QStringList>
 
 namespace vanto::remittance {
 
@@ -19,5 +21,15 @@ struct RemittanceFileKey {
 // vanto::Error when the file cannot be read.
 bool CheckRemittanceFile(const QString& path, const RemittanceFileKey& key,
                          const RunTotals& totals);
+
+// The checks that need nothing but the file (line lengths, header, trailer and its record count)
+// by the bank and layout, with the operator's messages in the order they are met. Without a sound
+// header the rest is not read: `headerBroken` says so. `lines` are the file's records without
+// their line ends, one byte a character.
+struct LayoutFindings {
+    QStringList messages;
+    bool headerBroken = false;
+};
+LayoutFindings CheckFileLayout(const QByteArrayList& lines, const RemittanceFileKey& key);
 
 } // namespace vanto::remittance

@@ -49,6 +49,21 @@ RecordWriter& RecordWriter::Put(const FieldSpec& field, const QString& value) {
                                    : Text(field.first, field.width, value);
 }
 
+RecordWriter& RecordWriter::Put(const FieldSpec& field, qint64 value) {
+    if (field.pad == Pad::Spaces) {
+        return Text(field.first, field.width, QString::number(value));
+    }
+    return Number(field.first, field.width, value);
+}
+
+RecordWriter& RecordWriter::Fill(const FieldSpec& field, QChar c) {
+    return Fill(field.first, field.width, c);
+}
+
+RecordWriter& RecordWriter::Omit(const FieldSpec& field) {
+    return Omit(field.first, field.width);
+}
+
 RecordWriter& RecordWriter::Fill(int first, int width, QChar c) {
     Expect(first, width);
     text_ += QString(width, c);

@@ -8,16 +8,38 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <span>
 
 namespace vanto::remittance {
 
 enum class Pad { Zeros, Spaces };
+
+// What a field holds beyond its padding, for the reading of a file by eye or by the file check.
+enum class Kind {
+    Plain,
+    DateDdMmYyyy,
+    DateYyyyMmDd,
+    DateDdMmYy,
+    DateYyMmDd,
+    Amount,   // whole cents
+    Optional, // a number, or blank where it does not apply
+};
 
 struct FieldSpec {
     int first; // 1-based
     int width;
     Pad pad;
     const char* name;
+    Kind kind = Kind::Plain;
+
+    constexpr int Last() const { return first + width - 1; }
+};
+
+// The fields of one record kind of a layout, in the order they follow each other.
+struct RecordSpec {
+    const char* name;
+    int length;
+    std::span<const FieldSpec> fields;
 };
 
 class RecordWriter {
@@ -30,8 +52,13 @@ public:
     RecordWriter& Number(int first, int width, qint64 value);
     // Alphanumeric field: space-filled on the right.
     RecordWriter& Text(int first, int width, const QString& value);
-    // A field of the layout's declaration table.
+    // A field of the layout's declaration table, padded as the table says.
     RecordWriter& Put(const FieldSpec& field, const QString& value);
+    RecordWriter& Put(const FieldSpec& field, qint64 value);
+    // A declared field holding `width` copies of a constant character.
+    RecordWriter& Fill(const FieldSpec& field, QChar c);
+    // A declared field the record leaves out (see the other Omit).
+    RecordWriter& Omit(const FieldSpec& field);
     // `width` copies of a constant character ("spaces", "zeros").
     RecordWriter& Fill(int first, int width, QChar c);
     // A field the layout leaves out of this record: nothing is written, so the record comes out

@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "remittance/fields.h"
+#include "remittance/layouts/bradesco_fields.h"
 #include "remittance/layouts/layout_fields.h"
 #include "remittance/record.h"
 #include "text/money.h"
@@ -10,6 +11,7 @@
 namespace vanto::remittance {
 
 using namespace layout;
+namespace f = bradesco_fields;
 
 using text::DigitsZeroPad15;
 using text::DigitsZeroPad8;
@@ -183,22 +185,24 @@ FavouredParty FavouredPartyOf(const vantofin::Dataset& item) {
 QString Header(RemittanceRun& run) {
     const vantofin::Dataset& parameters = run.Parameters();
     const QDateTime& now = run.Now();
-    RecordWriter record(QStringLiteral("Bradesco header"), 500);
-    record.Number(1, 1, QStringLiteral("0"))
-        .Number(2, 8, Text(parameters, "IDENTIFICACAO_EMPRESA"))
-        .Number(10, 1, QStringLiteral("2"))
-        .Number(11, 15, DigitsZeroPad15(Text(parameters, "CNPJ_EMPRESA")))
-        .Text(26, 40, UpperWithoutAccents(Text(parameters, "RAZAO_SOCIAL_EMPRESA").left(40)))
-        .Number(66, 2, QStringLiteral("20"))
-        .Number(68, 1, QStringLiteral("1"))
-        .Number(69, 5, Text(run.Payment(), "NUMERO_PAGAMENTO"))
-        .Number(74, 5, QStringLiteral("00000"))
-        .Number(79, 8, now.toString(QStringLiteral("yyyyMMdd")))
-        .Number(87, 6, now.toString(QStringLiteral("HHmmss")))
-        .Fill(93, 13, u' ')
-        .Number(106, 1, QStringLiteral("0"))
-        .Fill(107, 388, u' ')
-        .Number(495, 6, QStringLiteral("000001"));
+    namespace h = f::header;
+    RecordWriter record(QStringLiteral("Bradesco header"), f::kLineLength);
+    record.Put(f::kRecordType, QString(QLatin1Char(f::kHeaderType)))
+        .Put(h::kCompanyCode, Text(parameters, "IDENTIFICACAO_EMPRESA"))
+        .Put(h::kCompanyKind, QStringLiteral("2"))
+        .Put(h::kCompanyDocument, DigitsZeroPad15(Text(parameters, "CNPJ_EMPRESA")))
+        .Put(h::kCompanyName,
+             UpperWithoutAccents(Text(parameters, "RAZAO_SOCIAL_EMPRESA").left(40)))
+        .Put(h::kService, QStringLiteral("20"))
+        .Put(h::kOrigin, QStringLiteral("1"))
+        .Put(h::kFileNumber, Text(run.Payment(), "NUMERO_PAGAMENTO"))
+        .Put(h::kReturnNumber, QStringLiteral("00000"))
+        .Put(h::kDate, now.toString(QStringLiteral("yyyyMMdd")))
+        .Put(h::kTime, now.toString(QStringLiteral("HHmmss")))
+        .Fill(h::kDensity, u' ')
+        .Put(h::kProcessingType, QStringLiteral("0"))
+        .Fill(h::kReserved107, u' ')
+        .Put(f::kRecordNumber, QStringLiteral("000001"));
     return record.Record();
 }
 
@@ -212,132 +216,137 @@ QString Detail(RemittanceRun& run, qint64 recordNumber) {
         run.Now().date());
     const FavouredParty favoured = FavouredPartyOf(item);
 
-    RecordWriter record(QStringLiteral("Bradesco detail"), 500);
-    record.Number(1, 1, QStringLiteral("1"))
-        .Number(2, 1, favoured.personType)
-        .Number(3, 15, favoured.document)
-        .Text(18, 30, UpperWithoutAccents(favoured.name.left(30)))
-        .Text(48, 40, favoured.address)
-        .Number(88, 8, favoured.postalCode);
+    namespace d = f::detail;
+    RecordWriter record(QStringLiteral("Bradesco detail"), f::kLineLength);
+    record.Put(f::kRecordType, QString(QLatin1Char(f::kDetailType)))
+        .Put(d::kPayeeKind, favoured.personType)
+        .Put(d::kDocument, favoured.document)
+        .Put(d::kName, UpperWithoutAccents(favoured.name.left(30)))
+        .Put(d::kAddress, favoured.address)
+        .Put(d::kPostalCode, favoured.postalCode);
 
     if (IsAnyOf(modality, {u"01", u"02", u"05"})) {
-        record.Number(96, 3, QStringLiteral("237"));
+        record.Put(d::kBank, QStringLiteral("237"));
     } else if (IsAnyOf(modality, {u"03", u"07", u"08", u"30", u"31"})) {
-        record.Number(96, 3, Text(item, "CODIGO_BANCO_FORNECEDOR"));
+        record.Put(d::kBank, Text(item, "CODIGO_BANCO_FORNECEDOR"));
     } else {
-        record.Omit(96, 3);
+        record.Omit(d::kBank);
     }
 
     if (IsAnyOf(modality, {u"01", u"03", u"05", u"07", u"08"}) || bradescoSlip) {
-        record.Number(99, 5, Text(item, "CODIGO_AGENCIA_FORNECEDOR"))
-            .Text(104, 1, Text(item, "DIGITO_AGENCIA_FORNECEDOR"))
-            .Number(105, 13, Text(item, "CONTA_CORRENTE"))
-            .Text(118, 2, Text(item, "DIGITO_CONTA_CORRENTE").trimmed().left(2));
+        record.Put(d::kBranch, Text(item, "CODIGO_AGENCIA_FORNECEDOR"))
+            .Put(d::kBranchDigit, Text(item, "DIGITO_AGENCIA_FORNECEDOR"))
+            .Put(d::kAccount, Text(item, "CONTA_CORRENTE"))
+            .Put(d::kAccountDigit, Text(item, "DIGITO_CONTA_CORRENTE").trimmed().left(2));
     } else if (modality == u"02") {
-        record.Number(99, 5, Text(item, "CODIGO_AGENCIA_FORNECEDOR"))
-            .Number(104, 1, Text(item, "DIGITO_AGENCIA_FORNECEDOR"))
-            .Fill(105, 13, u'0')
-            .Fill(118, 2, u' ');
+        // A DOC to a branch writes its digit zero-filled.
+        record.Put(d::kBranch, Text(item, "CODIGO_AGENCIA_FORNECEDOR"))
+            .Put(d::kBranchDigit, text::ZeroPadLeft(Text(item, "DIGITO_AGENCIA_FORNECEDOR"), 1))
+            .Fill(d::kAccount, u'0')
+            .Fill(d::kAccountDigit, u' ');
     } else {
-        record.Fill(99, 5, u'0').Fill(104, 1, u' ').Fill(105, 13, u'0').Fill(118, 2, u' ');
+        record.Fill(d::kBranch, u'0')
+            .Fill(d::kBranchDigit, u' ')
+            .Fill(d::kAccount, u'0')
+            .Fill(d::kAccountDigit, u' ');
     }
 
     // The key the bank echoes in its return.
-    record.Text(120, 16,
-                modality == u"30"
-                    ? Text(item, "CODIGO_RASTREAMENTO").trimmed()
-                    : (Text(item, "TIPO") + Text(item, "SEQUENCIAL_ITEM_PAGAMENTO")).trimmed());
+    record.Put(d::kItemKey,
+               modality == u"30"
+                   ? Text(item, "CODIGO_RASTREAMENTO").trimmed()
+                   : (Text(item, "TIPO") + Text(item, "SEQUENCIAL_ITEM_PAGAMENTO")).trimmed());
 
     if (bradescoSlip) {
-        record.Number(136, 3, Text(item, "CARTEIRA")).Number(139, 12, Text(item, "NOSSO_NUMERO"));
+        record.Put(d::kPortfolio, Text(item, "CARTEIRA"))
+            .Put(d::kBankNumber, Text(item, "NOSSO_NUMERO"));
     } else {
-        record.Fill(136, 3, u'0').Fill(139, 12, u'0');
+        record.Fill(d::kPortfolio, u'0').Fill(d::kBankNumber, u'0');
     }
 
     const QString discountDate = Text(item, "DATA_DESCONTO");
-    record.Fill(151, 15, u' ')
-        .Number(166, 8, Text(item, "DATA_VENCIMENTO"))
-        .Number(174, 8, Text(item, "DATA_EMISSAO"))
-        .Number(182, 8,
-                !discountDate.isEmpty() || charges.deductions <= 0 ? discountDate
-                                                                   : Text(item, "DATA_VENCIMENTO"))
-        .Number(190, 1, QStringLiteral("0"));
+    record.Fill(d::kReserved151, u' ')
+        .Put(d::kDueDate, Text(item, "DATA_VENCIMENTO"))
+        .Put(d::kIssueDate, Text(item, "DATA_EMISSAO"))
+        .Put(d::kDiscountDate, !discountDate.isEmpty() || charges.deductions <= 0
+                                   ? discountDate
+                                   : Text(item, "DATA_VENCIMENTO"))
+        .Put(d::kZero190, QStringLiteral("0"));
     if (modality == u"31") {
-        record.Number(191, 4, Text(item, "FATOR_VENCIMENTO"));
+        record.Put(d::kDueFactor, Text(item, "FATOR_VENCIMENTO"));
     } else {
-        record.Fill(191, 4, u'0');
+        record.Fill(d::kDueFactor, u'0');
     }
-    record.Number(195, 10, charges.documentAmount)
-        .Number(205, 15, FieldCents(item, QStringLiteral("VALOR_BRUTO")))
-        .Number(220, 15, charges.discountField)
-        .Number(235, 15, charges.additionField);
+    record.Put(d::kDocumentAmount, charges.documentAmount)
+        .Put(d::kPaymentAmount, FieldCents(item, QStringLiteral("VALOR_BRUTO")))
+        .Put(d::kDiscount, charges.discountField)
+        .Put(d::kAdditions, charges.additionField);
 
     if (transfer) {
-        record.Number(250, 2, QStringLiteral("01"));
+        record.Put(d::kDocumentType, QStringLiteral("01"));
     } else if (modality == u"01") {
-        record.Number(250, 2, Text(item, "TIPO_DOCUMENTO"));
+        record.Put(d::kDocumentType, Text(item, "TIPO_DOCUMENTO"));
     } else {
-        record.Number(250, 2, QStringLiteral("04"));
+        record.Put(d::kDocumentType, QStringLiteral("04"));
     }
     if (HasNumericTitleReference(item)) {
-        record.Number(252, 10, StripAccents(TitleReference(item)));
+        record.Put(d::kDocumentNumber, StripAccents(TitleReference(item)));
     } else {
-        record.Fill(252, 10, u'0');
+        record.Fill(d::kDocumentNumber, u'0');
     }
 
-    record.Fill(262, 2, u' ')
-        .Number(264, 2, modality)
-        .Number(266, 8, Text(run.Payment(), "DATA_PAGAMENTO_ARQUIVO"))
-        .Fill(274, 3, u' ')
-        .Number(277, 2, QStringLiteral("01"))
-        .Fill(279, 10, u' ')
-        .Number(289, 1, modality == u"30" ? QStringLiteral("5") : QStringLiteral("0"))
-        .Number(290, 2, QStringLiteral("00"))
-        .Text(292, 4, Text(item, "HORA_CONSULTA_SALDO"))
-        .Fill(296, 76, u' ')
-        .Fill(372, 2, u' ');
+    record.Fill(d::kSeries, u' ')
+        .Put(d::kModality, modality)
+        .Put(d::kPaymentDate, Text(run.Payment(), "DATA_PAGAMENTO_ARQUIVO"))
+        .Fill(d::kCurrency, u' ')
+        .Put(d::kSituation, QStringLiteral("01"))
+        .Fill(d::kOccurrenceCodes, u' ')
+        .Put(d::kMovementType, modality == u"30" ? QStringLiteral("5") : QStringLiteral("0"))
+        .Put(d::kMovementCode, QStringLiteral("00"))
+        .Put(d::kBalanceTime, Text(item, "HORA_CONSULTA_SALDO"))
+        .Fill(d::kReserved296, u' ')
+        .Fill(d::kReserved372, u' ');
 
     // Complementary information.
     if (IsAnyOf(modality, {u"01", u"05"})) {
-        record.Fill(374, 40, u' ');
+        record.Fill(d::kComplement, u' ');
     } else if (modality == u"02") {
-        record.Text(374, 40, UpperWithoutAccents(Text(item, "INSTRUCAO").left(40)));
+        record.Put(d::kComplement, UpperWithoutAccents(Text(item, "INSTRUCAO").left(40)));
     } else if (IsAnyOf(modality, {u"03", u"07", u"08"})) {
-        record.Text(374, 1, UpperWithoutAccents(Text(item, "CAMPO_LIVRE").left(1)))
-            .Fill(375, 6, u'0')
-            .Number(381, 2, Text(item, "FINALIDADE_DOC"))
-            .Number(383, 2, Text(item, "TIPO_CONTA_TITULO_PAGAR"))
-            .Fill(385, 29, u' ');
+        record.Put(d::kDocFreeField, UpperWithoutAccents(Text(item, "CAMPO_LIVRE").left(1)))
+            .Fill(d::kDocNumber, u'0')
+            .Put(d::kDocPurpose, Text(item, "FINALIDADE_DOC"))
+            .Put(d::kDocAccountKind, Text(item, "TIPO_CONTA_TITULO_PAGAR"))
+            .Fill(d::kDocReserved, u' ');
     } else if (modality == u"31") {
-        record.Text(374, 25, UpperWithoutAccents(Text(item, "CAMPO_LIVRE").left(25)))
-            .Text(399, 1, Text(item, "DIGITO_CODIGO_BARRA").left(1))
-            .Text(400, 1, Text(item, "CODIGO_INDICE").left(1))
-            .Fill(401, 13, u' ');
+        record.Put(d::kSlipFreeField, UpperWithoutAccents(Text(item, "CAMPO_LIVRE").left(25)))
+            .Put(d::kSlipDigit, Text(item, "DIGITO_CODIGO_BARRA").left(1))
+            .Put(d::kSlipCurrency, Text(item, "CODIGO_INDICE").left(1))
+            .Fill(d::kSlipReserved, u' ');
     } else if (modality == u"30" && !FavouredBankIsBradesco(item)) {
-        record.Text(374, 25, UpperWithoutAccents(Text(item, "CAMPO_LIVRE").left(25)))
-            .Text(399, 1, Text(item, "DIGITO_CODIGO_BARRA").left(1))
-            .Text(400, 1, Text(item, "MOEDA").left(1))
-            .Text(401, 2, Text(item, "RECONHECIMENTO_DIVIDA"))
-            .Text(403, 4, Text(item, "CODIGO_MOTIVO_ALEGACAO"))
-            .Fill(407, 7, u' ');
+        record.Put(d::kSlipFreeField, UpperWithoutAccents(Text(item, "CAMPO_LIVRE").left(25)))
+            .Put(d::kSlipDigit, Text(item, "DIGITO_CODIGO_BARRA").left(1))
+            .Put(d::kSlipCurrency, Text(item, "MOEDA").left(1))
+            .Put(d::kDebtRecognition, Text(item, "RECONHECIMENTO_DIVIDA"))
+            .Put(d::kAllegation, Text(item, "CODIGO_MOTIVO_ALEGACAO"))
+            .Fill(d::kAllegationReserved, u' ');
     } else if (modality == u"30") {
-        record.Fill(374, 40, u' ');
+        record.Fill(d::kComplement, u' ');
     } else {
-        record.Omit(374, 40);
+        record.Omit(d::kComplement);
     }
 
-    record.Number(414, 2, QStringLiteral("00"))
-        .Text(416, 35, StripAccents(Text(item, "NUMERO_TITULO")).trimmed())
-        .Fill(451, 22, u' ')
-        .Number(473, 5,
-                Text(item, "ORIGEM").trimmed() == u"L" ? QStringLiteral("00298")
-                                                       : QStringLiteral("00000"))
-        .Fill(478, 1, u' ')
-        .Number(479, 1,
-                IsAnyOf(modality, {u"01", u"05"}) ? Text(item, "TIPO_CONTA") : QStringLiteral("0"))
-        .Number(480, 7, Text(run.Parameters(), "CONTA_COMPLEMENTAR"))
-        .Fill(487, 8, u' ')
-        .Number(495, 6, recordNumber);
+    record.Put(d::kNoticeCode, QStringLiteral("00"))
+        .Put(d::kTitleNumber, StripAccents(Text(item, "NUMERO_TITULO")).trimmed())
+        .Fill(d::kReserved451, u' ')
+        .Put(d::kLaunchCode, Text(item, "ORIGEM").trimmed() == u"L" ? QStringLiteral("00298")
+                                                                    : QStringLiteral("00000"))
+        .Fill(d::kReserved478, u' ')
+        .Put(d::kAccountKind,
+             IsAnyOf(modality, {u"01", u"05"}) ? Text(item, "TIPO_CONTA") : QStringLiteral("0"))
+        .Put(d::kComplementaryAccount, Text(run.Parameters(), "CONTA_COMPLEMENTAR"))
+        .Fill(d::kReserved487, u' ')
+        .Put(f::kRecordNumber, recordNumber);
 
     // A modality the layout does not know has neither a favoured bank nor complementary
     // information: the record goes out 43 characters short and the file check rejects the file.
@@ -346,12 +355,13 @@ QString Detail(RemittanceRun& run, qint64 recordNumber) {
 
 QString Trailer(RemittanceRun& run) {
     const RunTotals& totals = run.Totals();
-    RecordWriter record(QStringLiteral("Bradesco trailer"), 500);
-    record.Number(1, 1, QStringLiteral("9"))
-        .Number(2, 6, totals.detailCount + 2)
-        .Number(8, 17, totals.amountWrittenCents)
-        .Fill(25, 470, u' ')
-        .Number(495, 6, totals.detailCount + 2);
+    namespace t = f::trailer;
+    RecordWriter record(QStringLiteral("Bradesco trailer"), f::kLineLength);
+    record.Put(f::kRecordType, QString(QLatin1Char(f::kTrailerType)))
+        .Put(t::kRecords, totals.detailCount + 2)
+        .Put(t::kTotal, totals.amountWrittenCents)
+        .Fill(t::kReserved25, u' ')
+        .Put(f::kRecordNumber, totals.detailCount + 2);
     return record.Record();
 }
 

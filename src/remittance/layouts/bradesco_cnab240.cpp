@@ -1,6 +1,7 @@
 #include "remittance/layouts/bradesco_cnab240.h"
 
 #include "remittance/fields.h"
+#include "remittance/layouts/bradesco_cnab240_fields.h"
 #include "remittance/layouts/layout_fields.h"
 #include "text/text.h"
 
@@ -170,37 +171,41 @@ void BradescoCnab240Layout::WriteSegmentA(BatchWriter& batch, RemittanceRun& run
             clearing = QStringLiteral("018");
         }
     }
+    namespace f = bradesco_cnab240_fields;
+    namespace a = f::segment_a;
     RecordWriter record = batch.NextDetail(QStringLiteral("Bradesco CNAB 240 segment A"), u'A');
-    record.Number(15, 1, QStringLiteral("0"))
-        .Number(16, 2, QStringLiteral("00"))
-        .Number(18, 3, clearing);
+    record.Put(f::kMovementType, QStringLiteral("0"))
+        .Put(f::kMovementCode, QStringLiteral("00"))
+        .Put(a::kClearing, clearing);
     if (pix) {
-        record.Fill(21, 23, u' ');
+        record.Fill(a::kPixReserved, u' ');
     } else {
         PutPayeeAccount(record, item);
     }
     PutPayment(record, run);
     if (pix) {
-        record.Text(178, 40, Text(item, "INFORMACAO_PIX"));
+        record.Put(a::kPixInformation, Text(item, "INFORMACAO_PIX"));
     } else {
-        record.Fill(178, 40, u' ');
+        record.Fill(a::kInformation, u' ');
     }
     if (modality == u"03") {
-        record.Number(218, 2, Text(item, "FINALIDADE_DOC"));
+        record.Put(a::kDocPurpose, Text(item, "FINALIDADE_DOC"));
     } else {
-        record.Fill(218, 2, u' ');
+        record.Fill(a::kDocPurpose, u' ');
     }
     if (IsAnyOf(modality, {u"41", u"43", u"44"})) {
-        record.Number(220, 5, Text(item, "FINALIDADE_DOC"));
+        record.Put(a::kTedPurpose, Text(item, "FINALIDADE_DOC"));
     } else {
-        record.Fill(220, 5, u' ');
+        record.Fill(a::kTedPurpose, u' ');
     }
     if (IsAnyOf(modality, {u"03", u"41", u"43", u"44"})) {
         PutAccountKind(record, item);
     } else {
-        record.Fill(225, 2, u' ');
+        record.Fill(a::kAccountKind, u' ');
     }
-    record.Fill(227, 3, u' ').Number(230, 1, QStringLiteral("0")).Fill(231, 10, u' ');
+    record.Fill(a::kReserved227, u' ')
+        .Put(a::kNotice, QStringLiteral("0"))
+        .Fill(f::kOccurrenceCodes, u' ');
     batch.WriteDetail(record);
 }
 
@@ -208,25 +213,27 @@ void BradescoCnab240Layout::WriteSegmentB(BatchWriter& batch, RemittanceRun& run
                                           const Charges& charges) const {
     const vantofin::Dataset& item = run.Items();
     const QString modality = batch.Values().modality.trimmed();
+    namespace b = bradesco_cnab240_fields::segment_b;
     RecordWriter record = batch.NextDetail(QStringLiteral("Bradesco CNAB 240 segment B"), u'B');
     if (!IsPix(modality)) {
-        record.Fill(15, 3, u' ');
+        record.Fill(b::kReserved15, u' ');
         PutPayeeDocument(record, item);
         PutPayeeAddress(record, item);
         PutTitleValues(record, item, charges);
     } else {
-        record.Text(15, 3, Text(item, "TIPO_CHAVE"));
+        record.Put(b::kPixKeyType, Text(item, "TIPO_CHAVE"));
         PutPayeeDocument(record, item);
         if (modality == u"47") {
-            record.Text(33, 30, Text(item, "PIX_QRCODE"));
+            record.Put(b::kPixAddress, Text(item, "PIX_QRCODE"));
         } else {
-            record.Text(
-                33, 30,
+            record.Put(
+                b::kPixAddress,
                 SpacePadRight(UpperWithoutAccents(Text(item, "ENDERECO_FORNECEDOR").left(30)), 30));
         }
-        record.Text(63, 65, Text(item, "INFORMACAO_PIX")).Text(128, 99, Text(item, "CHAVE_PIX"));
+        record.Put(b::kPixInformation, Text(item, "INFORMACAO_PIX"))
+            .Put(b::kPixKey, Text(item, "CHAVE_PIX"));
     }
-    record.Fill(227, 14, u' ');
+    record.Fill(b::kReserved227, u' ');
     batch.WriteDetail(record);
 }
 
@@ -237,15 +244,17 @@ void BradescoCnab240Layout::WriteSegmentJ52(BatchWriter& batch, RemittanceRun& r
         return;
     }
     const vantofin::Dataset& item = run.Items();
+    namespace j52 = bradesco_cnab240_fields::segment_j52;
     RecordWriter record = batch.NextDetail(QStringLiteral("Bradesco CNAB 240 segment J-52"), u'J');
-    record.Fill(15, 1, u' ')
-        .Number(16, 2, QStringLiteral("01"))
-        .Number(18, 2, QStringLiteral("52"));
+    record.Fill(j52::kReserved15, u' ')
+        .Put(bradesco_cnab240_fields::kMovementCode, QStringLiteral("01"))
+        .Put(j52::kOptionalRecord, QStringLiteral("52"));
     PutPayerAndPayee(record, item);
     if (modality == u"47") {
-        record.Text(132, 79, Text(item, "PIX_QRCODE")).Text(211, 30, Text(item, "CHAVE_PIX"));
+        record.Put(j52::kPixQrCode, Text(item, "PIX_QRCODE"))
+            .Put(j52::kPixKey, Text(item, "CHAVE_PIX"));
     } else {
-        record.Fill(132, 109, u' ');
+        record.Fill(j52::kPixReserved, u' ');
     }
     batch.WriteDetail(record);
 }
@@ -261,30 +270,31 @@ void BradescoCnab240Layout::PutTaxFields(RecordWriter& record, RemittanceRun& ru
         Cnab240Layout::PutTaxFields(record, run, modality);
         return;
     }
-    record.Text(111, 6, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
-        .Number(117, 2, Text(item, "TIPO_CONTRIBUINTE").left(2))
-        .Number(119, 14, DigitsOf(item, "ID_CONTRIBUINTE", 14));
+    namespace n = bradesco_cnab240_fields::segment_n;
+    record.Put(n::kRevenueCode, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
+        .Put(n::kTaxpayerKind, Text(item, "TIPO_CONTRIBUINTE").left(2))
+        .Put(n::kTaxpayerId, DigitsOf(item, "ID_CONTRIBUINTE", 14));
     if (modality == u"21") {
-        record.Number(133, 8, DigitsOf(item, "INSCRICAO_ESTADUAL_TRIBUTO", 8))
-            .Number(141, 16, DigitsOf(item, "NUMERO_TITULO", 16))
-            .Number(157, 15, Cents(item, "VALOR_BRUTO"))
-            .Fill(172, 15, u'0')
-            .Number(187, 15, Cents(item, "VALOR_MORA"))
-            .Number(202, 15, Cents(item, "MULTA"))
-            .Number(217, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-            .Number(225, 6, Text(item, "EXERCICIO").left(6));
+        record.Put(n::kGareStateRegistration, DigitsOf(item, "INSCRICAO_ESTADUAL_TRIBUTO", 8))
+            .Put(n::kGareReference, DigitsOf(item, "NUMERO_TITULO", 16))
+            .Put(n::kGarePrincipal, Cents(item, "VALOR_BRUTO"))
+            .Fill(n::kGareUpdate, u'0')
+            .Put(n::kGareInterest, Cents(item, "VALOR_MORA"))
+            .Put(n::kGareFine, Cents(item, "MULTA"))
+            .Put(n::kGareDueDate, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+            .Put(n::kGarePeriod, Text(item, "EXERCICIO").left(6));
         return;
     }
-    record.Number(133, 2, modality.left(2))
-        .Number(135, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-        .Number(143, 12, DigitsOf(item, "INSCRICAO_ESTADUAL_TRIBUTO", 12))
-        .Number(155, 13, DigitsOf(item, "CODIGO_DIVIDA_ATIVA", 13))
-        .Number(168, 6, Text(item, "EXERCICIO").left(6))
-        .Number(174, 13, DigitsOf(item, "NUMERO_PARCELA_NOTIFICACAO", 13))
-        .Number(187, 15, Cents(item, "VALOR_BRUTO"))
-        .Number(202, 14, Cents(item, "VALOR_MORA") + Cents(item, "VALOR_OUTRAS_ENTIDADES"))
-        .Number(216, 14, Cents(item, "MULTA"))
-        .Fill(230, 1, u' ');
+    record.Put(n::kStateTaxCode, modality.left(2))
+        .Put(n::kStateDueDate, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+        .Put(n::kStateRegistration, DigitsOf(item, "INSCRICAO_ESTADUAL_TRIBUTO", 12))
+        .Put(n::kActiveDebt, DigitsOf(item, "CODIGO_DIVIDA_ATIVA", 13))
+        .Put(n::kStatePeriod, Text(item, "EXERCICIO").left(6))
+        .Put(n::kInstalment, DigitsOf(item, "NUMERO_PARCELA_NOTIFICACAO", 13))
+        .Put(n::kStatePrincipal, Cents(item, "VALOR_BRUTO"))
+        .Put(n::kStateInterest, Cents(item, "VALOR_MORA") + Cents(item, "VALOR_OUTRAS_ENTIDADES"))
+        .Put(n::kStateFine, Cents(item, "MULTA"))
+        .Fill(n::kStateReserved, u' ');
 }
 
 } // namespace vanto::remittance

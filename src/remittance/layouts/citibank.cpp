@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "remittance/fields.h"
 #include "remittance/layouts/bradesco.h"
+#include "remittance/layouts/citibank_fields.h"
 #include "remittance/layouts/layout_fields.h"
 #include "remittance/record.h"
 #include "text/text.h"
@@ -67,64 +68,69 @@ QString PaymentRecord(RemittanceRun& run, qint64 sequence, qint64 documentAmount
     const bool ownBank = Text(item, "CODIGO_BANCO_FORNECEDOR").trimmed() == kOwnBank;
     const QString account = Text(item, "CONTA_CORRENTE");
 
-    RecordWriter record(QStringLiteral("Citibank PAY"), citibank::kPaymentLength);
-    record.Text(1, 3, QStringLiteral("PAY"))
-        .Number(4, 3, QStringLiteral("076"))
-        .Number(7, 10, FirstDigits(Text(run.Parameters(), "NUMERO_CONTA"), 10))
-        .Number(17, 6,
-                FieldDate(run.Payment(), QStringLiteral("DATA_PAGAMENTO"))
-                    .toString(QStringLiteral("yyMMdd")))
-        .Number(23, 3, FirstDigits(Text(item, "CODIGO_COMPENSACAO"), 3))
-        .Number(26, 15, ItemKey(item))
-        .Number(41, 8, sequence)
-        .Number(49, 14, FirstDigits(DigitsOnly(Text(item, "CNPJ_FAVORECIDO")), 14))
-        .Text(63, 3, QStringLiteral("BRL"))
-        .Fill(66, 10, u' ')
-        .Number(76, 15, documentAmount)
-        .Number(91, 6, QStringLiteral("000000"))
-        .Fill(97, 60, u' ')
-        .Number(157, 6, QStringLiteral("000000"))
-        .Number(163, 2, Text(item, "TIPO_DOCUMENTO").trimmed())
-        .Number(165, 2, QStringLiteral("01"))
-        .Text(167, 80, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 80))
-        .Text(247, 30, Name(item, "ENDERECO_FORNECEDOR", 30))
-        .Text(277, 15, Name(item, "CIDADE_FORNECEDOR", 15))
-        .Text(292, 2, Name(item, "UF_FORNECEDOR", 2))
-        .Number(294, 8, FirstDigits(DigitsZeroPad8(Text(item, "CEP_FORNECEDOR")), 8))
-        .Fill(302, 11, u'0');
+    namespace p = citibank_fields::payment;
+    RecordWriter record(QStringLiteral("Citibank PAY"), p::kLength);
+    record.Put(citibank_fields::kRecordId, QStringLiteral("PAY"))
+        .Put(p::kCountry, QStringLiteral("076"))
+        .Put(p::kAccount, FirstDigits(Text(run.Parameters(), "NUMERO_CONTA"), 10))
+        .Put(p::kPaymentDate, FieldDate(run.Payment(), QStringLiteral("DATA_PAGAMENTO"))
+                                  .toString(QStringLiteral("yyMMdd")))
+        .Put(p::kClearing, FirstDigits(Text(item, "CODIGO_COMPENSACAO"), 3))
+        .Put(p::kItemKey, ItemKey(item))
+        .Put(p::kSequence, sequence)
+        .Put(p::kPayeeDocument, FirstDigits(DigitsOnly(Text(item, "CNPJ_FAVORECIDO")), 14))
+        .Put(p::kCurrency, QStringLiteral("BRL"))
+        .Fill(p::kReserved66, u' ')
+        .Put(p::kAmount, documentAmount)
+        .Put(p::kZeros91, QStringLiteral("000000"))
+        .Fill(p::kReserved97, u' ')
+        .Put(p::kZeros157, QStringLiteral("000000"))
+        .Put(p::kDocumentType, Text(item, "TIPO_DOCUMENTO").trimmed())
+        .Put(p::kPaymentKind, QStringLiteral("01"))
+        .Put(p::kPayeeName, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 80))
+        .Put(p::kAddress, Name(item, "ENDERECO_FORNECEDOR", 30))
+        .Put(p::kCity, Name(item, "CIDADE_FORNECEDOR", 15))
+        .Put(p::kState, Name(item, "UF_FORNECEDOR", 2))
+        .Put(p::kPostalCode, FirstDigits(DigitsZeroPad8(Text(item, "CEP_FORNECEDOR")), 8))
+        .Fill(p::kZeros302, u'0');
     if (ownBank) {
         // An account at Citibank itself goes in positions 434-443; the other bank's fields stay
         // zero.
-        record.Fill(313, 3, u'0').Fill(316, 4, u'0').Fill(320, 4, u' ').Fill(324, 15, u'0');
+        record.Fill(p::kPayeeBank, u'0')
+            .Fill(p::kPayeeBranch, u'0')
+            .Fill(p::kReserved320, u' ')
+            .Fill(p::kPayeeAccount, u'0');
     } else {
-        record.Number(313, 3, FirstDigits(Text(item, "CODIGO_BANCO_FORNECEDOR"), 3))
-            .Number(316, 4, FirstDigits(Text(item, "CODIGO_AGENCIA_FORNECEDOR"), 4))
-            .Fill(320, 4, u' ')
-            .Number(324, 15, FirstDigits(account, 15));
+        record.Put(p::kPayeeBank, FirstDigits(Text(item, "CODIGO_BANCO_FORNECEDOR"), 3))
+            .Put(p::kPayeeBranch, FirstDigits(Text(item, "CODIGO_AGENCIA_FORNECEDOR"), 4))
+            .Fill(p::kReserved320, u' ')
+            .Put(p::kPayeeAccount, FirstDigits(account, 15));
     }
-    record.Fill(339, 1, u' ')
-        .Number(340, 2, QStringLiteral("01"))
-        .Fill(342, 47, u' ')
-        .Fill(389, 45, u'0');
+    record.Fill(p::kReserved339, u' ')
+        .Put(p::kCharges, QStringLiteral("01"))
+        .Fill(p::kReserved342, u' ')
+        .Fill(p::kZeros389, u'0');
     if (ownBank) {
-        record.Number(434, 10, FirstDigits(account, 10)).Number(444, 2, QStringLiteral("01"));
+        record.Put(p::kOwnBankAccount, FirstDigits(account, 10))
+            .Put(p::kOwnBankMark, QStringLiteral("01"));
     } else {
-        record.Fill(434, 10, u'0').Number(444, 2, QStringLiteral("00"));
+        record.Fill(p::kOwnBankAccount, u'0').Put(p::kOwnBankMark, QStringLiteral("00"));
     }
-    record.Number(446, 3, FirstDigits(Text(item, "CODIGO_FILIAL"), 3))
-        .Number(449, 50, FirstDigits(Text(item, "LINHA_DIGITAVEL_BOLETO"), 50))
-        .Fill(499, 102, u' ');
+    record.Put(p::kBranchOffice, FirstDigits(Text(item, "CODIGO_FILIAL"), 3))
+        .Put(p::kDigitableLine, FirstDigits(Text(item, "LINHA_DIGITAVEL_BOLETO"), 50))
+        .Fill(p::kReserved499, u' ');
     return record.Record();
 }
 
 QString TrailerRecord(const QString& itemCount, qint64 amountCents) {
-    RecordWriter record(QStringLiteral("Citibank TRL"), citibank::kTrailerLength);
-    record.Text(1, 3, QStringLiteral("TRL"))
-        .Number(4, 15, FirstDigits(itemCount, 15))
-        .Number(19, 15, amountCents)
-        .Fill(34, 15, u'0')
-        .Number(49, 15, FirstDigits(itemCount, 15))
-        .Fill(64, 37, u' ');
+    namespace t = citibank_fields::trailer;
+    RecordWriter record(QStringLiteral("Citibank TRL"), t::kLength);
+    record.Put(citibank_fields::kRecordId, QStringLiteral("TRL"))
+        .Put(t::kCount, FirstDigits(itemCount, 15))
+        .Put(t::kTotal, amountCents)
+        .Fill(t::kZeros34, u'0')
+        .Put(t::kCountAgain, FirstDigits(itemCount, 15))
+        .Fill(t::kReserved64, u' ');
     return record.Record();
 }
 

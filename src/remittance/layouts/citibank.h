@@ -2,6 +2,7 @@
 // Citibank's 600-character payment layout: one "PAY" record per item and one 100-character "TRL"
 // trailer; no header and no batches. The bank sends no return file for it.
 
+#include "remittance/layouts/citibank_fields.h"
 #include "remittance/run.h"
 
 namespace vanto::remittance {
@@ -9,8 +10,8 @@ namespace vanto::remittance {
 namespace citibank {
 
 // The record lengths the file check measures.
-inline constexpr int kPaymentLength = 600;
-inline constexpr int kTrailerLength = 100;
+inline constexpr int kPaymentLength = citibank_fields::payment::kLength;
+inline constexpr int kTrailerLength = citibank_fields::trailer::kLength;
 
 } // namespace citibank
 

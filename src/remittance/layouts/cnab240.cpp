@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "remittance/fields.h"
+#include "remittance/layouts/cnab240_fields.h"
 #include "remittance/layouts/layout_fields.h"
 #include "text/taxpayer.h"
 #include "text/text.h"
@@ -11,6 +12,7 @@
 namespace vanto::remittance {
 
 using namespace layout;
+namespace f = cnab240_fields;
 
 using text::DigitsOnly;
 using text::DigitsZeroPad8;
@@ -223,62 +225,67 @@ private:
 
     void WriteSegmentO(BatchWriter& batch) {
         const vantofin::Dataset& item = run_.Items();
+        namespace o = f::segment_o;
         RecordWriter record = batch.NextDetail(QStringLiteral("CNAB 240 segment O"), u'O');
-        record.Number(15, 1, QStringLiteral("0"))
-            .Number(16, 2, QStringLiteral("00"))
-            .Text(
-                18, 44,
-                SpacePadRight(UpperWithoutAccents(Text(item, "CODIGO_BARRA_BOLETO").left(44)), 44))
-            .Text(62, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
-            .Number(92, 8, DateText(item, "DATA_VENCIMENTO_BOLETO"))
-            .Number(100, 8, DateText(item, "DATA_PAGAMENTO_BOLETO"))
-            .Number(108, 15, Cents(item, "VALOR_BRUTO"))
-            .Text(123, 20, TypedItemKey(item, 20))
-            .Text(143, 20, Text(item, "NOSSO_NUMERO").left(20))
-            .Fill(163, 78, u' ');
+        record.Put(f::kMovementType, QStringLiteral("0"))
+            .Put(f::kMovementCode, QStringLiteral("00"))
+            .Put(o::kBarcode,
+                 SpacePadRight(UpperWithoutAccents(Text(item, "CODIGO_BARRA_BOLETO").left(44)), 44))
+            .Put(o::kPayeeName, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
+            .Put(o::kDueDate, DateText(item, "DATA_VENCIMENTO_BOLETO"))
+            .Put(o::kPaymentDate, DateText(item, "DATA_PAGAMENTO_BOLETO"))
+            .Put(o::kAmount, Cents(item, "VALOR_BRUTO"))
+            .Put(o::kItemKey, TypedItemKey(item, 20))
+            .Put(o::kBankNumber, Text(item, "NOSSO_NUMERO").left(20))
+            .Fill(o::kReserved163, u' ')
+            .Fill(f::kOccurrenceCodes, u' ');
         batch.WriteDetail(record);
     }
 
     void WriteSegmentN(BatchWriter& batch) {
         const vantofin::Dataset& item = run_.Items();
+        namespace n = f::segment_n;
         RecordWriter record = batch.NextDetail(QStringLiteral("CNAB 240 segment N"), u'N');
-        record.Number(15, 1, QStringLiteral("0"))
-            .Number(16, 2, QStringLiteral("00"))
-            .Text(18, 20, TypedItemKey(item, 20))
-            .Fill(38, 20, u' ')
-            .Text(58, 30, Name(item, "NOME_CONTRIBUINTE", 30))
-            .Number(88, 8, DateText(run_.Payment(), "DATA_PAGAMENTO"))
-            .Number(96, 15, Cents(item, "VALOR_BRUTO"));
+        record.Put(f::kMovementType, QStringLiteral("0"))
+            .Put(f::kMovementCode, QStringLiteral("00"))
+            .Put(n::kItemKey, TypedItemKey(item, 20))
+            .Fill(n::kBankNumber, u' ')
+            .Put(n::kTaxpayerName, Name(item, "NOME_CONTRIBUINTE", 30))
+            .Put(n::kPaymentDate, DateText(run_.Payment(), "DATA_PAGAMENTO"))
+            .Put(n::kAmount, Cents(item, "VALOR_BRUTO"));
         layout_.PutTaxFields(record, run_, batch.Values().modality.trimmed());
-        record.Fill(231, 10, u' ');
+        record.Fill(f::kOccurrenceCodes, u' ');
         batch.WriteDetail(record);
     }
 
     QString BatchTrailer(const BatchWriter& batch) override {
-        RecordWriter record(QStringLiteral("CNAB 240 batch trailer"), 240);
-        record.Number(1, 3, file_.BankCode())
-            .Number(4, 4, batch.Values().number)
-            .Number(8, 1, QStringLiteral("5"))
-            .Fill(9, 9, u' ')
-            .Number(18, 6, batch.RecordCount())
-            .Number(24, 18, batch.TotalCents())
-            .Fill(42, 18, u'0')
-            .Fill(60, 6, u'0')
-            .Fill(66, 175, u' ');
+        namespace t = f::batch_trailer;
+        RecordWriter record(QStringLiteral("CNAB 240 batch trailer"), f::kLineLength);
+        record.Put(f::kBankCode, file_.BankCode())
+            .Put(f::kBatchNumber, batch.Values().number)
+            .Put(f::kRecordType, QString(QLatin1Char(f::kBatchTrailerType)))
+            .Fill(t::kReserved9, u' ')
+            .Put(t::kRecords, batch.RecordCount())
+            .Put(t::kTotal, batch.TotalCents())
+            .Fill(t::kCurrencyTotal, u'0')
+            .Fill(t::kDebitNotice, u'0')
+            .Fill(t::kReserved66, u' ')
+            .Fill(t::kOccurrences, u' ');
         return record.Record();
     }
 
     QString FileTrailer(qint64 batchCount) override {
-        RecordWriter record(QStringLiteral("CNAB 240 file trailer"), 240);
-        record.Number(1, 3, file_.BankCode())
-            .Number(4, 4, QStringLiteral("9999"))
-            .Number(8, 1, QStringLiteral("9"))
-            .Fill(9, 9, u' ')
-            .Number(18, 6, batchCount)
+        namespace t = f::file_trailer;
+        RecordWriter record(QStringLiteral("CNAB 240 file trailer"), f::kLineLength);
+        record.Put(f::kBankCode, file_.BankCode())
+            .Put(f::kBatchNumber, QStringLiteral("9999"))
+            .Put(f::kRecordType, QString(QLatin1Char(f::kFileTrailerType)))
+            .Fill(t::kReserved9, u' ')
+            .Put(t::kBatches, batchCount)
             // Every record of the file, this one included.
-            .Number(24, 6, run_.Totals().recordCount + 1)
-            .Fill(30, 6, u'0')
-            .Fill(36, 205, u' ');
+            .Put(t::kRecords, run_.Totals().recordCount + 1)
+            .Fill(t::kAccounts, u'0')
+            .Fill(t::kReserved36, u' ');
         return record.Record();
     }
 
@@ -468,19 +475,18 @@ QString Cnab240Layout::BatchVersion(RemittanceRun& run, const QString& modality,
 
 void Cnab240Layout::PutCompany(RecordWriter& record, const vantofin::Dataset& parameters) {
     record
-        .Number(
-            18, 1,
-            static_cast<qint64>(FieldNumber(parameters, QStringLiteral("TIPO_INSCRICAO_EMPRESA"))))
-        .Number(19, 14, DigitsOnly(Text(parameters, "CNPJ_EMPRESA")).left(14));
+        .Put(f::kCompanyKind,
+             static_cast<qint64>(FieldNumber(parameters, QStringLiteral("TIPO_INSCRICAO_EMPRESA"))))
+        .Put(f::kCompanyDocument, DigitsOnly(Text(parameters, "CNPJ_EMPRESA")).left(14));
 }
 
 void Cnab240Layout::PutAccount(RecordWriter& record, const vantofin::Dataset& parameters) {
     const QString accountDigit = Text(parameters, "DIGITO_CONTA").toUpper();
-    record.Number(53, 5, Text(parameters, "CODIGO_AGENCIA").left(5))
-        .Text(58, 1, CharAt(Text(parameters, "DIGITO_AGENCIA"), 0))
-        .Number(59, 12, Text(parameters, "NUMERO_CONTA").left(12))
-        .Text(71, 1, CharAt(accountDigit, 0))
-        .Text(72, 1, CharAt(accountDigit, 1));
+    record.Put(f::kBranch, Text(parameters, "CODIGO_AGENCIA").left(5))
+        .Put(f::kBranchDigit, CharAt(Text(parameters, "DIGITO_AGENCIA"), 0))
+        .Put(f::kAccount, Text(parameters, "NUMERO_CONTA").left(12))
+        .Put(f::kAccountDigit, CharAt(accountDigit, 0))
+        .Put(f::kBranchAccountDigit, CharAt(accountDigit, 1));
 }
 
 QString Cnab240Layout::BankName(RemittanceRun& run) const {
@@ -509,154 +515,163 @@ QString Cnab240Layout::BarcodeOf(const vantofin::Dataset& item, const QString&) 
 
 QString Cnab240Layout::FileHeader(RemittanceRun& run) const {
     const vantofin::Dataset& parameters = run.Parameters();
-    RecordWriter record(QStringLiteral("CNAB 240 file header"), 240);
-    record.Number(1, 3, BankCode(run))
-        .Number(4, 4, QStringLiteral("0000"))
-        .Number(8, 1, QStringLiteral("0"))
-        .Fill(9, 9, u' ');
+    namespace h = f::file_header;
+    RecordWriter record(QStringLiteral("CNAB 240 file header"), f::kLineLength);
+    record.Put(f::kBankCode, BankCode(run))
+        .Put(f::kBatchNumber, QStringLiteral("0000"))
+        .Put(f::kRecordType, QString(QLatin1Char(f::kFileHeaderType)))
+        .Fill(h::kReserved9, u' ');
     PutCompany(record, parameters);
-    record.Text(33, 20, Text(parameters, "CODIGO_CONVENIO_PAGAMENTO"));
+    record.Put(f::kAgreement, Text(parameters, "CODIGO_CONVENIO_PAGAMENTO"));
     PutAccount(record, parameters);
-    record.Text(73, 30, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
-        .Text(103, 30, BankName(run))
-        .Fill(133, 10, u' ')
-        .Number(143, 1, QStringLiteral("1"))
-        .Number(144, 8, run.Now().toString(QStringLiteral("ddMMyyyy")))
-        .Number(152, 6, run.Now().toString(QStringLiteral("HHmmss")))
-        .Number(158, 6, Text(run.Payment(), "NUMERO_PAGAMENTO"))
-        .Number(164, 3, FileVersion(run))
-        .Number(167, 5, FileDensity(run))
-        .Text(172, 20,
-              FieldNumber(run.Payment(), QStringLiteral("REMESSA_PIX")) == 1 ? QStringLiteral("PIX")
-                                                                             : QString())
-        .Fill(192, 49, u' ');
+    record.Put(f::kCompanyName, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
+        .Put(h::kBankName, BankName(run))
+        .Fill(h::kReserved133, u' ')
+        .Put(h::kDirection, QStringLiteral("1"))
+        .Put(h::kDate, run.Now().toString(QStringLiteral("ddMMyyyy")))
+        .Put(h::kTime, run.Now().toString(QStringLiteral("HHmmss")))
+        .Put(h::kSequence, Text(run.Payment(), "NUMERO_PAGAMENTO"))
+        .Put(h::kVersion, FileVersion(run))
+        .Put(h::kDensity, FileDensity(run))
+        .Put(h::kBankReserved, FieldNumber(run.Payment(), QStringLiteral("REMESSA_PIX")) == 1
+                                   ? QStringLiteral("PIX")
+                                   : QString())
+        .Fill(h::kReserved192, u' ');
     return record.Record();
 }
 
 QString Cnab240Layout::BatchHeader(RemittanceRun& run, const Batch& batch, bool fgts) const {
     const vantofin::Dataset& parameters = run.Parameters();
     const QString modality = batch.modality.trimmed();
-    RecordWriter record(QStringLiteral("CNAB 240 batch header"), 240);
-    record.Number(1, 3, BankCode(run))
-        .Number(4, 4, batch.number)
-        .Number(8, 1, QStringLiteral("1"))
-        .Text(9, 1, QStringLiteral("C"))
-        .Number(10, 2, batch.serviceType)
-        .Number(12, 2, batch.modality);
+    namespace h = f::batch_header;
+    RecordWriter record(QStringLiteral("CNAB 240 batch header"), f::kLineLength);
+    record.Put(f::kBankCode, BankCode(run))
+        .Put(f::kBatchNumber, batch.number)
+        .Put(f::kRecordType, QString(QLatin1Char(f::kBatchHeaderType)))
+        .Put(h::kOperation, QStringLiteral("C"))
+        .Put(h::kServiceType, batch.serviceType)
+        .Put(h::kForm, batch.modality);
     const QString version = BatchVersion(run, modality, fgts);
     if (version.isEmpty()) {
-        record.Omit(14, 3);
+        record.Omit(h::kVersion);
     } else {
-        record.Number(14, 3, version);
+        record.Put(h::kVersion, version);
     }
-    record.Fill(17, 1, u' ');
+    record.Fill(h::kReserved17, u' ');
     PutCompany(record, parameters);
-    record.Text(33, 20, BatchAgreement(run));
+    record.Put(f::kAgreement, BatchAgreement(run));
     PutAccount(record, parameters);
-    record.Text(73, 30, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
-        .Fill(103, 40, u' ')
-        .Text(143, 30, Name(parameters, "ENDERECO", 30))
-        .Fill(173, 20, u' ')
-        .Text(193, 20, Name(parameters, "CIDADE", 20))
-        .Number(213, 5, Text(parameters, "CEP"))
-        .Number(218, 3, Text(parameters, "COMPLEMENTO_CEP"))
-        .Text(221, 2, UpperWithoutAccents(Text(parameters, "UF").left(2)));
+    record.Put(f::kCompanyName, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
+        .Fill(h::kMessage, u' ')
+        .Put(h::kAddress, Name(parameters, "ENDERECO", 30))
+        .Fill(h::kAddressMore, u' ')
+        .Put(h::kCity, Name(parameters, "CIDADE", 20))
+        .Put(h::kPostalCode, Text(parameters, "CEP"))
+        .Put(h::kPostalCodeSuffix, Text(parameters, "COMPLEMENTO_CEP"))
+        .Put(h::kState, UpperWithoutAccents(Text(parameters, "UF").left(2)));
     if (StatesPaymentForm(modality)) {
-        record.Number(223, 2, QStringLiteral("01"));
+        record.Put(h::kPaymentForm, QStringLiteral("01"));
     } else {
-        record.Fill(223, 2, u' ');
+        record.Fill(h::kPaymentForm, u' ');
     }
-    record.Fill(225, 16, u' ');
+    record.Fill(h::kReserved225, u' ').Fill(h::kOccurrences, u' ');
     return record.Record();
 }
 
 void Cnab240Layout::PutPayeeAccount(RecordWriter& record, const vantofin::Dataset& item) {
     const QString accountDigit = Text(item, "DIGITO_CONTA_CORRENTE").trimmed();
-    record.Number(21, 3, Text(item, "CODIGO_BANCO_FORNECEDOR"))
-        .Number(24, 5, Text(item, "CODIGO_AGENCIA_FORNECEDOR"))
-        .Text(29, 1, CharAt(Text(item, "DIGITO_AGENCIA_FORNECEDOR"), 0))
-        .Number(30, 12, Text(item, "CONTA_CORRENTE"))
-        .Text(42, 1, CharAt(accountDigit, 0))
-        .Text(43, 1, CharAt(accountDigit, 1));
+    namespace a = f::segment_a;
+    record.Put(a::kPayeeBank, Text(item, "CODIGO_BANCO_FORNECEDOR"))
+        .Put(a::kPayeeBranch, Text(item, "CODIGO_AGENCIA_FORNECEDOR"))
+        .Put(a::kPayeeBranchDigit, CharAt(Text(item, "DIGITO_AGENCIA_FORNECEDOR"), 0))
+        .Put(a::kPayeeAccount, Text(item, "CONTA_CORRENTE"))
+        .Put(a::kPayeeAccountDigit, CharAt(accountDigit, 0))
+        .Put(a::kPayeeBranchAccountDigit, CharAt(accountDigit, 1));
 }
 
 void Cnab240Layout::PutPayment(RecordWriter& record, RemittanceRun& run) {
     const vantofin::Dataset& item = run.Items();
-    record.Text(44, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
-        .Text(74, 20, TypedItemKey(item, 20))
-        .Number(94, 8, DateText(run.Payment(), "DATA_PAGAMENTO"))
-        .Text(102, 3, QStringLiteral("BRL"))
-        .Fill(105, 15, u'0')
-        .Number(120, 15, Cents(item, "VALOR_BRUTO"))
-        .Fill(135, 20, u' ')
-        .Fill(155, 8, u'0')
-        .Fill(163, 15, u'0');
+    namespace a = f::segment_a;
+    record.Put(a::kPayeeName, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
+        .Put(a::kItemKey, TypedItemKey(item, 20))
+        .Put(a::kPaymentDate, DateText(run.Payment(), "DATA_PAGAMENTO"))
+        .Put(a::kCurrency, QStringLiteral("BRL"))
+        .Fill(a::kCurrencyAmount, u'0')
+        .Put(a::kAmount, Cents(item, "VALOR_BRUTO"))
+        .Fill(a::kBankNumber, u' ')
+        .Fill(a::kEffectiveDate, u'0')
+        .Fill(a::kEffectiveAmount, u'0');
 }
 
 void Cnab240Layout::PutAccountKind(RecordWriter& record, const vantofin::Dataset& item) {
     const QString kind = text::ZeroPadLeft(Text(item, "TIPO_CONTA_TITULO_PAGAR").trimmed(), 2);
-    record.Text(225, 2,
-                kind == u"02" || kind == u"12" ? QStringLiteral("PP") : QStringLiteral("CC"));
+    record.Put(f::segment_a::kAccountKind,
+               kind == u"02" || kind == u"12" ? QStringLiteral("PP") : QStringLiteral("CC"));
 }
 
 void Cnab240Layout::WriteSegmentA(BatchWriter& batch, RemittanceRun& run) const {
     const vantofin::Dataset& item = run.Items();
     const QString modality = batch.Values().modality.trimmed();
+    namespace a = f::segment_a;
     RecordWriter record = batch.NextDetail(QStringLiteral("CNAB 240 segment A"), u'A');
-    record.Number(15, 1, QStringLiteral("0"))
-        .Number(16, 2, QStringLiteral("00"))
-        .Number(18, 3, Text(item, "CODIGO_COMPENSACAO"));
+    record.Put(f::kMovementType, QStringLiteral("0"))
+        .Put(f::kMovementCode, QStringLiteral("00"))
+        .Put(a::kClearing, Text(item, "CODIGO_COMPENSACAO"));
     PutPayeeAccount(record, item);
     PutPayment(record, run);
-    record.Fill(178, 40, u' ')
-        .Number(218, 2, Text(item, "COMP_TIPO_SERVICO"))
-        .Number(220, 5, Text(item, "FINALIDADE_DOC"));
+    record.Fill(a::kInformation, u' ')
+        .Put(a::kDocPurpose, Text(item, "COMP_TIPO_SERVICO"))
+        .Put(a::kTedPurpose, Text(item, "FINALIDADE_DOC"));
     if (IsAnyOf(modality, {u"41", u"43"})) {
         PutAccountKind(record, item);
     } else {
-        record.Fill(225, 2, u' ');
+        record.Fill(a::kAccountKind, u' ');
     }
-    record.Fill(227, 3, u' ').Number(230, 1, QStringLiteral("0")).Fill(231, 10, u' ');
+    record.Fill(a::kReserved227, u' ')
+        .Put(a::kNotice, QStringLiteral("0"))
+        .Fill(f::kOccurrenceCodes, u' ');
     batch.WriteDetail(record);
 }
 
 void Cnab240Layout::PutPayeeDocument(RecordWriter& record, const vantofin::Dataset& item) {
-    record.Number(18, 1, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
-        .Number(19, 14, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(14));
+    record.Put(f::segment_b::kPayeeKind, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
+        .Put(f::segment_b::kPayeeDocument, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(14));
 }
 
 void Cnab240Layout::PutPayeeAddress(RecordWriter& record, const vantofin::Dataset& item) {
     const QString postalCode = DigitsZeroPad8(Text(item, "CEP_FORNECEDOR"));
-    record.Text(33, 30, Name(item, "ENDERECO_FORNECEDOR", 30))
-        .Fill(63, 20, u' ')
-        .Text(83, 15, Name(item, "BAIRRO_FORNECEDOR", 15))
-        .Text(98, 20, Name(item, "CIDADE_FORNECEDOR", 20))
-        .Number(118, 5, postalCode.mid(0, 5))
-        .Number(123, 3, postalCode.mid(5, 3))
-        .Text(126, 2, UpperWithoutAccents(Text(item, "UF_FORNECEDOR")));
+    namespace b = f::segment_b;
+    record.Put(b::kStreet, Name(item, "ENDERECO_FORNECEDOR", 30))
+        .Fill(b::kStreetMore, u' ')
+        .Put(b::kDistrict, Name(item, "BAIRRO_FORNECEDOR", 15))
+        .Put(b::kCity, Name(item, "CIDADE_FORNECEDOR", 20))
+        .Put(b::kPostalCode, postalCode.mid(0, 5))
+        .Put(b::kPostalCodeSuffix, postalCode.mid(5, 3))
+        .Put(b::kState, UpperWithoutAccents(Text(item, "UF_FORNECEDOR")));
 }
 
 void Cnab240Layout::PutTitleValues(RecordWriter& record, const vantofin::Dataset& item,
                                    const Charges& charges) {
-    record.Number(128, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-        .Number(136, 15, Cents(item, "VALOR_BRUTO"))
-        .Number(151, 15, Cents(item, "ABATIMENTO"))
-        .Number(166, 15, charges.deductions.Cents())
-        .Number(181, 15, Cents(item, "VALOR_MORA"))
-        .Fill(196, 15, u'0')
-        .Fill(211, 15, u' ')
-        .Number(226, 1, QStringLiteral("0"));
+    namespace b = f::segment_b;
+    record.Put(b::kDueDate, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+        .Put(b::kDocumentAmount, Cents(item, "VALOR_BRUTO"))
+        .Put(b::kRebate, Cents(item, "ABATIMENTO"))
+        .Put(b::kDiscount, charges.deductions.Cents())
+        .Put(b::kInterest, Cents(item, "VALOR_MORA"))
+        .Fill(b::kFine, u'0')
+        .Fill(b::kPayeeCode, u' ')
+        .Put(b::kNotice, QStringLiteral("0"));
 }
 
 void Cnab240Layout::WriteSegmentB(BatchWriter& batch, RemittanceRun& run,
                                   const Charges& charges) const {
     const vantofin::Dataset& item = run.Items();
     RecordWriter record = batch.NextDetail(QStringLiteral("CNAB 240 segment B"), u'B');
-    record.Fill(15, 3, u' ');
+    record.Fill(f::segment_b::kReserved15, u' ');
     PutPayeeDocument(record, item);
     PutPayeeAddress(record, item);
     PutTitleValues(record, item, charges);
-    record.Fill(227, 6, u'0').Fill(233, 8, u' ');
+    record.Fill(f::segment_b::kSiapeCode, u'0').Fill(f::segment_b::kReserved233, u' ');
     batch.WriteDetail(record);
 }
 
@@ -665,67 +680,75 @@ void Cnab240Layout::WriteSegmentJ(BatchWriter& batch, RemittanceRun& run,
     const vantofin::Dataset& item = run.Items();
     const qint64 gross = Cents(item, "VALOR_BRUTO");
     const Decimal nominal = Decimal::FromCents(gross) - charges.additions + charges.deductions;
+    namespace j = f::segment_j;
     RecordWriter record = batch.NextDetail(QStringLiteral("CNAB 240 segment J"), u'J');
-    record.Number(15, 1, QStringLiteral("0"))
-        .Number(16, 2, QStringLiteral("00"))
-        .Number(18, 44, BarcodeOf(item, batch.Values().modality.trimmed()))
-        .Text(62, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
-        .Number(92, 8, DateText(item, "DATA_VENCIMENTO_ORIGINAL"))
-        .Number(100, 15, nominal.Cents())
-        .Number(115, 15, charges.deductions.Cents())
-        .Number(130, 15, charges.additions.Cents())
-        .Number(145, 8, DateText(run.Payment(), "DATA_PAGAMENTO"))
-        .Number(153, 15, gross)
-        .Fill(168, 15, u'0')
-        .Text(183, 20, TypedItemKey(item, 20))
-        .Fill(203, 20, u' ')
-        .Number(223, 2, Text(item, "CODIGO_INDICE"))
-        .Fill(225, 16, u' ');
+    record.Put(f::kMovementType, QStringLiteral("0"))
+        .Put(f::kMovementCode, QStringLiteral("00"))
+        .Put(j::kBarcode, BarcodeOf(item, batch.Values().modality.trimmed()))
+        .Put(j::kPayeeName, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
+        .Put(j::kDueDate, DateText(item, "DATA_VENCIMENTO_ORIGINAL"))
+        .Put(j::kNominalAmount, nominal.Cents())
+        .Put(j::kDiscount, charges.deductions.Cents())
+        .Put(j::kAdditions, charges.additions.Cents())
+        .Put(j::kPaymentDate, DateText(run.Payment(), "DATA_PAGAMENTO"))
+        .Put(j::kAmount, gross)
+        .Fill(j::kCurrencyAmount, u'0')
+        .Put(j::kItemKey, TypedItemKey(item, 20))
+        .Fill(j::kBankNumber, u' ')
+        .Put(j::kCurrency, Text(item, "CODIGO_INDICE"))
+        .Fill(j::kReserved225, u' ')
+        .Fill(f::kOccurrenceCodes, u' ');
     batch.WriteDetail(record);
 }
 
 void Cnab240Layout::PutPayerAndPayee(RecordWriter& record, const vantofin::Dataset& item) {
-    record.Number(20, 1, PersonType(item, "TIPO_PESSOA_PAGADOR"))
-        .Number(21, 15, DigitsOnly(Text(item, "CNPJ_CPF_PAGADOR")).left(15))
-        .Text(36, 40, Name(item, "RAZAO_SOCIAL_PAGADOR", 40))
-        .Number(76, 1, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
-        .Number(77, 15, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(15))
-        .Text(92, 40, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 40));
+    namespace j52 = f::segment_j52;
+    record.Put(j52::kPayerKind, PersonType(item, "TIPO_PESSOA_PAGADOR"))
+        .Put(j52::kPayerDocument, DigitsOnly(Text(item, "CNPJ_CPF_PAGADOR")).left(15))
+        .Put(j52::kPayerName, Name(item, "RAZAO_SOCIAL_PAGADOR", 40))
+        .Put(j52::kPayeeKind, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
+        .Put(j52::kPayeeDocument, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(15))
+        .Put(j52::kPayeeName, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 40));
 }
 
 void Cnab240Layout::WriteSegmentJ52(BatchWriter& batch, RemittanceRun& run) const {
     const vantofin::Dataset& item = run.Items();
+    namespace j52 = f::segment_j52;
     RecordWriter record = batch.NextDetail(QStringLiteral("CNAB 240 segment J-52"), u'J');
-    record.Fill(15, 1, u' ')
-        .Number(16, 2, QStringLiteral("00"))
-        .Number(18, 2, QStringLiteral("52"));
+    record.Fill(j52::kReserved15, u' ')
+        .Put(f::kMovementCode, QStringLiteral("00"))
+        .Put(j52::kOptionalRecord, QStringLiteral("52"));
     PutPayerAndPayee(record, item);
-    record.Number(132, 1, PersonType(item, "TIPO_PESSOA_SACADOR"))
-        .Number(133, 15, DigitsOnly(Text(item, "CNPJ_CPF_SACADOR")).left(15))
-        .Text(148, 40, Name(item, "RAZAO_SOCIAL_SACADOR", 40))
-        .Fill(188, 53, u' ');
+    record.Put(j52::kDrawerKind, PersonType(item, "TIPO_PESSOA_SACADOR"))
+        .Put(j52::kDrawerDocument, DigitsOnly(Text(item, "CNPJ_CPF_SACADOR")).left(15))
+        .Put(j52::kDrawerName, Name(item, "RAZAO_SOCIAL_SACADOR", 40))
+        .Fill(j52::kReserved188, u' ');
     batch.WriteDetail(record);
 }
 
 void Cnab240Layout::WriteSegmentW(BatchWriter& batch, RemittanceRun& run) const {
     const vantofin::Dataset& item = run.Items();
+    namespace w = f::segment_w;
     RecordWriter record = batch.NextDetail(QStringLiteral("CNAB 240 segment W"), u'W');
-    record.Number(15, 1, QStringLiteral("1"))
-        .Number(16, 1, QStringLiteral("1"))
-        .Fill(17, 160, u' ')
-        .Number(177, 2, QStringLiteral("01"))
-        .Number(179, 9, Text(item, "NUMERO_LACRE_CONECT_SOCIAL").left(9))
-        .Number(188, 2, Text(item, "DIGITO_LACRE_CONECT_SOCIAL").left(2))
-        .Fill(190, 51, u' ');
+    record.Put(w::kComplementNumber, QStringLiteral("1"))
+        .Put(w::kUse, QStringLiteral("1"))
+        .Fill(w::kInformation1, u' ')
+        .Fill(w::kInformation2, u' ')
+        .Put(w::kTaxIdentifier, QStringLiteral("01"))
+        .Put(w::kStandardSeal, Text(item, "NUMERO_LACRE_CONECT_SOCIAL").left(9))
+        .Put(w::kStandardSealDigit, Text(item, "DIGITO_LACRE_CONECT_SOCIAL").left(2))
+        .Fill(w::kStandardReserved, u' ')
+        .Fill(w::kOccurrences, u' ');
     batch.WriteDetail(record);
 }
 
 void Cnab240Layout::PutTaxpayer(RecordWriter& record, const vantofin::Dataset& item,
                                 const QString& modality) {
-    record.Text(111, 6, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
-        .Number(117, 2, Text(item, "TIPO_CONTRIBUINTE").left(2))
-        .Number(119, 14, DigitsOnly(Text(item, "ID_CONTRIBUINTE")).left(14))
-        .Text(133, 2, modality.left(2));
+    namespace n = f::segment_n;
+    record.Put(n::kRevenueCode, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
+        .Put(n::kTaxpayerKind, Text(item, "TIPO_CONTRIBUINTE").left(2))
+        .Put(n::kTaxpayerId, DigitsOnly(Text(item, "ID_CONTRIBUINTE")).left(14))
+        .Put(n::kTaxCode, modality.left(2));
 }
 
 void Cnab240Layout::PutTaxFields(RecordWriter& record, RemittanceRun& run,
@@ -734,30 +757,31 @@ void Cnab240Layout::PutTaxFields(RecordWriter& record, RemittanceRun& run,
     const qint64 gross = Cents(item, "VALOR_BRUTO");
     const qint64 interestAndOthers =
         Cents(item, "VALOR_MORA") + Cents(item, "VALOR_OUTRAS_ENTIDADES");
+    namespace n = f::segment_n;
     PutTaxpayer(record, item, modality);
     if (modality == u"16") {
-        record.Number(135, 8, Text(item, "EXERCICIO").left(8))
-            .Text(143, 17, Text(item, "NUMERO_REFERENCIA_TRIBUTO").left(17))
-            .Number(160, 15, gross)
-            .Number(175, 15, Cents(item, "MULTA"))
-            .Number(190, 15, interestAndOthers)
-            .Number(205, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-            .Fill(213, 18, u' ');
+        record.Put(n::kDarfPeriod, Text(item, "EXERCICIO").left(8))
+            .Put(n::kDarfReference, Text(item, "NUMERO_REFERENCIA_TRIBUTO").left(17))
+            .Put(n::kDarfPrincipal, gross)
+            .Put(n::kDarfFine, Cents(item, "MULTA"))
+            .Put(n::kDarfInterest, interestAndOthers)
+            .Put(n::kDarfDueDate, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+            .Fill(n::kDarfReserved, u' ');
     } else if (modality == u"17") {
-        record.Number(135, 6, Text(item, "EXERCICIO").left(6))
-            .Number(141, 15, gross)
-            .Number(156, 15, Cents(item, "VALOR_OUTRAS_ENTIDADES"))
-            .Fill(171, 15, u'0')
-            .Fill(186, 45, u' ');
+        record.Put(n::kGpsPeriod, Text(item, "EXERCICIO").left(6))
+            .Put(n::kGpsAmount, gross)
+            .Put(n::kGpsOtherEntities, Cents(item, "VALOR_OUTRAS_ENTIDADES"))
+            .Fill(n::kGpsMonetaryUpdate, u'0')
+            .Fill(n::kGpsReserved, u' ');
     } else if (modality == u"18") {
         const qint64 revenue = Cents(item, "VALOR_RECEITA_BRUTA_ACUMULADA");
-        record.Number(135, 8, Text(item, "EXERCICIO").left(8))
-            .Number(143, 15, revenue)
-            .Number(158, 7, cnab240::SimplesRate(gross, revenue))
-            .Number(165, 15, gross)
-            .Number(180, 15, Cents(item, "MULTA"))
-            .Number(195, 15, interestAndOthers)
-            .Fill(210, 21, u' ');
+        record.Put(n::kSimplesPeriod, Text(item, "EXERCICIO").left(8))
+            .Put(n::kSimplesRevenue, revenue)
+            .Put(n::kSimplesRate, cnab240::SimplesRate(gross, revenue))
+            .Put(n::kSimplesPrincipal, gross)
+            .Put(n::kSimplesFine, Cents(item, "MULTA"))
+            .Put(n::kSimplesInterest, interestAndOthers)
+            .Fill(n::kSimplesReserved, u' ');
     } else {
         throw Error(QStringLiteral("Modalidade de pagamento %1 não é aceita pelo leiaute %2!")
                         .arg(modality, LayoutName()));

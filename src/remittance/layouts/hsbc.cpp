@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "remittance/fields.h"
 #include "remittance/layouts/bradesco.h"
+#include "remittance/layouts/hsbc_fields.h"
 #include "remittance/layouts/layout_fields.h"
 #include "remittance/record.h"
 #include "text/text.h"
@@ -12,6 +13,7 @@
 namespace vanto::remittance {
 
 using namespace layout;
+namespace f = hsbc_fields;
 
 using text::DigitsZeroPad15;
 using text::SpacePadRight;
@@ -116,93 +118,101 @@ Amounts AmountsOf(RemittanceRun& run) {
 // Positions 18-72 of both headers: the paying company and its account. The account's digit is
 // the last character of its check digit; the characters before it belong to the number.
 void PutCompanyAccount(RecordWriter& record, const vantofin::Dataset& parameters) {
-    record.Number(18, 1, QStringLiteral("2"))
-        .Number(19, 14, DocumentDigits(parameters, "CNPJ_EMPRESA"))
-        .Number(33, 6, Text(parameters, "IDENTIFICACAO_EMPRESA"))
-        .Fill(39, 14, u' ')
-        .Number(53, 5, Text(parameters, "CODIGO_AGENCIA"))
-        .Fill(58, 1, u' ')
-        .Number(59, 12, Text(parameters, "NUMERO_CONTA_HSBC"))
-        .Text(71, 1, Text(parameters, "DIGITO_CONTA_HSBC").left(1).toUpper())
-        .Fill(72, 1, u' ');
+    record.Put(f::kCompanyKind, QStringLiteral("2"))
+        .Put(f::kCompanyDocument, DocumentDigits(parameters, "CNPJ_EMPRESA"))
+        .Put(f::kCompanyCode, Text(parameters, "IDENTIFICACAO_EMPRESA"))
+        .Fill(f::kReserved39, u' ')
+        .Put(f::kBranch, Text(parameters, "CODIGO_AGENCIA"))
+        .Fill(f::kReserved58, u' ')
+        .Put(f::kAccount, Text(parameters, "NUMERO_CONTA_HSBC"))
+        .Put(f::kAccountDigit, Text(parameters, "DIGITO_CONTA_HSBC").left(1).toUpper())
+        .Fill(f::kReserved72, u' ');
 }
 
 QString FileHeader(RemittanceRun& run) {
     const vantofin::Dataset& parameters = run.Parameters();
-    RecordWriter record(QStringLiteral("HSBC file header"), 240);
-    record.Number(1, 3, kBank)
-        .Number(4, 4, QStringLiteral("0000"))
-        .Number(8, 1, QStringLiteral("0"))
-        .Fill(9, 9, u' ');
+    namespace h = f::file_header;
+    RecordWriter record(QStringLiteral("HSBC file header"), f::kLineLength);
+    record.Put(f::kBankCode, kBank)
+        .Put(f::kBatchNumber, QStringLiteral("0000"))
+        .Put(f::kRecordType, QString(QLatin1Char(f::kFileHeaderType)))
+        .Fill(h::kReserved9, u' ');
     PutCompanyAccount(record, parameters);
-    record.Text(73, 30, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
-        .Text(103, 30, Name(parameters, "BANCO", 30))
-        .Fill(133, 10, u' ')
-        .Number(143, 1, QStringLiteral("1"))
-        .Number(144, 8, run.Now().toString(QStringLiteral("ddMMyyyy")))
-        .Number(152, 6, run.Now().toString(QStringLiteral("HHmmss")))
-        .Number(158, 6, Text(run.Payment(), "NUMERO_PAGAMENTO"))
-        .Number(164, 3, QStringLiteral("020"))
-        .Number(167, 5, QStringLiteral("01600"))
-        .Text(172, 3, QStringLiteral("CPG"))
-        .Text(175, 3, QStringLiteral("Y2K"))
-        .Fill(178, 63, u' ');
+    record.Put(f::kCompanyName, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
+        .Put(h::kBankName, Name(parameters, "BANCO", 30))
+        .Fill(h::kReserved133, u' ')
+        .Put(h::kDirection, QStringLiteral("1"))
+        .Put(h::kDate, run.Now().toString(QStringLiteral("ddMMyyyy")))
+        .Put(h::kTime, run.Now().toString(QStringLiteral("HHmmss")))
+        .Put(h::kSequence, Text(run.Payment(), "NUMERO_PAGAMENTO"))
+        .Put(h::kVersion, QStringLiteral("020"))
+        .Put(h::kDensity, QStringLiteral("01600"))
+        .Put(h::kService, QStringLiteral("CPG"))
+        .Put(h::kCentury, QStringLiteral("Y2K"))
+        .Fill(h::kReserved178, u' ')
+        .Fill(h::kReturnKind, u' ')
+        .Fill(h::kReserved182, u' ');
     return record.Record();
 }
 
 QString BatchHeader(RemittanceRun& run, const Batch& batch) {
     const vantofin::Dataset& parameters = run.Parameters();
     const bool slips = GroupOf(batch.modality) == Group::Slip;
-    RecordWriter record(QStringLiteral("HSBC batch header"), 240);
-    record.Number(1, 3, kBank)
-        .Number(4, 4, batch.number)
-        .Number(8, 1, QStringLiteral("1"))
-        .Text(9, 1, QStringLiteral("C"))
-        .Number(10, 2, slips ? QStringLiteral("01") : batch.serviceType)
-        .Number(12, 2, batch.modality)
-        .Number(14, 3, QStringLiteral("020"))
-        .Fill(17, 1, u' ');
+    namespace h = f::batch_header;
+    RecordWriter record(QStringLiteral("HSBC batch header"), f::kLineLength);
+    record.Put(f::kBankCode, kBank)
+        .Put(f::kBatchNumber, batch.number)
+        .Put(f::kRecordType, QString(QLatin1Char(f::kBatchHeaderType)))
+        .Put(h::kOperation, QStringLiteral("C"))
+        .Put(h::kServiceType, slips ? QStringLiteral("01") : batch.serviceType)
+        .Put(h::kForm, batch.modality)
+        .Put(h::kVersion, QStringLiteral("020"))
+        .Fill(h::kReserved17, u' ');
     PutCompanyAccount(record, parameters);
-    record.Text(73, 30, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
-        .Fill(103, 40, u' ')
-        .Text(143, 30, Name(parameters, "ENDERECO", 30))
-        .Fill(173, 20, u' ')
-        .Text(193, 20, Name(parameters, "CIDADE", 20))
-        .Number(213, 5, Text(parameters, "CEP"))
-        .Number(218, 3, Text(parameters, "COMPLEMENTO_CEP"))
-        .Text(221, 2, UpperWithoutAccents(Text(parameters, "UF").left(2)))
-        .Text(223, 1, QStringLiteral("N"))
-        .Fill(224, 17, u' ');
+    record.Put(f::kCompanyName, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
+        .Fill(h::kMessage, u' ')
+        .Put(h::kAddress, Name(parameters, "ENDERECO", 30))
+        .Fill(h::kAddressMore, u' ')
+        .Put(h::kCity, Name(parameters, "CIDADE", 20))
+        .Put(h::kPostalCode, Text(parameters, "CEP"))
+        .Put(h::kPostalCodeSuffix, Text(parameters, "COMPLEMENTO_CEP"))
+        .Put(h::kState, UpperWithoutAccents(Text(parameters, "UF").left(2)))
+        .Put(h::kCheque, QStringLiteral("N"))
+        .Fill(h::kReserved224, u' ');
     return record.Record();
 }
 
 QString BatchTrailer(const BatchWriter& batch) {
-    RecordWriter record(QStringLiteral("HSBC batch trailer"), 240);
-    record.Number(1, 3, kBank)
-        .Number(4, 4, batch.Values().number)
-        .Number(8, 1, QStringLiteral("5"))
-        .Fill(9, 9, u' ')
-        .Number(18, 6, batch.RecordCount())
-        .Fill(24, 3, u' ')
-        .Number(27, 15, batch.TotalCents());
+    namespace t = f::batch_trailer;
+    RecordWriter record(QStringLiteral("HSBC batch trailer"), f::kLineLength);
+    record.Put(f::kBankCode, kBank)
+        .Put(f::kBatchNumber, batch.Values().number)
+        .Put(f::kRecordType, QString(QLatin1Char(f::kBatchTrailerType)))
+        .Fill(t::kReserved9, u' ')
+        .Put(t::kRecords, batch.RecordCount())
+        .Fill(t::kReserved24, u' ')
+        .Put(t::kTotal, batch.TotalCents())
+        .Fill(t::kReserved42, u' ');
     if (GroupOf(batch.Values().modality) == Group::Slip) {
-        record.Fill(42, 1, u' ').Fill(43, 15, u'0').Fill(58, 183, u' ');
+        record.Fill(t::kSlipZeros, u'0');
     } else {
-        record.Fill(42, 199, u' ');
+        record.Fill(t::kSlipZeros, u' ');
     }
+    record.Fill(t::kReserved58, u' ');
     return record.Record();
 }
 
 QString FileTrailer(RemittanceRun& run, qint64 batchCount) {
-    RecordWriter record(QStringLiteral("HSBC file trailer"), 240);
-    record.Number(1, 3, kBank)
-        .Number(4, 4, QStringLiteral("9999"))
-        .Number(8, 1, QStringLiteral("9"))
-        .Fill(9, 9, u' ')
-        .Number(18, 6, batchCount)
+    namespace t = f::file_trailer;
+    RecordWriter record(QStringLiteral("HSBC file trailer"), f::kLineLength);
+    record.Put(f::kBankCode, kBank)
+        .Put(f::kBatchNumber, QStringLiteral("9999"))
+        .Put(f::kRecordType, QString(QLatin1Char(f::kFileTrailerType)))
+        .Fill(t::kReserved9, u' ')
+        .Put(t::kBatches, batchCount)
         // Every record of the file, this one included.
-        .Number(24, 6, run.Totals().recordCount + 1)
-        .Fill(30, 211, u' ');
+        .Put(t::kRecords, run.Totals().recordCount + 1)
+        .Fill(t::kReserved30, u' ');
     return record.Record();
 }
 
@@ -213,58 +223,60 @@ QString FileTrailer(RemittanceRun& run, qint64 batchCount) {
 void WriteSegmentA(BatchWriter& batch, RemittanceRun& run, const Amounts& amounts) {
     const vantofin::Dataset& item = run.Items();
     const QString modality = batch.Values().modality.trimmed();
+    namespace a = f::segment_a;
     RecordWriter record = batch.NextDetail(QStringLiteral("HSBC segment A"), u'A');
-    record.Number(15, 1, QStringLiteral("0"))
-        .Number(16, 2, QStringLiteral("00"))
-        .Text(18, 3, UpperWithoutAccents(Text(item, "CODIGO_COMPENSACAO").left(3)))
-        .Number(21, 3, Text(item, "CODIGO_BANCO_FORNECEDOR"));
+    record.Put(f::kMovementType, QStringLiteral("0"))
+        .Put(f::kMovementCode, QStringLiteral("00"))
+        .Put(a::kClearing, UpperWithoutAccents(Text(item, "CODIGO_COMPENSACAO").left(3)))
+        .Put(a::kPayeeBank, Text(item, "CODIGO_BANCO_FORNECEDOR"));
     if (IsAnyOf(modality, {u"05", u"07", u"34"})) {
-        record.Number(24, 5, QStringLiteral("00000"));
+        record.Put(a::kPayeeBranch, QStringLiteral("00000"));
     } else {
-        record.Number(24, 5, Text(item, "CODIGO_AGENCIA_FORNECEDOR"));
+        record.Put(a::kPayeeBranch, Text(item, "CODIGO_AGENCIA_FORNECEDOR"));
     }
-    record.Fill(29, 1, u' ');
+    record.Fill(a::kReserved29, u' ');
     if (IsAnyOf(modality, {u"02", u"34"})) {
         // Nothing is credited to an account: a cheque, or the guide of segment D.
-        record.Fill(30, 12, u'0').Number(42, 1, QStringLiteral("0"));
+        record.Fill(a::kPayeeAccount, u'0').Put(a::kPayeeAccountDigit, QStringLiteral("0"));
     } else if (modality == u"07") {
         // A payment order: the bank's placeholder account.
-        record.Fill(30, 12, u'1').Number(42, 1, QStringLiteral("1"));
+        record.Fill(a::kPayeeAccount, u'1').Put(a::kPayeeAccountDigit, QStringLiteral("1"));
     } else {
         const QString digit = Text(item, "DIGITO_CONTA_CORRENTE_HSBC").trimmed();
-        record.Number(30, 12, Text(item, "CONTA_CORRENTE_HSBC"))
-            .Text(42, 1, digit.isEmpty() ? QStringLiteral(" ") : digit.left(1));
+        record.Put(a::kPayeeAccount, Text(item, "CONTA_CORRENTE_HSBC"))
+            .Put(a::kPayeeAccountDigit, digit.isEmpty() ? QStringLiteral(" ") : digit.left(1));
     }
-    record.Fill(43, 1, u' ')
-        .Text(44, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
-        .Text(74, 16, TransferMarkedKey(item))
-        .Fill(90, 4, u' ')
-        .Number(94, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-        .Text(102, 3, QStringLiteral("R$"))
-        .Fill(105, 17, u' ')
-        .Number(122, 13, amounts.Credit())
-        .Text(135, 1, QStringLiteral("N"))
-        .Fill(136, 94, u' ')
-        .Number(230, 1, QStringLiteral("0"))
-        .Fill(231, 10, u' ');
+    record.Fill(a::kReserved43, u' ')
+        .Put(a::kPayeeName, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
+        .Put(a::kItemKey, TransferMarkedKey(item))
+        .Fill(a::kReserved90, u' ')
+        .Put(a::kPaymentDate, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+        .Put(a::kCurrency, QStringLiteral("R$"))
+        .Fill(a::kReserved105, u' ')
+        .Put(a::kAmount, amounts.Credit())
+        .Put(a::kNotice, QStringLiteral("N"))
+        .Fill(a::kReserved136, u' ')
+        .Put(a::kFixedZero, QStringLiteral("0"))
+        .Fill(f::kOccurrenceCodes, u' ');
     batch.WriteDetail(record);
 }
 
 void WriteSegmentB(BatchWriter& batch, const vantofin::Dataset& item) {
     const QString postalCode = Text(item, "CEP_FORNECEDOR");
+    namespace b = f::segment_b;
     RecordWriter record = batch.SameItemDetail(QStringLiteral("HSBC segment B"), u'B');
-    record.Fill(15, 3, u' ')
-        .Number(18, 1, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
-        .Number(19, 14, DocumentDigits(item, "CNPJ_FAVORECIDO"))
-        .Text(33, 30, Name(item, "ENDERECO_FORNECEDOR", 30))
-        .Fill(63, 20, u' ')
-        .Text(83, 15, Name(item, "BAIRRO_FORNECEDOR", 15))
-        .Text(98, 20, Name(item, "CIDADE_FORNECEDOR", 20))
+    record.Fill(b::kReserved15, u' ')
+        .Put(b::kPayeeKind, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
+        .Put(b::kPayeeDocument, DocumentDigits(item, "CNPJ_FAVORECIDO"))
+        .Put(b::kStreet, Name(item, "ENDERECO_FORNECEDOR", 30))
+        .Fill(b::kStreetMore, u' ')
+        .Put(b::kDistrict, Name(item, "BAIRRO_FORNECEDOR", 15))
+        .Put(b::kCity, Name(item, "CIDADE_FORNECEDOR", 20))
         // The postal code is stored as 99999-999.
-        .Text(118, 5, postalCode.mid(0, 5))
-        .Text(123, 3, postalCode.mid(6, 3))
-        .Text(126, 2, Text(item, "UF_FORNECEDOR").toUpper())
-        .Fill(128, 113, u' ');
+        .Put(b::kPostalCode, postalCode.mid(0, 5))
+        .Put(b::kPostalCodeSuffix, postalCode.mid(6, 3))
+        .Put(b::kState, Text(item, "UF_FORNECEDOR").toUpper())
+        .Fill(b::kReserved128, u' ');
     batch.WriteDetail(record);
 }
 
@@ -273,15 +285,16 @@ void WriteSegmentD(BatchWriter& batch, const vantofin::Dataset& item, const Amou
     // The guide's period is the month and year of the title's due date. Read from the date
     // itself: the text of DATA_VENCIMENTO is year first unless the modality's bank is HSBC.
     const QDate due = FieldDate(item, QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO"));
+    namespace d = f::segment_d;
     RecordWriter record = batch.SameItemDetail(QStringLiteral("HSBC segment D"), u'D');
-    record.Fill(15, 25, u' ')
-        .Number(40, 14, DocumentDigits(item, "CNPJ_FAVORECIDO"))
-        .Number(54, 4, Text(item, "CODIGO_PARAMETRO_PAG_INSS"))
-        .Number(58, 6, due.isValid() ? due.toString(QStringLiteral("MMyyyy")) : QString())
-        .Number(64, 15, amounts.Credit())
-        .Fill(79, 15, u'0')
-        .Number(94, 15, amounts.additions)
-        .Fill(109, 132, u' ');
+    record.Fill(d::kReserved15, u' ')
+        .Put(d::kTaxpayer, DocumentDigits(item, "CNPJ_FAVORECIDO"))
+        .Put(d::kPaymentCode, Text(item, "CODIGO_PARAMETRO_PAG_INSS"))
+        .Put(d::kCompetence, due.isValid() ? due.toString(QStringLiteral("MMyyyy")) : QString())
+        .Put(d::kInssAmount, amounts.Credit())
+        .Fill(d::kOtherEntities, u'0')
+        .Put(d::kUpdate, amounts.additions)
+        .Fill(d::kReserved109, u' ');
     batch.WriteDetail(record);
 }
 
@@ -292,34 +305,36 @@ void WriteSegmentJ(BatchWriter& batch, RemittanceRun& run, const Amounts& amount
     const qint64 deductions = amounts.deductions > 0 ? amounts.deductions : 0;
     const qint64 additions =
         amounts.deductions <= 0 && amounts.additions > 0 ? amounts.additions : 0;
+    namespace j = f::segment_j;
     RecordWriter record = batch.NextDetail(QStringLiteral("HSBC segment J"), u'J');
-    record.Number(15, 1, QStringLiteral("0"))
-        .Number(16, 2, QStringLiteral("00"))
-        .Number(18, 3, Text(item, "CODIGO_BANCO_FORNECEDOR"))
-        .Number(21, 1, QStringLiteral("9"))
-        .Number(22, 1, Text(item, "DIGITO_CODIGO_BARRA").left(1))
-        .Number(23, 4, Text(item, "FATOR_VENCIMENTO"))
-        .Number(27, 10, faceValue)
-        .Text(37, 25, UpperWithoutAccents(Text(item, "CAMPO_LIVRE")))
-        .Text(62, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
+    record.Put(f::kMovementType, QStringLiteral("0"))
+        .Put(f::kMovementCode, QStringLiteral("00"))
+        .Put(j::kBarcodeBank, Text(item, "CODIGO_BANCO_FORNECEDOR"))
+        .Put(j::kBarcodeCurrency, QStringLiteral("9"))
+        .Put(j::kBarcodeDigit, Text(item, "DIGITO_CODIGO_BARRA").left(1))
+        .Put(j::kDueFactor, Text(item, "FATOR_VENCIMENTO"))
+        .Put(j::kFaceValue, faceValue)
+        .Put(j::kFreeField, UpperWithoutAccents(Text(item, "CAMPO_LIVRE")))
+        .Put(j::kPayeeName, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
         // Day first for a slip of HSBC, year first for another bank's: the return reads it in
         // the same order.
-        .Number(92, 8, Text(item, "DATA_VENCIMENTO"))
-        .Fill(100, 2, u' ')
-        .Number(102, 13, amounts.Document())
-        .Fill(115, 2, u' ')
-        .Number(117, 13, deductions)
-        .Fill(130, 2, u' ')
-        .Number(132, 13, additions)
-        .Number(145, 8, DateText(run.Payment(), "DATA_PAGAMENTO"))
-        .Fill(153, 2, u' ')
-        .Number(155, 13, faceValue)
-        .Fill(168, 2, u' ')
-        .Fill(170, 13, u'0')
-        .Text(183, 20, UpperWithoutAccents(TransferMarkedKey(item).left(20)))
-        .Fill(203, 22, u' ')
-        .Text(225, 1, QStringLiteral("N"))
-        .Fill(226, 15, u' ');
+        .Put(j::kDueDate, Text(item, "DATA_VENCIMENTO"))
+        .Fill(j::kReserved100, u' ')
+        .Put(j::kDocumentAmount, amounts.Document())
+        .Fill(j::kReserved115, u' ')
+        .Put(j::kDiscount, deductions)
+        .Fill(j::kReserved130, u' ')
+        .Put(j::kAdditions, additions)
+        .Put(j::kPaymentDate, DateText(run.Payment(), "DATA_PAGAMENTO"))
+        .Fill(j::kReserved153, u' ')
+        .Put(j::kAmount, faceValue)
+        .Fill(j::kReserved168, u' ')
+        .Fill(j::kCurrencyAmount, u'0')
+        .Put(j::kItemKey, UpperWithoutAccents(TransferMarkedKey(item).left(20)))
+        .Fill(j::kReserved203, u' ')
+        .Put(j::kNotice, QStringLiteral("N"))
+        .Fill(j::kReserved226, u' ')
+        .Fill(f::kOccurrenceCodes, u' ');
     batch.WriteDetail(record);
 }
 

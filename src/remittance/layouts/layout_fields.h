@@ -4,6 +4,7 @@
 
 #include "remittance/batches.h"
 #include "remittance/fields.h"
+#include "remittance/layouts/cnab240_fields.h"
 #include "text/text.h"
 #include "vantofin/dataset.h"
 
@@ -97,21 +98,22 @@ inline QString LettersAndDigits(const QString& text) {
 // social-connectivity seal with its digit.
 inline void WriteFgtsSegmentW(BatchWriter& batch, const vantofin::Dataset& item,
                               const QString& recordName) {
+    namespace w = cnab240_fields::segment_w;
     RecordWriter record = batch.NextDetail(recordName, u'W');
-    record.Number(15, 1, QStringLiteral("1"))
-        .Number(16, 1, QStringLiteral("1"))
-        .Fill(17, 80, u' ')
-        .Fill(97, 80, u' ')
-        .Number(177, 2, QStringLiteral("01"))
-        .Text(179, 6, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
-        .Text(185, 2, Text(item, "TIPO_CONTRIBUINTE").left(2))
-        .Text(187, 14, LettersAndDigits(Text(item, "ID_CONTRIBUINTE")).left(14))
-        .Text(201, 16, Text(item, "ID_FGTS").left(16))
-        .Number(217, 9, Text(item, "NUMERO_LACRE_CONECT_SOCIAL").left(9))
-        .Number(226, 2, Text(item, "DIGITO_LACRE_CONECT_SOCIAL").left(2))
-        .Fill(228, 1, u' ')
-        .Fill(229, 2, u' ')
-        .Fill(231, 10, u' ');
+    record.Put(w::kComplementNumber, QStringLiteral("1"))
+        .Put(w::kUse, QStringLiteral("1"))
+        .Fill(w::kInformation1, u' ')
+        .Fill(w::kInformation2, u' ')
+        .Put(w::kTaxIdentifier, QStringLiteral("01"))
+        .Put(w::kRevenueCode, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
+        .Put(w::kTaxpayerKind, Text(item, "TIPO_CONTRIBUINTE").left(2))
+        .Put(w::kTaxpayerId, LettersAndDigits(Text(item, "ID_CONTRIBUINTE")).left(14))
+        .Put(w::kFgtsId, Text(item, "ID_FGTS").left(16))
+        .Put(w::kSeal, Text(item, "NUMERO_LACRE_CONECT_SOCIAL").left(9))
+        .Put(w::kSealDigit, Text(item, "DIGITO_LACRE_CONECT_SOCIAL").left(2))
+        .Fill(w::kReserved228, u' ')
+        .Fill(w::kReserved229, u' ')
+        .Fill(w::kOccurrences, u' ');
     batch.WriteDetail(record);
 }
 

@@ -5,6 +5,7 @@
 #include "remittance/fields.h"
 #include "remittance/layouts/cnab240.h"
 #include "remittance/layouts/layout_fields.h"
+#include "remittance/layouts/real_fields.h"
 #include "remittance/record.h"
 #include "text/text.h"
 
@@ -21,6 +22,8 @@ using text::UpperWithoutAccents;
 using text::ZeroPadLeft;
 
 namespace {
+
+namespace f = real_fields;
 
 const QString kBank = QStringLiteral("356");
 
@@ -196,18 +199,16 @@ void PutCompanyAndAccount(RecordWriter& record, const vantofin::Dataset& paramet
     const QString branch = Text(parameters, "CODIGO_AGENCIA");
     const QString account = Text(parameters, "NUMERO_CONTA");
     record
-        .Number(
-            18, 1,
-            static_cast<qint64>(FieldNumber(parameters, QStringLiteral("TIPO_INSCRICAO_EMPRESA"))))
-        .Number(19, 14, DigitsOf(parameters, "CNPJ_EMPRESA", 14))
-        .Text(33, 20,
-              ZeroPadLeft(branch.left(4), 4) + ZeroPadLeft(account.left(7), 7) +
-                  QStringLiteral("PG"))
-        .Number(53, 5, branch.left(5))
-        .Text(58, 1, Text(parameters, "DIGITO_AGENCIA").left(1))
-        .Number(59, 12, account.left(12))
-        .Text(71, 1, CharAt(accountDigit, 0))
-        .Text(72, 1, CharAt(accountDigit, 1));
+        .Put(f::kCompanyKind,
+             static_cast<qint64>(FieldNumber(parameters, QStringLiteral("TIPO_INSCRICAO_EMPRESA"))))
+        .Put(f::kCompanyDocument, DigitsOf(parameters, "CNPJ_EMPRESA", 14))
+        .Put(f::kAgreement, ZeroPadLeft(branch.left(4), 4) + ZeroPadLeft(account.left(7), 7) +
+                                QStringLiteral("PG"))
+        .Put(f::kBranch, branch.left(5))
+        .Put(f::kBranchDigit, Text(parameters, "DIGITO_AGENCIA").left(1))
+        .Put(f::kAccount, account.left(12))
+        .Put(f::kAccountDigit, CharAt(accountDigit, 0))
+        .Put(f::kBranchAccountDigit, CharAt(accountDigit, 1));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -263,254 +264,265 @@ private:
 
     QString FileHeader() override {
         const vantofin::Dataset& parameters = run_.Parameters();
-        RecordWriter record(QStringLiteral("Real file header"), 240);
-        record.Number(1, 3, kBank)
-            .Number(4, 4, QStringLiteral("0000"))
-            .Number(8, 1, QStringLiteral("0"))
-            .Fill(9, 9, u' ');
+        namespace h = f::file_header;
+        RecordWriter record(QStringLiteral("Real file header"), f::kLineLength);
+        record.Put(h::kBankCode, kBank)
+            .Put(h::kBatchNumber, QStringLiteral("0000"))
+            .Put(h::kRecordType, QString(QLatin1Char(f::kFileHeaderType)))
+            .Fill(h::kReserved9, u' ');
         PutCompanyAndAccount(record, parameters);
-        record.Text(73, 30, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
-            .Text(103, 30, QStringLiteral("ABN AMRO REAL S.A."))
-            .Fill(133, 10, u' ')
-            .Number(143, 1, QStringLiteral("1"))
-            .Number(144, 8, run_.Now().toString(QStringLiteral("ddMMyyyy")))
-            .Number(152, 6, run_.Now().toString(QStringLiteral("HHmmss")))
-            .Number(158, 6, Text(run_.Payment(), "NUMERO_PAGAMENTO"))
-            .Number(164, 3, QStringLiteral("040"))
-            .Number(167, 5, QStringLiteral("00000"))
-            .Fill(172, 69, u' ');
+        record.Put(h::kCompanyName, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
+            .Put(h::kBankName, QStringLiteral("ABN AMRO REAL S.A."))
+            .Fill(h::kReserved133, u' ')
+            .Put(h::kDirection, QStringLiteral("1"))
+            .Put(h::kDate, run_.Now().toString(QStringLiteral("ddMMyyyy")))
+            .Put(h::kTime, run_.Now().toString(QStringLiteral("HHmmss")))
+            .Put(h::kSequence, Text(run_.Payment(), "NUMERO_PAGAMENTO"))
+            .Put(h::kVersion, QStringLiteral("040"))
+            .Put(h::kDensity, QStringLiteral("00000"))
+            .Fill(h::kReserved172, u' ');
         return record.Record();
     }
 
     QString BatchHeader(const Batch& batch) override {
         const vantofin::Dataset& parameters = run_.Parameters();
-        RecordWriter record(QStringLiteral("Real batch header"), 240);
-        record.Number(1, 3, kBank)
-            .Number(4, 4, batch.number)
-            .Number(8, 1, QStringLiteral("1"))
-            .Text(9, 1, QStringLiteral("C"))
-            .Number(10, 2, batch.serviceType)
-            .Number(12, 2, batch.modality)
-            .Number(14, 3, BatchVersion(batch.modality))
-            .Fill(17, 1, u' ');
+        namespace h = f::batch_header;
+        RecordWriter record(QStringLiteral("Real batch header"), f::kLineLength);
+        record.Put(h::kBankCode, kBank)
+            .Put(h::kBatchNumber, batch.number)
+            .Put(h::kRecordType, QString(QLatin1Char(f::kBatchHeaderType)))
+            .Put(h::kOperation, QStringLiteral("C"))
+            .Put(h::kServiceType, batch.serviceType)
+            .Put(h::kForm, batch.modality)
+            .Put(h::kVersion, BatchVersion(batch.modality))
+            .Fill(h::kReserved17, u' ');
         PutCompanyAndAccount(record, parameters);
-        record.Text(73, 30, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
-            .Fill(103, 40, u' ')
-            .Text(143, 30, Name(parameters, "ENDERECO", 30))
-            .Fill(173, 5, u' ')
-            .Fill(178, 15, u' ')
-            .Text(193, 20, Name(parameters, "CIDADE", 20))
-            .Number(213, 5, Text(parameters, "CEP"))
-            .Number(218, 3, Text(parameters, "COMPLEMENTO_CEP"))
-            .Text(221, 2, UpperWithoutAccents(Text(parameters, "UF").left(2)))
-            .Fill(223, 8, u' ')
-            .Fill(231, 10, u' ');
+        record.Put(h::kCompanyName, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
+            .Fill(h::kMessage, u' ')
+            .Put(h::kAddress, Name(parameters, "ENDERECO", 30))
+            .Fill(h::kAddressNumber, u' ')
+            .Fill(h::kAddressComplement, u' ')
+            .Put(h::kCity, Name(parameters, "CIDADE", 20))
+            .Put(h::kPostalCode, Text(parameters, "CEP"))
+            .Put(h::kPostalCodeSuffix, Text(parameters, "COMPLEMENTO_CEP"))
+            .Put(h::kState, UpperWithoutAccents(Text(parameters, "UF").left(2)))
+            .Fill(h::kReserved223, u' ')
+            .Fill(h::kOccurrences, u' ');
         return record.Record();
     }
 
     void WriteSegmentA(BatchWriter& batch, const Amounts& amounts) {
         const vantofin::Dataset& item = run_.Items();
         const QString accountDigit = Text(item, "DIGITO_CONTA_CORRENTE").trimmed();
+        namespace a = f::segment_a;
         RecordWriter record = batch.NextDetail(QStringLiteral("Real segment A"), u'A');
-        record.Number(15, 1, QStringLiteral("0"))
-            .Number(16, 2, QStringLiteral("00"))
-            .Number(18, 3, Text(item, "CODIGO_COMPENSACAO").left(3))
-            .Number(21, 3, Text(item, "CODIGO_BANCO_FORNECEDOR"))
-            .Number(24, 5, Text(item, "CODIGO_AGENCIA_FORNECEDOR"))
-            .Text(29, 1, Text(item, "DIGITO_AGENCIA_FORNECEDOR").left(1))
-            .Number(30, 12, Text(item, "CONTA_CORRENTE"))
-            .Text(42, 1, CharAt(accountDigit, 0))
-            .Text(43, 1, CharAt(accountDigit, 1))
-            .Text(44, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
-            .Text(74, 20, TypedItemKey(item, 20))
+        record.Put(a::kMovementType, QStringLiteral("0"))
+            .Put(a::kMovementCode, QStringLiteral("00"))
+            .Put(a::kClearing, Text(item, "CODIGO_COMPENSACAO").left(3))
+            .Put(a::kPayeeBank, Text(item, "CODIGO_BANCO_FORNECEDOR"))
+            .Put(a::kPayeeBranch, Text(item, "CODIGO_AGENCIA_FORNECEDOR"))
+            .Put(a::kPayeeBranchDigit, Text(item, "DIGITO_AGENCIA_FORNECEDOR").left(1))
+            .Put(a::kPayeeAccount, Text(item, "CONTA_CORRENTE"))
+            .Put(a::kPayeeAccountDigit, CharAt(accountDigit, 0))
+            .Put(a::kPayeeBranchAccountDigit, CharAt(accountDigit, 1))
+            .Put(a::kPayeeName, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
+            .Put(a::kItemKey, TypedItemKey(item, 20))
             // The bank has always taken the due date here, and echoes it as the payment's date.
-            .Number(94, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-            .Text(102, 3, QStringLiteral("BRL"))
-            .Fill(105, 15, u'0')
-            .Number(120, 15, amounts.NominalCents())
-            .Fill(135, 20, u' ')
-            .Fill(155, 8, u'0')
-            .Fill(163, 15, u'0')
-            .Fill(178, 40, u' ')
-            .Fill(218, 2, u' ')
-            .Fill(220, 10, u' ')
-            .Number(230, 1, QStringLiteral("0"))
-            .Fill(231, 10, u' ');
+            .Put(a::kPaymentDate, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+            .Put(a::kCurrency, QStringLiteral("BRL"))
+            .Fill(a::kCurrencyAmount, u'0')
+            .Put(a::kAmount, amounts.NominalCents())
+            .Fill(a::kBankNumber, u' ')
+            .Fill(a::kEffectiveDate, u'0')
+            .Fill(a::kEffectiveAmount, u'0')
+            .Fill(a::kInformation, u' ')
+            .Fill(a::kReserved218, u' ')
+            .Fill(a::kReserved220, u' ')
+            .Put(a::kNotice, QStringLiteral("0"))
+            .Fill(a::kOccurrenceCodes, u' ');
         batch.WriteDetail(record);
     }
 
     void WriteSegmentB(BatchWriter& batch, const Amounts& amounts) {
         const vantofin::Dataset& item = run_.Items();
         const QString postalCode = DigitsZeroPad8(Text(item, "CEP_FORNECEDOR"));
+        namespace b = f::segment_b;
         RecordWriter record = batch.NextDetail(QStringLiteral("Real segment B"), u'B');
-        record.Fill(15, 3, u' ')
-            .Number(18, 1, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
-            .Number(19, 14, DigitsOf(item, "CNPJ_FAVORECIDO", 14))
-            .Text(33, 30, Name(item, "ENDERECO_FORNECEDOR", 30))
-            .Fill(63, 5, u' ')
-            .Fill(68, 15, u' ')
-            .Text(83, 15, Name(item, "BAIRRO_FORNECEDOR", 15))
-            .Text(98, 20, Name(item, "CIDADE_FORNECEDOR", 20))
-            .Number(118, 5, postalCode.mid(0, 5))
-            .Text(123, 3, postalCode.mid(5, 3))
-            .Text(126, 2, Text(item, "UF_FORNECEDOR").toUpper())
-            .Fill(128, 8, u'0')
-            .Fill(136, 15, u'0')
-            .Number(151, 15, Cents(item, "ABATIMENTO"))
-            .Number(166, 15, amounts.discounts.Cents())
-            .Number(181, 15, Cents(item, "VALOR_MORA"))
-            .Number(196, 15, Cents(item, "MULTA"))
-            .Fill(211, 15, u' ')
-            .Number(226, 1, QStringLiteral("0"))
-            .Fill(227, 14, u' ');
+        record.Fill(b::kReserved15, u' ')
+            .Put(b::kPayeeKind, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
+            .Put(b::kPayeeDocument, DigitsOf(item, "CNPJ_FAVORECIDO", 14))
+            .Put(b::kStreet, Name(item, "ENDERECO_FORNECEDOR", 30))
+            .Fill(b::kStreetNumber, u' ')
+            .Fill(b::kStreetComplement, u' ')
+            .Put(b::kDistrict, Name(item, "BAIRRO_FORNECEDOR", 15))
+            .Put(b::kCity, Name(item, "CIDADE_FORNECEDOR", 20))
+            .Put(b::kPostalCode, postalCode.mid(0, 5))
+            // Three digits always: the postal code is zero-filled to eight.
+            .Put(b::kPostalCodeSuffix, postalCode.mid(5, 3))
+            .Put(b::kState, Text(item, "UF_FORNECEDOR").toUpper())
+            .Fill(b::kDueDate, u'0')
+            .Fill(b::kDocumentAmount, u'0')
+            .Put(b::kRebate, Cents(item, "ABATIMENTO"))
+            .Put(b::kDiscount, amounts.discounts.Cents())
+            .Put(b::kInterest, Cents(item, "VALOR_MORA"))
+            .Put(b::kFine, Cents(item, "MULTA"))
+            .Fill(b::kPayeeCode, u' ')
+            .Put(b::kNotice, QStringLiteral("0"))
+            .Fill(b::kReserved227, u' ');
         batch.WriteDetail(record);
     }
 
     void WriteSegmentJ(BatchWriter& batch, const Amounts& amounts) {
         const vantofin::Dataset& item = run_.Items();
+        namespace j = f::segment_j;
         RecordWriter record = batch.NextDetail(QStringLiteral("Real segment J"), u'J');
-        record.Number(15, 1, QStringLiteral("0"))
-            .Number(16, 2, QStringLiteral("00"))
-            .Number(18, 44, Barcode(item))
-            .Text(62, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
-            .Number(92, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-            .Number(100, 15, amounts.NominalCents())
-            .Number(115, 15, amounts.discounts.Cents())
-            .Number(130, 15, amounts.surcharges.Cents())
-            .Number(145, 8, DateText(run_.Payment(), "DATA_PAGAMENTO"))
-            .Number(153, 15, Cents(item, "VALOR_DOCUMENTO"))
-            .Fill(168, 15, u'0')
-            .Text(183, 20, TypedItemKey(item, 20))
-            .Text(203, 20, Text(item, "NOSSO_NUMERO").left(20))
-            .Fill(223, 2, u' ')
-            .Fill(225, 6, u' ')
-            .Fill(231, 10, u' ');
+        record.Put(j::kMovementType, QStringLiteral("0"))
+            .Put(j::kMovementCode, QStringLiteral("00"))
+            .Put(j::kBarcode, Barcode(item))
+            .Put(j::kPayeeName, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
+            .Put(j::kDueDate, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+            .Put(j::kNominalAmount, amounts.NominalCents())
+            .Put(j::kDiscount, amounts.discounts.Cents())
+            .Put(j::kAdditions, amounts.surcharges.Cents())
+            .Put(j::kPaymentDate, DateText(run_.Payment(), "DATA_PAGAMENTO"))
+            .Put(j::kAmount, Cents(item, "VALOR_DOCUMENTO"))
+            .Fill(j::kCurrencyAmount, u'0')
+            .Put(j::kItemKey, TypedItemKey(item, 20))
+            .Put(j::kBankNumber, Text(item, "NOSSO_NUMERO").left(20))
+            .Fill(j::kReserved223, u' ')
+            .Fill(j::kReserved225, u' ')
+            .Fill(j::kOccurrenceCodes, u' ');
         batch.WriteDetail(record);
     }
 
     void WriteSegmentO(BatchWriter& batch, const Amounts& amounts) {
         const vantofin::Dataset& item = run_.Items();
+        namespace o = f::segment_o;
         RecordWriter record = batch.NextDetail(QStringLiteral("Real segment O"), u'O');
-        record.Number(15, 1, QStringLiteral("0"))
-            .Number(16, 2, QStringLiteral("00"))
-            .Text(
-                18, 44,
-                SpacePadRight(UpperWithoutAccents(Text(item, "CODIGO_BARRA_BOLETO").left(44)), 44))
-            .Text(62, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
-            .Number(92, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-            .Number(100, 8, DateText(run_.Payment(), "DATA_PAGAMENTO"))
-            .Number(108, 15, amounts.NominalCents())
-            .Text(123, 20, TypedItemKey(item, 20))
-            .Text(143, 20, Text(item, "NOSSO_NUMERO").left(20))
-            .Fill(163, 68, u' ')
-            .Fill(231, 10, u' ');
+        record.Put(f::kMovementType, QStringLiteral("0"))
+            .Put(f::kMovementCode, QStringLiteral("00"))
+            .Put(o::kBarcode,
+                 SpacePadRight(UpperWithoutAccents(Text(item, "CODIGO_BARRA_BOLETO").left(44)), 44))
+            .Put(o::kPayeeName, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
+            .Put(o::kDueDate, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+            .Put(o::kPaymentDate, DateText(run_.Payment(), "DATA_PAGAMENTO"))
+            .Put(o::kAmount, amounts.NominalCents())
+            .Put(o::kItemKey, TypedItemKey(item, 20))
+            .Put(o::kBankNumber, Text(item, "NOSSO_NUMERO").left(20))
+            .Fill(o::kReserved163, u' ')
+            .Fill(f::kOccurrenceCodes, u' ');
         batch.WriteDetail(record);
     }
 
     void WriteSegmentN(BatchWriter& batch, const Amounts& amounts) {
         const vantofin::Dataset& item = run_.Items();
+        namespace n = f::segment_n;
         RecordWriter record = batch.NextDetail(QStringLiteral("Real segment N"), u'N');
-        record.Number(15, 1, QStringLiteral("0"))
-            .Number(16, 2, QStringLiteral("00"))
-            .Text(18, 20, TypedItemKey(item, 20))
-            .Fill(38, 20, u' ')
-            .Text(58, 30, Name(item, "NOME_CONTRIBUINTE", 30))
-            .Number(88, 8, DateText(run_.Payment(), "DATA_PAGAMENTO"))
-            .Number(96, 15, amounts.NominalCents());
+        record.Put(n::kMovementType, QStringLiteral("0"))
+            .Put(n::kMovementCode, QStringLiteral("00"))
+            .Put(n::kItemKey, TypedItemKey(item, 20))
+            .Fill(n::kBankNumber, u' ')
+            .Put(n::kTaxpayerName, Name(item, "NOME_CONTRIBUINTE", 30))
+            .Put(n::kPaymentDate, DateText(run_.Payment(), "DATA_PAGAMENTO"))
+            .Put(n::kAmount, amounts.NominalCents());
         PutTaxFields(record, batch.Values().modality.trimmed(), amounts);
-        record.Fill(231, 10, u' ');
+        record.Fill(n::kOccurrenceCodes, u' ');
         batch.WriteDetail(record);
     }
 
     // Positions 111-230 of segment N, by the batch's modality.
     void PutTaxFields(RecordWriter& record, const QString& modality, const Amounts& amounts) {
+        namespace n = f::segment_n;
         const vantofin::Dataset& item = run_.Items();
         if (modality == u"19") {
             // The bank's table has no tax part for this modality: the record goes without it and
             // comes out short, for the file check to stop.
-            record.Omit(111, 120);
+            record.Omit(n::kTaxPart);
             return;
         }
         const qint64 nominal = amounts.NominalCents();
         const QString due = DateText(item, "DATA_VENCIMENTO_SEM_FORMATO");
-        record.Text(111, 6, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
-            .Number(117, 2, Text(item, "TIPO_CONTRIBUINTE").left(2))
-            .Number(119, 14, DigitsOf(item, "ID_CONTRIBUINTE", 14))
-            .Text(133, 2, modality.left(2));
+        record.Put(n::kRevenueCode, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
+            .Put(n::kTaxpayerKind, Text(item, "TIPO_CONTRIBUINTE").left(2))
+            .Put(n::kTaxpayerId, DigitsOf(item, "ID_CONTRIBUINTE", 14))
+            .Put(n::kTaxCode, modality.left(2));
         if (modality == u"17") { // GPS
-            record.Number(135, 6, Text(item, "EXERCICIO").left(6))
-                .Number(141, 15, nominal)
-                .Number(156, 15, amounts.surcharges.Cents())
-                .Fill(171, 15, u'0')
-                .Fill(186, 45, u' ');
+            record.Put(n::kGpsPeriod, Text(item, "EXERCICIO").left(6))
+                .Put(n::kGpsAmount, nominal)
+                .Put(n::kGpsOtherEntities, amounts.surcharges.Cents())
+                .Fill(n::kGpsMonetaryUpdate, u'0')
+                .Fill(n::kGpsReserved, u' ');
         } else if (modality == u"16") { // DARF
-            record.Number(135, 8, Text(item, "EXERCICIO").left(8))
-                .Number(143, 17, Text(item, "NUMERO_REFERENCIA_TRIBUTO").left(17))
-                .Number(160, 15, nominal)
-                .Number(175, 15, Cents(item, "MULTA"))
-                .Number(190, 15, Cents(item, "VALOR_MORA"))
-                .Number(205, 8, due)
-                .Fill(213, 18, u' ');
+            record.Put(n::kDarfPeriod, Text(item, "EXERCICIO").left(8))
+                .Put(n::kDarfReferenceNumber, Text(item, "NUMERO_REFERENCIA_TRIBUTO").left(17))
+                .Put(n::kDarfPrincipal, nominal)
+                .Put(n::kDarfFine, Cents(item, "MULTA"))
+                .Put(n::kDarfInterest, Cents(item, "VALOR_MORA"))
+                .Put(n::kDarfDueDate, due)
+                .Fill(n::kDarfReserved, u' ');
         } else if (modality == u"18") { // DARF Simples
             const qint64 revenue = Cents(item, "VALOR_RECEITA_BRUTA_ACUMULADA");
-            record.Number(135, 8, Text(item, "EXERCICIO").left(8))
-                .Number(143, 15, revenue)
-                .Number(158, 7, cnab240::SimplesRate(nominal, revenue))
-                .Number(165, 15, nominal)
-                .Number(180, 15, Cents(item, "MULTA"))
-                .Number(195, 15, Cents(item, "VALOR_MORA"))
-                .Fill(210, 21, u' ');
+            record.Put(n::kSimplesPeriod, Text(item, "EXERCICIO").left(8))
+                .Put(n::kSimplesRevenue, revenue)
+                .Put(n::kSimplesRate, cnab240::SimplesRate(nominal, revenue))
+                .Put(n::kSimplesPrincipal, nominal)
+                .Put(n::kSimplesFine, Cents(item, "MULTA"))
+                .Put(n::kSimplesInterest, Cents(item, "VALOR_MORA"))
+                .Fill(n::kSimplesReserved, u' ');
         } else if (IsAnyOf(modality, {u"22", u"23", u"24"})) { // GARE
-            record.Number(135, 8, due)
-                .Number(143, 12, DigitsOf(item, "INSCRICAO_ESTADUAL_TRIBUTO", 12))
-                .Number(155, 13, DigitsOf(item, "CODIGO_DIVIDA_ATIVA", 13))
-                .Number(168, 6, Text(item, "EXERCICIO").left(6))
-                .Number(174, 13, DigitsOf(item, "NUMERO_PARCELA_NOTIFICACAO", 13))
-                .Number(187, 15, nominal)
-                .Number(202, 14, Cents(item, "VALOR_MORA"))
-                .Number(216, 14, Cents(item, "MULTA"))
-                .Fill(230, 1, u' ');
+            record.Put(n::kGareDueDate, due)
+                .Put(n::kGareStateRegistration, DigitsOf(item, "INSCRICAO_ESTADUAL_TRIBUTO", 12))
+                .Put(n::kGareActiveDebt, DigitsOf(item, "CODIGO_DIVIDA_ATIVA", 13))
+                .Put(n::kGarePeriod, Text(item, "EXERCICIO").left(6))
+                .Put(n::kGareInstallment, DigitsOf(item, "NUMERO_PARCELA_NOTIFICACAO", 13))
+                .Put(n::kGareRevenue, nominal)
+                .Put(n::kGareInterest, Cents(item, "VALOR_MORA"))
+                .Put(n::kGareFine, Cents(item, "MULTA"))
+                .Fill(n::kGareReserved, u' ');
         } else { // IPVA, licensing and DPVAT: 25, 26, 27
-            record.Number(135, 4, Text(item, "EXERCICIO").left(4))
-                .Number(139, 9, DigitsOf(item, "RENAVAM", 9))
-                .Text(148, 2, Text(item, "UNIDADE_FEDERATIVA").left(2))
-                .Number(150, 5, DigitsOf(item, "CODIGO_MUNICIPIO", 5))
-                .Number(155, 7, DigitsOf(item, "PLACA", 7))
-                .Text(162, 1, Text(item, "NUMERO_PARCELA_NOTIFICACAO").left(1));
+            record.Put(n::kVehicleYear, Text(item, "EXERCICIO").left(4))
+                .Put(n::kVehicleRenavam, DigitsOf(item, "RENAVAM", 9))
+                .Put(n::kVehicleState, Text(item, "UNIDADE_FEDERATIVA").left(2))
+                .Put(n::kVehicleMunicipality, DigitsOf(item, "CODIGO_MUNICIPIO", 5))
+                .Put(n::kVehiclePlate, DigitsOf(item, "PLACA", 7))
+                .Put(n::kVehicleInstallment, Text(item, "NUMERO_PARCELA_NOTIFICACAO").left(1));
             if (modality == u"26") {
-                record.Text(163, 1, QStringLiteral("1")).Fill(164, 67, u' ');
+                record.Put(n::kVehicleLicensing, QStringLiteral("1"));
             } else {
-                record.Fill(163, 68, u' ');
+                record.Fill(n::kVehicleLicensing, u' ');
             }
+            record.Fill(n::kVehicleReserved, u' ');
         }
     }
 
     QString BatchTrailer(const BatchWriter& batch) override {
-        RecordWriter record(QStringLiteral("Real batch trailer"), 240);
-        record.Number(1, 3, kBank)
-            .Number(4, 4, batch.Values().number)
-            .Number(8, 1, QStringLiteral("5"))
-            .Fill(9, 9, u' ')
-            .Number(18, 6, batch.RecordCount())
-            .Number(24, 18, batch.TotalCents())
-            .Fill(42, 18, u'0')
-            .Fill(60, 6, u'0')
-            .Fill(66, 165, u' ')
-            .Fill(231, 10, u' ');
+        namespace t = f::batch_trailer;
+        RecordWriter record(QStringLiteral("Real batch trailer"), f::kLineLength);
+        record.Put(f::kBankCode, kBank)
+            .Put(f::kBatchNumber, batch.Values().number)
+            .Put(f::kRecordType, QString(QLatin1Char(f::kBatchTrailerType)))
+            .Fill(t::kReserved9, u' ')
+            .Put(t::kRecords, batch.RecordCount())
+            .Put(t::kTotal, batch.TotalCents())
+            .Fill(t::kCurrencyTotal, u'0')
+            .Fill(t::kDebitNotice, u'0')
+            .Fill(t::kReserved66, u' ')
+            .Fill(t::kOccurrences, u' ');
         return record.Record();
     }
 
     QString FileTrailer(qint64 batchCount) override {
-        RecordWriter record(QStringLiteral("Real file trailer"), 240);
-        record.Number(1, 3, kBank)
-            .Number(4, 4, QStringLiteral("9999"))
-            .Number(8, 1, QStringLiteral("9"))
-            .Fill(9, 9, u' ')
-            .Number(18, 6, batchCount)
+        namespace t = f::file_trailer;
+        RecordWriter record(QStringLiteral("Real file trailer"), f::kLineLength);
+        record.Put(f::kBankCode, kBank)
+            .Put(f::kBatchNumber, QStringLiteral("9999"))
+            .Put(f::kRecordType, QString(QLatin1Char(f::kFileTrailerType)))
+            .Fill(t::kReserved9, u' ')
+            .Put(t::kBatches, batchCount)
             // Every record of the file, this one included.
-            .Number(24, 6, run_.Totals().recordCount + 1)
-            .Number(30, 6, QStringLiteral("000000"))
-            .Fill(36, 205, u' ');
+            .Put(t::kRecords, run_.Totals().recordCount + 1)
+            .Put(t::kAccounts, QStringLiteral("000000"))
+            .Fill(t::kReserved36, u' ');
         return record.Record();
     }
 

@@ -14,11 +14,11 @@ using remittance::Pad;
 using namespace cnab240_frame;
 
 // Batch header: the form of payment of the batch's items.
-constexpr FieldSpec kBatchForm{12, 2, Pad::Zeros, "forma de pagamento do lote"};
+constexpr FieldSpec kBatchForm = fields::batch_header::kForm;
 
 // The J-52 that follows a slip's J (payer, beneficiary, drawer) leaves position 15 blank and
 // writes "52" at 18-19, where a J starts its bar code.
-constexpr FieldSpec kMovementType{15, 1, Pad::Spaces, "tipo de movimento"};
+constexpr FieldSpec kMovementType = fields::kMovementType;
 
 // Item type markers the remittance writes in front of an item's key.
 constexpr char kTitleMarker = 'D';
@@ -41,13 +41,13 @@ struct PaymentFields {
 
 // Segment A: credit to an account.
 constexpr PaymentFields kSegmentA{
-    {74, 20, Pad::Spaces, "seu número"},
-    {44, 30, Pad::Spaces, "nome do favorecido"},
-    {21, 3, Pad::Zeros, "banco do favorecido"},
-    {24, 5, Pad::Zeros, "agência do favorecido"},
-    {29, 1, Pad::Spaces, "dígito da agência"},
-    {30, 12, Pad::Zeros, "conta corrente do favorecido"},
-    {42, 1, Pad::Spaces, "dígito da conta corrente"},
+    fields::segment_a::kItemKey,
+    fields::segment_a::kPayeeName,
+    fields::segment_a::kPayeeBank,
+    fields::segment_a::kPayeeBranch,
+    fields::segment_a::kPayeeBranchDigit,
+    fields::segment_a::kPayeeAccount,
+    fields::segment_a::kPayeeAccountDigit,
     kAEffectiveAmount,
     kAAmount,
     kAScheduledDate,
@@ -56,51 +56,53 @@ constexpr PaymentFields kSegmentA{
 
 // Segment J: bank slips.
 constexpr PaymentFields kSegmentJ{
-    {183, 20, Pad::Spaces, "seu número"},
-    {62, 30, Pad::Spaces, "nome do cedente"},
-    {18, 3, Pad::Zeros, "banco do código de barras"},
+    fields::segment_j::kItemKey,
+    fields::segment_j::kPayeeName,
+    {fields::segment_j::kBarcode.first, 3, Pad::Zeros, "banco do código de barras"},
     kAbsent,
     kAbsent,
     kAbsent,
     kAbsent,
-    {153, 15, Pad::Zeros, "valor do pagamento"},
-    {153, 15, Pad::Zeros, "valor do pagamento"},
-    {92, 8, Pad::Zeros, "data de vencimento"},
-    {145, 8, Pad::Zeros, "data do pagamento"},
+    fields::segment_j::kAmount,
+    fields::segment_j::kAmount,
+    fields::segment_j::kDueDate,
+    fields::segment_j::kPaymentDate,
 };
 
 // Segment O: bills paid by their code. Branch and account are read from the code when it is
 // of the bank that names them there.
-constexpr FieldSpec kOCodeBranch{38, 4, Pad::Zeros, "agência do código de barras"};
-constexpr FieldSpec kOCodeAccount{42, 7, Pad::Zeros, "conta do código de barras"};
+constexpr FieldSpec kOCodeBranch{fields::segment_o::kBarcode.first + 20, 4, Pad::Zeros,
+                                 "agência do código de barras"};
+constexpr FieldSpec kOCodeAccount{fields::segment_o::kBarcode.first + 24, 7, Pad::Zeros,
+                                  "conta do código de barras"};
 constexpr qint64 kOBranchInCode = 356;
 constexpr PaymentFields kSegmentO{
-    {123, 20, Pad::Spaces, "seu número"},
-    {62, 30, Pad::Spaces, "nome da concessionária"},
-    {18, 3, Pad::Zeros, "banco do código de barras"},
+    fields::segment_o::kItemKey,
+    fields::segment_o::kPayeeName,
+    {fields::segment_o::kBarcode.first, 3, Pad::Zeros, "banco do código de barras"},
     kAbsent,
     kAbsent,
     kAbsent,
     kAbsent,
-    {108, 15, Pad::Zeros, "valor do pagamento"},
-    {108, 15, Pad::Zeros, "valor do pagamento"},
-    {92, 8, Pad::Zeros, "data de vencimento"},
-    {100, 8, Pad::Zeros, "data do pagamento"},
+    fields::segment_o::kAmount,
+    fields::segment_o::kAmount,
+    fields::segment_o::kDueDate,
+    fields::segment_o::kPaymentDate,
 };
 
 // Segment N: taxes without a bar code; one date, that of the payment.
 constexpr PaymentFields kSegmentN{
-    {18, 20, Pad::Spaces, "seu número"},
-    {58, 30, Pad::Spaces, "nome do contribuinte"},
+    fields::segment_n::kItemKey,
+    fields::segment_n::kTaxpayerName,
     kBankCode,
     kAbsent,
     kAbsent,
     kAbsent,
     kAbsent,
-    {96, 15, Pad::Zeros, "valor do pagamento"},
-    {96, 15, Pad::Zeros, "valor do pagamento"},
-    {88, 8, Pad::Zeros, "data do pagamento"},
-    {88, 8, Pad::Zeros, "data do pagamento"},
+    fields::segment_n::kAmount,
+    fields::segment_n::kAmount,
+    fields::segment_n::kPaymentDate,
+    fields::segment_n::kPaymentDate,
 };
 
 // The forms of payment whose items go as instant payments: each item's segment A answers for it,

@@ -1,0 +1,898 @@
+#include "inspect/inspect.h"
+
+#include "common/errors.h"
+#include "remittance/check_file.h"
+#include "remittance/layouts/bradesco_cnab240_fields.h"
+#include "remittance/layouts/bradesco_fields.h"
+#include "remittance/layouts/citibank_fields.h"
+#include "remittance/layouts/cnab240_fields.h"
+#include "remittance/layouts/hsbc_fields.h"
+#include "remittance/layouts/real_fields.h"
+
+#include <QDate>
+#include <QFile>
+#include <QJsonArray>
+#include <QStringDecoder>
+#include <QTextStream>
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace vanto::inspect {
+
+namespace {
+
+using remittance::Kind;
+using remittance::Pad;
+
+// ---------------------------------------------------------------------------------------------
+// The record kinds of each declared layout
+// ---------------------------------------------------------------------------------------------
+
+namespace c240 = remittance::cnab240_fields;
+namespace b240 = remittance::bradesco_cnab240_fields;
+namespace b500 = remittance::bradesco_fields;
+namespace citi = remittance::citibank_fields;
+namespace hsbc = remittance::hsbc_fields;
+namespace real = remittance::real_fields;
+
+constexpr RecordSpec kC240FileHeader{"header de arquivo", 240, c240::file_header::kFields};
+constexpr RecordSpec kC240BatchHeader{"header de lote", 240, c240::batch_header::kFields};
+constexpr RecordSpec kC240A{"segmento A", 240, c240::segment_a::kFields};
+constexpr RecordSpec kC240B{"segmento B", 240, c240::segment_b::kFields};
+constexpr RecordSpec kC240J{"segmento J", 240, c240::segment_j::kFields};
+constexpr RecordSpec kC240J52{"segmento J-52", 240, c240::segment_j52::kFields};
+constexpr RecordSpec kC240N{"segmento N", 240, c240::segment_n::kFields};
+constexpr RecordSpec kC240NDarf{"segmento N (DARF)", 240, c240::segment_n::kDarfFields};
+constexpr RecordSpec kC240NGps{"segmento N (GPS)", 240, c240::segment_n::kGpsFields};
+constexpr RecordSpec kC240NSimples{"segmento N (DARF Simples)", 240,
+                                   c240::segment_n::kSimplesFields};
+constexpr RecordSpec kC240O{"segmento O", 240, c240::segment_o::kFields};
+constexpr RecordSpec kC240W{"segmento W", 240, c240::segment_w::kStandardFields};
+constexpr RecordSpec kC240BatchTrailer{"trailer de lote", 240, c240::batch_trailer::kFields};
+constexpr RecordSpec kC240FileTrailer{"trailer de arquivo", 240, c240::file_trailer::kFields};
+
+constexpr RecordSpec kB240APix{"segmento A (PIX)", 240, b240::segment_a::kPixFields};
+constexpr RecordSpec kB240B{"segmento B", 240, b240::segment_b::kFields};
+constexpr RecordSpec kB240BPix{"segmento B (PIX)", 240, b240::segment_b::kPixFields};
+constexpr RecordSpec kB240J52Pix{"segmento J-52 (PIX)", 240, b240::segment_j52::kPixFields};
+constexpr RecordSpec kB240NGare{"segmento N (GARE)", 240, b240::segment_n::kGareFields};
+constexpr RecordSpec kB240NState{"segmento N (tributo estadual)", 240,
+                                 b240::segment_n::kStateFields};
+constexpr RecordSpec kB240W{"segmento W", 240, c240::segment_w::kFields};
+
+constexpr RecordSpec kB500Header{"header", 500, b500::header::kFields};
+constexpr RecordSpec kB500Detail{"transação", 500, b500::detail::kFields};
+constexpr RecordSpec kB500DetailDoc{"transação (DOC/TED)", 500, b500::detail::kDocFields};
+constexpr RecordSpec kB500DetailSlip{"transação (boleto)", 500, b500::detail::kSlipFields};
+constexpr RecordSpec kB500DetailOtherSlip{"transação (boleto de outro banco)", 500,
+                                          b500::detail::kOtherBankSlipFields};
+constexpr RecordSpec kB500Trailer{"trailer", 500, b500::trailer::kFields};
+
+constexpr RecordSpec kHsbcFileHeader{"header de arquivo", 240, hsbc::file_header::kFields};
+constexpr RecordSpec kHsbcBatchHeader{"header de lote", 240, hsbc::batch_header::kFields};
+constexpr RecordSpec kHsbcA{"segmento A", 240, hsbc::segment_a::kFields};
+constexpr RecordSpec kHsbcB{"segmento B", 240, hsbc::segment_b::kFields};
+constexpr RecordSpec kHsbcD{"segmento D (GPS)", 240, hsbc::segment_d::kFields};
+constexpr RecordSpec kHsbcJ{"segmento J", 240, hsbc::segment_j::kFields};
+constexpr RecordSpec kHsbcBatchTrailer{"trailer de lote", 240, hsbc::batch_trailer::kFields};
+constexpr RecordSpec kHsbcFileTrailer{"trailer de arquivo", 240, hsbc::file_trailer::kFields};
+
+constexpr RecordSpec kRealFileHeader{"header de arquivo", 240, real::file_header::kFields};
+constexpr RecordSpec kRealBatchHeader{"header de lote", 240, real::batch_header::kFields};
+constexpr RecordSpec kRealA{"segmento A", 240, real::segment_a::kFields};
+constexpr RecordSpec kRealB{"segmento B", 240, real::segment_b::kFields};
+constexpr RecordSpec kRealJ{"segmento J", 240, real::segment_j::kFields};
+constexpr RecordSpec kRealNDarf{"segmento N (DARF)", 240, real::segment_n::kDarfFields};
+constexpr RecordSpec kRealNGare{"segmento N (GARE)", 240, real::segment_n::kGareFields};
+constexpr RecordSpec kRealNVehicle{"segmento N (IPVA, licenciamento, DPVAT)", 240,
+                                   real::segment_n::kVehicleFields};
+
+constexpr RecordSpec kCitiPayment{"PAY", citi::payment::kLength, citi::payment::kFields};
+constexpr RecordSpec kCitiTrailer{"TRL", citi::trailer::kLength, citi::trailer::kFields};
+
+// Every table covers its record from the first position to the last, field after field.
+constexpr bool CoversItsRecord(const RecordSpec& record) {
+    int next = 1;
+    for (const FieldSpec& field : record.fields) {
+        if (field.first != next || field.width <= 0) {
+            return false;
+        }
+        next += field.width;
+    }
+    return next == record.length + 1;
+}
+
+static_assert(CoversItsRecord(kC240FileHeader) && CoversItsRecord(kC240BatchHeader) &&
+              CoversItsRecord(kC240A) && CoversItsRecord(kC240B) && CoversItsRecord(kC240J) &&
+              CoversItsRecord(kC240J52) && CoversItsRecord(kC240N) && CoversItsRecord(kC240NDarf) &&
+              CoversItsRecord(kC240NGps) && CoversItsRecord(kC240NSimples) &&
+              CoversItsRecord(kC240O) && CoversItsRecord(kC240W) &&
+              CoversItsRecord(kC240BatchTrailer) && CoversItsRecord(kC240FileTrailer));
+static_assert(CoversItsRecord(kB240APix) && CoversItsRecord(kB240B) && CoversItsRecord(kB240BPix) &&
+              CoversItsRecord(kB240J52Pix) && CoversItsRecord(kB240NGare) &&
+              CoversItsRecord(kB240NState) && CoversItsRecord(kB240W));
+static_assert(CoversItsRecord(kB500Header) && CoversItsRecord(kB500Detail) &&
+              CoversItsRecord(kB500DetailDoc) && CoversItsRecord(kB500DetailSlip) &&
+              CoversItsRecord(kB500DetailOtherSlip) && CoversItsRecord(kB500Trailer));
+static_assert(CoversItsRecord(kRealFileHeader) && CoversItsRecord(kRealBatchHeader) &&
+              CoversItsRecord(kRealA) && CoversItsRecord(kRealB) && CoversItsRecord(kRealJ) &&
+              CoversItsRecord(kRealNDarf) && CoversItsRecord(kRealNGare) &&
+              CoversItsRecord(kRealNVehicle));
+static_assert(CoversItsRecord(kCitiPayment) && CoversItsRecord(kCitiTrailer));
+static_assert(CoversItsRecord(kHsbcFileHeader) && CoversItsRecord(kHsbcBatchHeader) &&
+              CoversItsRecord(kHsbcA) && CoversItsRecord(kHsbcB) && CoversItsRecord(kHsbcD) &&
+              CoversItsRecord(kHsbcJ) && CoversItsRecord(kHsbcBatchTrailer) &&
+              CoversItsRecord(kHsbcFileTrailer));
+
+enum class Family { Cnab240, Hsbc, Real, Bradesco500, Citibank, Undeclared };
+
+struct LayoutDef {
+    const char* name;
+    int bank; // 0: the bank the file names
+    const char* fileLayout;
+    int length;
+    Family family;
+};
+
+constexpr LayoutDef kFebraban{"FEBRABAN CNAB 240", 0, "CNAB 240", 240, Family::Cnab240};
+constexpr LayoutDef kBradesco240{"Bradesco CNAB 240", 237, "CNAB 240", 240, Family::Cnab240};
+constexpr LayoutDef kBradesco500{"Bradesco 500", 237, "CNAB 500", 500, Family::Bradesco500};
+constexpr LayoutDef kItau{"Itaú", 341, "CNAB 240", 240, Family::Undeclared};
+constexpr LayoutDef kBb{"Banco do Brasil", 1, "CNAB 240", 240, Family::Undeclared};
+constexpr LayoutDef kSantander{"Santander", 33, "CNAB 240", 240, Family::Undeclared};
+constexpr LayoutDef kReal{"Real", 356, "CNAB 240", 240, Family::Real};
+constexpr LayoutDef kHsbc{"HSBC", 399, "CNAB 240", 240, Family::Hsbc};
+constexpr LayoutDef kUnibanco{"Unibanco", 409, "CNAB 320", 320, Family::Undeclared};
+constexpr LayoutDef kSafra{"Safra", 422, "CNAB 400", 400, Family::Undeclared};
+constexpr LayoutDef kCitibank{"Citibank", 745, "CNAB 600", 0, Family::Citibank};
+
+constexpr std::array<const LayoutDef*, 11> kLayouts{
+    &kBradesco500, &kFebraban, &kBradesco240, &kItau,  &kBb,      &kSantander,
+    &kReal,        &kHsbc,     &kUnibanco,    &kSafra, &kCitibank};
+
+// The layout of a bank's own files; any other bank takes the standard file.
+const LayoutDef& LayoutOfBank(int bank, const QByteArray& firstLine) {
+    for (const LayoutDef* layout : kLayouts) {
+        if (layout->bank == bank && layout != &kBradesco500 && layout != &kBradesco240) {
+            return *layout;
+        }
+    }
+    if (bank == 237) {
+        // As the return screen does: the record length tells Bradesco's two layouts apart.
+        return firstLine.size() == kBradesco500.length ? kBradesco500 : kBradesco240;
+    }
+    return kFebraban;
+}
+
+std::optional<int> DigitsValue(const QByteArray& line, int first, int width) {
+    const QByteArray text = line.mid(first - 1, width);
+    if (text.size() != width) {
+        return std::nullopt;
+    }
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+    }
+    return text.toInt();
+}
+
+const LayoutDef& DetectLayout(const QByteArrayList& lines, int bank) {
+    const QByteArray first = lines.value(0);
+    if (bank != 0) {
+        return LayoutOfBank(bank, first);
+    }
+    if (first.startsWith("PAY") || first.startsWith("TRL")) {
+        return kCitibank;
+    }
+    switch (first.size()) {
+    case 240:
+        if (const std::optional<int> code = DigitsValue(first, 1, 3)) {
+            return LayoutOfBank(*code, first);
+        }
+        break;
+    case 500:
+        return kBradesco500;
+    case 400:
+        return kSafra;
+    case 320:
+        return kUnibanco;
+    default:
+        break;
+    }
+    throw Error(QStringLiteral("O leiaute do arquivo não foi reconhecido pelo seu header; informe "
+                               "o banco (--bank N)."));
+}
+
+// What a line of a 240-character file is, given the batch it belongs to.
+struct Cnab240State {
+    QByteArray form; // the batch header's form of payment
+};
+
+bool IsPixForm(const QByteArray& form) {
+    return form == "45" || form == "47";
+}
+
+const RecordSpec* Cnab240Record(const QByteArray& line, Cnab240State& state, bool bradesco) {
+    const char type = line.size() >= 8 ? line[7] : '\0';
+    switch (type) {
+    case c240::kFileHeaderType:
+        return &kC240FileHeader;
+    case c240::kBatchHeaderType:
+        state.form = line.mid(c240::batch_header::kForm.first - 1, c240::batch_header::kForm.width);
+        return &kC240BatchHeader;
+    case c240::kBatchTrailerType:
+        return &kC240BatchTrailer;
+    case c240::kFileTrailerType:
+        return &kC240FileTrailer;
+    case c240::kDetailType:
+        break;
+    default:
+        return nullptr;
+    }
+    const bool pix = bradesco && IsPixForm(state.form);
+    switch (line.size() >= 14 ? line[13] : '\0') {
+    case 'A':
+        return pix ? &kB240APix : &kC240A;
+    case 'B':
+        if (bradesco) {
+            return pix ? &kB240BPix : &kB240B;
+        }
+        return &kC240B;
+    case 'J':
+        if (line.mid(c240::segment_j52::kOptionalRecord.first - 1, 2) == "52") {
+            return pix ? &kB240J52Pix : &kC240J52;
+        }
+        return &kC240J;
+    case 'N':
+        if (state.form == "16") {
+            return &kC240NDarf;
+        }
+        if (state.form == "17") {
+            return &kC240NGps;
+        }
+        if (state.form == "18") {
+            return &kC240NSimples;
+        }
+        if (bradesco && state.form == "21") {
+            return &kB240NGare;
+        }
+        if (bradesco && (state.form == "22" || state.form == "23" || state.form == "24")) {
+            return &kB240NState;
+        }
+        return &kC240N;
+    case 'O':
+        return &kC240O;
+    case 'W':
+        return bradesco ? &kB240W : &kC240W;
+    default:
+        return nullptr;
+    }
+}
+
+const RecordSpec* HsbcRecord(const QByteArray& line) {
+    switch (line.size() >= 8 ? line[7] : '\0') {
+    case c240::kFileHeaderType:
+        return &kHsbcFileHeader;
+    case c240::kBatchHeaderType:
+        return &kHsbcBatchHeader;
+    case c240::kBatchTrailerType:
+        return &kHsbcBatchTrailer;
+    case c240::kFileTrailerType:
+        return &kHsbcFileTrailer;
+    case c240::kDetailType:
+        break;
+    default:
+        return nullptr;
+    }
+    switch (line.size() >= 14 ? line[13] : '\0') {
+    case 'A':
+        return &kHsbcA;
+    case 'B':
+        return &kHsbcB;
+    case 'D':
+        return &kHsbcD;
+    case 'J':
+        return &kHsbcJ;
+    default:
+        return nullptr;
+    }
+}
+
+// The bank keeps the standard's records where it declares none of its own: the GPS and DARF
+// Simples segments N, the bills' O and the FGTS guide's W as the other banks write it. A segment N
+// of a modality without a tax part in the bank's table is read as the standard's, unsplit.
+const RecordSpec* RealRecord(const QByteArray& line, Cnab240State& state) {
+    switch (line.size() >= 8 ? line[7] : '\0') {
+    case c240::kFileHeaderType:
+        return &kRealFileHeader;
+    case c240::kBatchHeaderType:
+        state.form = line.mid(c240::batch_header::kForm.first - 1, c240::batch_header::kForm.width);
+        return &kRealBatchHeader;
+    case c240::kBatchTrailerType:
+        return &kC240BatchTrailer;
+    case c240::kFileTrailerType:
+        return &kC240FileTrailer;
+    case c240::kDetailType:
+        break;
+    default:
+        return nullptr;
+    }
+    switch (line.size() >= 14 ? line[13] : '\0') {
+    case 'A':
+        return &kRealA;
+    case 'B':
+        return &kRealB;
+    case 'J':
+        return &kRealJ;
+    case 'O':
+        return &kC240O;
+    case 'W':
+        return &kB240W;
+    case 'N':
+        if (state.form == "16") {
+            return &kRealNDarf;
+        }
+        if (state.form == "17") {
+            return &kC240NGps;
+        }
+        if (state.form == "18") {
+            return &kC240NSimples;
+        }
+        if (state.form == "22" || state.form == "23" || state.form == "24") {
+            return &kRealNGare;
+        }
+        if (state.form == "25" || state.form == "26" || state.form == "27") {
+            return &kRealNVehicle;
+        }
+        return &kC240N;
+    default:
+        return nullptr;
+    }
+}
+
+const RecordSpec* Bradesco500Record(const QByteArray& line) {
+    switch (line.isEmpty() ? '\0' : line[0]) {
+    case b500::kHeaderType:
+        return &kB500Header;
+    case b500::kTrailerType:
+        return &kB500Trailer;
+    case b500::kDetailType:
+        break;
+    default:
+        return nullptr;
+    }
+    const QByteArray modality =
+        line.mid(b500::detail::kModality.first - 1, b500::detail::kModality.width);
+    if (modality == "03" || modality == "07" || modality == "08") {
+        return &kB500DetailDoc;
+    }
+    if (modality == "31") {
+        return &kB500DetailSlip;
+    }
+    if (modality == "30" && line.mid(b500::detail::kBank.first - 1, 3) != "237") {
+        return &kB500DetailOtherSlip;
+    }
+    return &kB500Detail;
+}
+
+const RecordSpec* CitibankRecord(const QByteArray& line) {
+    if (line.startsWith("PAY")) {
+        return &kCitiPayment;
+    }
+    if (line.startsWith("TRL")) {
+        return &kCitiTrailer;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fields
+// ---------------------------------------------------------------------------------------------
+
+bool AllOf(const QString& text, QChar c) {
+    return std::all_of(text.begin(), text.end(), [c](QChar x) { return x == c; });
+}
+
+bool Digits(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+QString DateFormat(Kind kind) {
+    switch (kind) {
+    case Kind::DateDdMmYyyy:
+        return QStringLiteral("ddMMyyyy");
+    case Kind::DateYyyyMmDd:
+        return QStringLiteral("yyyyMMdd");
+    case Kind::DateDdMmYy:
+        return QStringLiteral("ddMMyy");
+    case Kind::DateYyMmDd:
+        return QStringLiteral("yyMMdd");
+    case Kind::Plain:
+    case Kind::Amount:
+    case Kind::Optional:
+        break;
+    }
+    return {};
+}
+
+QString FieldProblem(const FieldSpec& spec, const QString& value) {
+    if (value.size() < spec.width) {
+        return QStringLiteral("campo incompleto: o registro termina antes dele");
+    }
+    if (spec.pad == Pad::Zeros && !Digits(value) &&
+        !(spec.kind == Kind::Optional && AllOf(value, u' '))) {
+        return QStringLiteral("campo numérico com caracteres não numéricos");
+    }
+    const QString format = DateFormat(spec.kind);
+    // A date left at zeros is a date not given.
+    if (!format.isEmpty() && !AllOf(value, u'0') &&
+        !(Digits(value) && QDate::fromString(value, format).isValid())) {
+        return QStringLiteral("data inválida");
+    }
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Counters and totals against the file
+// ---------------------------------------------------------------------------------------------
+
+qint64 NumberAt(const QString& line, const FieldSpec& spec, bool* ok) {
+    return line.mid(spec.first - 1, spec.width).toLongLong(ok);
+}
+
+void AddFileProblem(Inspection& inspection, int line, const FieldSpec& spec,
+                    const QString& message) {
+    inspection.fileProblems.push_back({line, spec.name, spec.first, spec.Last(), message});
+}
+
+QString Disagrees(qint64 written, qint64 counted) {
+    return QStringLiteral("o arquivo diz %1; contados %2").arg(written).arg(counted);
+}
+
+// Where a 240-character layout keeps the amounts its batch trailers sum: the trailer's field and
+// each payment segment's amount (none where the segment adds nothing).
+struct BatchAmounts {
+    const FieldSpec* total;
+    const FieldSpec* a;
+    const FieldSpec* j;
+    const FieldSpec* o;
+    const FieldSpec* n;
+};
+
+constexpr BatchAmounts kStandardAmounts{&c240::batch_trailer::kTotal, &c240::segment_a::kAmount,
+                                        &c240::segment_j::kAmount, &c240::segment_o::kAmount,
+                                        &c240::segment_n::kAmount};
+// The bank's J sums the nominal amount it was asked to pay, not the slip's face value.
+constexpr BatchAmounts kRealAmounts{&real::batch_trailer::kTotal, &real::segment_a::kAmount,
+                                    &real::segment_j::kNominalAmount, &real::segment_o::kAmount,
+                                    &real::segment_n::kAmount};
+constexpr BatchAmounts kHsbcAmounts{&hsbc::batch_trailer::kTotal, &hsbc::segment_a::kAmount,
+                                    &hsbc::segment_j::kDocumentAmount, nullptr, nullptr};
+
+void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts) {
+    qint64 batches = 0;
+    qint64 batchRecords = 0;
+    qint64 batchTotal = 0;
+    qint64 sequence = 0;
+    QString form;
+    bool inBatch = false;
+    for (const RecordView& record : inspection.records) {
+        const QString& text = record.text;
+        const QChar type = text.size() >= 8 ? text[7] : QChar();
+        bool ok = false;
+        if (type == QLatin1Char(c240::kBatchHeaderType)) {
+            if (inBatch) {
+                inspection.fileProblems.push_back(
+                    {record.line, nullptr, 0, 0,
+                     QStringLiteral("o lote anterior não tem trailer de lote")});
+            }
+            ++batches;
+            inBatch = true;
+            batchRecords = 1;
+            batchTotal = 0;
+            sequence = 0;
+            form = text.mid(c240::batch_header::kForm.first - 1, c240::batch_header::kForm.width);
+        } else if (type == QLatin1Char(c240::kDetailType)) {
+            ++batchRecords;
+            const qint64 number = NumberAt(text, c240::kSequence, &ok);
+            if (ok && number != sequence && number != sequence + 1) {
+                AddFileProblem(inspection, record.line, c240::kSequence,
+                               QStringLiteral("número do registro no lote fora de sequência (%1 "
+                                              "depois de %2)")
+                                   .arg(number)
+                                   .arg(sequence));
+            }
+            if (ok) {
+                sequence = number;
+            }
+            // The amounts the batch trailer sums: one per item. An instant payment's J repeats
+            // its A.
+            const QChar segment = text.size() >= 14 ? text[13] : QChar();
+            const FieldSpec* amount = nullptr;
+            if (segment == u'A') {
+                amount = amounts.a;
+            } else if (segment == u'J' && text.mid(17, 2) != u"52" && !IsPixForm(form.toLatin1())) {
+                amount = amounts.j;
+            } else if (segment == u'O') {
+                amount = amounts.o;
+            } else if (segment == u'N') {
+                amount = amounts.n;
+            }
+            if (amount != nullptr) {
+                batchTotal += NumberAt(text, *amount, &ok);
+            }
+        } else if (type == QLatin1Char(c240::kBatchTrailerType)) {
+            ++batchRecords;
+            if (!inBatch) {
+                inspection.fileProblems.push_back(
+                    {record.line, nullptr, 0, 0,
+                     QStringLiteral("trailer de lote sem header de lote")});
+            }
+            const qint64 records = NumberAt(text, c240::batch_trailer::kRecords, &ok);
+            if (ok && records != batchRecords) {
+                AddFileProblem(inspection, record.line, c240::batch_trailer::kRecords,
+                               Disagrees(records, batchRecords));
+            }
+            const qint64 total = NumberAt(text, *amounts.total, &ok);
+            if (ok && total != batchTotal) {
+                AddFileProblem(inspection, record.line, *amounts.total,
+                               Disagrees(total, batchTotal));
+            }
+            inBatch = false;
+        } else if (type == QLatin1Char(c240::kFileTrailerType)) {
+            const qint64 fileBatches = NumberAt(text, c240::file_trailer::kBatches, &ok);
+            if (ok && fileBatches != batches) {
+                AddFileProblem(inspection, record.line, c240::file_trailer::kBatches,
+                               Disagrees(fileBatches, batches));
+            }
+            const qint64 records = NumberAt(text, c240::file_trailer::kRecords, &ok);
+            if (ok && records != inspection.records.size()) {
+                AddFileProblem(inspection, record.line, c240::file_trailer::kRecords,
+                               Disagrees(records, inspection.records.size()));
+            }
+        }
+    }
+    // The frame: a file header first, a file trailer last, and no batch left open.
+    const auto typeOf = [](const RecordView& record) {
+        return record.text.size() >= 8 ? record.text[7] : QChar();
+    };
+    if (inspection.records.isEmpty()) {
+        return;
+    }
+    if (typeOf(inspection.records.front()) != QLatin1Char(c240::kFileHeaderType)) {
+        inspection.fileProblems.push_back(
+            {1, nullptr, 0, 0, QStringLiteral("o arquivo não começa pelo header de arquivo")});
+    }
+    const RecordView& last = inspection.records.back();
+    if (typeOf(last) != QLatin1Char(c240::kFileTrailerType)) {
+        inspection.fileProblems.push_back(
+            {last.line, nullptr, 0, 0, QStringLiteral("falta o trailer de arquivo no fim")});
+    }
+    if (inBatch) {
+        inspection.fileProblems.push_back(
+            {last.line, nullptr, 0, 0, QStringLiteral("lote sem trailer de lote")});
+    }
+}
+
+void CheckBradesco500Counters(Inspection& inspection) {
+    qint64 total = 0;
+    for (const RecordView& record : inspection.records) {
+        const QString& text = record.text;
+        bool ok = false;
+        const qint64 number = NumberAt(text, b500::kRecordNumber, &ok);
+        if (ok && number != record.line) {
+            AddFileProblem(inspection, record.line, b500::kRecordNumber,
+                           Disagrees(number, record.line));
+        }
+        if (text.startsWith(QLatin1Char(b500::kDetailType))) {
+            total += NumberAt(text, b500::detail::kPaymentAmount, &ok);
+        } else if (text.startsWith(QLatin1Char(b500::kTrailerType))) {
+            const qint64 records = NumberAt(text, b500::trailer::kRecords, &ok);
+            if (ok && records != inspection.records.size()) {
+                AddFileProblem(inspection, record.line, b500::trailer::kRecords,
+                               Disagrees(records, inspection.records.size()));
+            }
+            const qint64 written = NumberAt(text, b500::trailer::kTotal, &ok);
+            if (ok && written != total) {
+                AddFileProblem(inspection, record.line, b500::trailer::kTotal,
+                               Disagrees(written, total));
+            }
+        }
+    }
+}
+
+void CheckCitibankCounters(Inspection& inspection) {
+    qint64 payments = 0;
+    qint64 sequence = 0;
+    for (const RecordView& record : inspection.records) {
+        const QString& text = record.text;
+        bool ok = false;
+        if (text.startsWith(QLatin1String("PAY"))) {
+            ++payments;
+            const qint64 number = NumberAt(text, citi::payment::kSequence, &ok);
+            if (ok && sequence != 0 && number != sequence + 1) {
+                AddFileProblem(inspection, record.line, citi::payment::kSequence,
+                               QStringLiteral("número sequencial fora de sequência (%1 depois "
+                                              "de %2)")
+                                   .arg(number)
+                                   .arg(sequence));
+            }
+            if (ok) {
+                sequence = number;
+            }
+        } else if (text.startsWith(QLatin1String("TRL"))) {
+            for (const FieldSpec* count : {&citi::trailer::kCount, &citi::trailer::kCountAgain}) {
+                const qint64 written = NumberAt(text, *count, &ok);
+                if (ok && written != payments) {
+                    AddFileProblem(inspection, record.line, *count, Disagrees(written, payments));
+                }
+            }
+        }
+    }
+}
+
+const LayoutDef& LayoutNamed(const QString& name) {
+    for (const LayoutDef* layout : kLayouts) {
+        if (name == QString::fromUtf8(layout->name)) {
+            return *layout;
+        }
+    }
+    throw Error(QStringLiteral("Leiaute desconhecido: %1").arg(name));
+}
+
+QString Escaped(const QString& value) {
+    QString text = value;
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    text.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return text;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+QList<Problem> Inspection::Problems() const {
+    QList<Problem> problems;
+    for (const Problem& problem : fileProblems) {
+        if (problem.line == 0) {
+            problems << problem;
+        }
+    }
+    for (const RecordView& record : records) {
+        for (const QString& message : record.problems) {
+            problems.push_back({record.line, nullptr, 0, 0, message});
+        }
+        for (const FieldView& field : record.fields) {
+            if (!field.problem.isEmpty()) {
+                problems.push_back({record.line, field.spec.name, field.spec.first,
+                                    field.spec.Last(),
+                                    QStringLiteral("%1 (\"%2\")").arg(field.problem, field.value)});
+            }
+        }
+        for (const Problem& problem : fileProblems) {
+            if (problem.line == record.line) {
+                problems << problem;
+            }
+        }
+    }
+    return problems;
+}
+
+QStringList InspectableLayouts() {
+    QStringList names;
+    for (const LayoutDef* layout : kLayouts) {
+        if (layout->family != Family::Undeclared) {
+            names << QString::fromUtf8(layout->name);
+        }
+    }
+    return names;
+}
+
+QStringList PendingLayouts() {
+    QStringList names;
+    for (const LayoutDef* layout : kLayouts) {
+        if (layout->family == Family::Undeclared) {
+            names << QString::fromUtf8(layout->name);
+        }
+    }
+    return names;
+}
+
+Inspection InspectFile(const QString& path, int bank) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw Error(
+            QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, file.errorString()));
+    }
+    QByteArrayList lines = file.readAll().split('\n');
+    // A last line end ends the last record: it starts none.
+    if (!lines.isEmpty() && lines.back().isEmpty()) {
+        lines.removeLast();
+    }
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r')) {
+            line.chop(1);
+        }
+    }
+    Inspection inspection = InspectLines(lines, bank);
+    inspection.path = path;
+    return inspection;
+}
+
+Inspection InspectLines(const QByteArrayList& lines, int bank) {
+    if (lines.isEmpty()) {
+        throw Error(QStringLiteral("O arquivo está vazio."));
+    }
+    const LayoutDef& layout = DetectLayout(lines, bank);
+    Inspection inspection;
+    inspection.layout = QString::fromUtf8(layout.name);
+    if (bank != 0) {
+        inspection.bank = bank;
+    } else if (layout.bank != 0) {
+        inspection.bank = layout.bank;
+    } else {
+        inspection.bank = DigitsValue(lines.value(0), 1, 3).value_or(0);
+    }
+
+    QStringDecoder decoder("windows-1252");
+    if (!decoder.isValid()) {
+        throw Error(QStringLiteral("A conversão de Windows-1252 não está disponível."));
+    }
+    Cnab240State state;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray& bytes = lines[i];
+        RecordView record;
+        record.line = static_cast<int>(i + 1);
+        record.text = decoder.decode(bytes);
+        const RecordSpec* spec = nullptr;
+        if (layout.family == Family::Cnab240) {
+            spec = Cnab240Record(bytes, state, &layout == &kBradesco240);
+        } else if (layout.family == Family::Bradesco500) {
+            spec = Bradesco500Record(bytes);
+        } else if (layout.family == Family::Citibank) {
+            spec = CitibankRecord(bytes);
+        } else if (layout.family == Family::Hsbc) {
+            spec = HsbcRecord(bytes);
+        } else if (layout.family == Family::Real) {
+            spec = RealRecord(bytes, state);
+        }
+        if (spec != nullptr) {
+            record.kind = QString::fromUtf8(spec->name);
+            if (record.text.size() != spec->length) {
+                record.problems << QStringLiteral("registro com %1 caracteres; o leiaute pede %2")
+                                       .arg(record.text.size())
+                                       .arg(spec->length);
+            }
+            for (const FieldSpec& field : spec->fields) {
+                const QString value = record.text.mid(field.first - 1, field.width);
+                record.fields.push_back({field, value, FieldProblem(field, value)});
+            }
+        } else if (layout.family != Family::Undeclared) {
+            record.problems << QStringLiteral("tipo de registro desconhecido");
+        }
+        inspection.records.push_back(record);
+    }
+
+    // The post-write check's own rules, as the file was written for this bank.
+    const remittance::LayoutFindings findings = remittance::CheckFileLayout(
+        lines, {inspection.bank, QString::fromLatin1(layout.fileLayout)});
+    for (const QString& message : findings.messages) {
+        QString text = message;
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        inspection.fileProblems.push_back({0, nullptr, 0, 0, text.simplified()});
+    }
+    if (!findings.headerBroken) {
+        if (layout.family == Family::Cnab240) {
+            CheckCnab240Counters(inspection, kStandardAmounts);
+        } else if (layout.family == Family::Hsbc) {
+            CheckCnab240Counters(inspection, kHsbcAmounts);
+        } else if (layout.family == Family::Real) {
+            CheckCnab240Counters(inspection, kRealAmounts);
+        } else if (layout.family == Family::Bradesco500) {
+            CheckBradesco500Counters(inspection);
+        } else if (layout.family == Family::Citibank) {
+            CheckCitibankCounters(inspection);
+        }
+    }
+    return inspection;
+}
+
+bool FieldsDeclared(const Inspection& inspection) {
+    return LayoutNamed(inspection.layout).family != Family::Undeclared;
+}
+
+QString ProblemText(const Problem& problem) {
+    if (problem.line == 0) {
+        return problem.message;
+    }
+    if (problem.field == nullptr) {
+        return QStringLiteral("linha %1: %2").arg(problem.line).arg(problem.message);
+    }
+    return QStringLiteral("linha %1, %2 (%3-%4): %5")
+        .arg(problem.line)
+        .arg(QString::fromUtf8(problem.field))
+        .arg(problem.first)
+        .arg(problem.last)
+        .arg(problem.message);
+}
+
+QString InspectionText(const Inspection& inspection) {
+    QString out;
+    QTextStream stream(&out);
+    stream << inspection.path << ": " << inspection.layout << " (banco " << inspection.bank
+           << ")\n";
+    for (const RecordView& record : inspection.records) {
+        stream << "\nlinha " << record.line << ": "
+               << (record.kind.isEmpty() ? QStringLiteral("?") : record.kind) << " ("
+               << record.text.size() << " caracteres)\n";
+        for (const QString& problem : record.problems) {
+            stream << "  ! " << problem << '\n';
+        }
+        for (const FieldView& field : record.fields) {
+            stream << "  "
+                   << QStringLiteral("%1-%2")
+                          .arg(field.spec.first, 3, 10, QLatin1Char('0'))
+                          .arg(field.spec.Last(), 3, 10, QLatin1Char('0'))
+                   << "  " << QString::fromUtf8(field.spec.name).leftJustified(40) << " \""
+                   << Escaped(field.value) << '"';
+            if (!field.problem.isEmpty()) {
+                stream << "  ! " << field.problem;
+            }
+            stream << '\n';
+        }
+    }
+    const QList<Problem> problems = inspection.Problems();
+    stream << '\n'
+           << (problems.isEmpty() ? QStringLiteral("Nenhum problema encontrado.")
+                                  : QStringLiteral("%1 problema(s):").arg(problems.size()))
+           << '\n';
+    for (const Problem& problem : problems) {
+        stream << "  " << ProblemText(problem) << '\n';
+    }
+    stream.flush();
+    return out;
+}
+
+QJsonObject InspectionJson(const Inspection& inspection) {
+    QJsonArray records;
+    for (const RecordView& record : inspection.records) {
+        QJsonArray fields;
+        for (const FieldView& field : record.fields) {
+            QJsonObject object{{QStringLiteral("name"), QString::fromUtf8(field.spec.name)},
+                               {QStringLiteral("first"), field.spec.first},
+                               {QStringLiteral("last"), field.spec.Last()},
+                               {QStringLiteral("value"), field.value}};
+            if (!field.problem.isEmpty()) {
+                object.insert(QStringLiteral("problem"), field.problem);
+            }
+            fields.append(object);
+        }
+        records.append(
+            QJsonObject{{QStringLiteral("line"), record.line},
+                        {QStringLiteral("kind"), record.kind},
+                        {QStringLiteral("length"), record.text.size()},
+                        {QStringLiteral("problems"), QJsonArray::fromStringList(record.problems)},
+                        {QStringLiteral("fields"), fields}});
+    }
+    QJsonArray problems;
+    for (const Problem& problem : inspection.Problems()) {
+        QJsonObject object{{QStringLiteral("line"), problem.line},
+                           {QStringLiteral("message"), problem.message}};
+        if (problem.field != nullptr) {
+            object.insert(QStringLiteral("field"), QString::fromUtf8(problem.field));
+            object.insert(QStringLiteral("first"), problem.first);
+            object.insert(QStringLiteral("last"), problem.last);
+        }
+        problems.append(object);
+    }
+    return {{QStringLiteral("file"), inspection.path},
+            {QStringLiteral("layout"), inspection.layout},
+            {QStringLiteral("bank"), inspection.bank},
+            {QStringLiteral("fieldsDeclared"), FieldsDeclared(inspection)},
+            {QStringLiteral("records"), records},
+            {QStringLiteral("problems"), problems}};
+}
+
+} // namespace vanto::inspect
