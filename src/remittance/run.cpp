@@ -11,10 +11,12 @@
 #include "remittance/check_file.h"
 #include "remittance/fields.h"
 #include "remittance/log_report.h"
+#include "screens/progress.h"
 #include "text/money.h"
 #include "text/text.h"
 #include "vantofin/ui.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -217,6 +219,9 @@ void RemittanceRun::WriteRecord(const QString& record) {
     QByteArray bytes = EncodeWindows1252(record);
     bytes += "\r\n";
     file_->Write(bytes);
+    if (progress_ != nullptr) {
+        progress_->Step();
+    }
 }
 
 void RemittanceRun::StateItemAmount(const QVariant& itemKey, qint64 cents) {
@@ -246,7 +251,14 @@ void RemittanceRun::ValidateItems() {
         variant.documentCheck == DocumentCheck::WhenParameterIsOne &&
         ParameterIsOne(data::ReadSystemParameter(QStringLiteral("validar_cnpj_cpf")));
 
+    std::optional<screens::Progress> progress;
     for (Items().First(); !Items().Eof(); Items().Next()) {
+        if (!progress) {
+            progress.emplace(
+                QCoreApplication::translate("vanto::remittance::RemittanceRun",
+                                            "Validando os itens do pagamento"),
+                static_cast<qint64>(FieldNumber(Items(), QStringLiteral("QTD_PAGAMENTOS"))));
+        }
         const bool titleItem = FieldText(Items(), QStringLiteral("TIPO")) == QLatin1String("D");
         if (titleItem) {
             data::Query settled;
@@ -295,6 +307,7 @@ void RemittanceRun::ValidateItems() {
             Log(QStringLiteral("Modalidade de pagamento inválida ou não preenchida!"));
         }
         layout_.Validate(*this);
+        progress->Step();
     }
 }
 
@@ -401,7 +414,19 @@ void RemittanceRun::WriteFile() {
     if (!Items().Eof()) {
         totals_.amountExpectedCents = FieldCents(Items(), QStringLiteral("VALOR_TOTAL"));
     }
-    layout_.Write(*this);
+    // Until the file is complete the operator may stop: the file is then removed and the
+    // payment stays approved.
+    screens::Progress progress(QCoreApplication::translate("vanto::remittance::RemittanceRun",
+                                                           "Gravando o arquivo de remessa"),
+                               0);
+    progress_ = &progress;
+    try {
+        layout_.Write(*this);
+    } catch (...) {
+        progress_ = nullptr;
+        throw;
+    }
+    progress_ = nullptr;
 }
 
 // 6.

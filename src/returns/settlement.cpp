@@ -6,9 +6,11 @@
 #include "data/transaction.h"
 #include "returns/return_screen.h"
 #include "returns/settlement_detail.h"
+#include "screens/progress.h"
 #include "text/money.h"
 #include "vantofin/ui.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -507,7 +509,12 @@ private:
     // --- The rows ----------------------------------------------------------------------------
 
     void SettleRows() {
+        // Stopping undoes the whole unit, as any other end before the commit does.
+        screens::Progress progress(
+            QCoreApplication::translate("vanto::returns::Settlement", "Processando o retorno"),
+            screen_.Q_Retorno.Count());
         for (const ReturnRow& row : screen_.Q_Retorno.Rows()) {
+            progress.Step();
             RowResult result;
             bool stopped = false;
             // A row writes only once its checks have passed, so a check that stops a row (and
