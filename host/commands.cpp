@@ -7,6 +7,7 @@
 #include "data/schema.h"
 #include "data/services.h"
 #include "data/session.h"
+#include "desk_tour.h"
 #include "host_session.h"
 #include "main_window.h"
 #include "print_command.h"
@@ -238,6 +239,18 @@ int Cheques(HostSession& session, const QStringList& positional, bool receipts) 
     return result;
 }
 
+int Screenshots(HostSession& session, const QStringList& positional) {
+    if (positional.size() < 2 || positional.size() > 5 || positional.size() == 3) {
+        return Fail(QStringLiteral("screenshots wants DIR [BANK RETURN_FILE [INVOICE]]."));
+    }
+    TourOptions options;
+    options.folder = positional[1];
+    options.returnBank = positional.value(2);
+    options.returnFile = positional.value(3);
+    options.invoice = positional.value(4);
+    return TakeScreenshots(session, options, Out());
+}
+
 int Gui(HostSession& session) {
     session.Open();
     session.AttachLibrary();
@@ -280,7 +293,11 @@ int RunCommandLine(const QStringList& arguments) {
         "                        bank's default account unless named); questions, printer\n"
         "                        dialogs and the copy number take the next --answer;\n"
         "                        --receipts first previews the listed cheques' receipts\n"
-        "  gui                   open the main window"));
+        "  gui                   open the main window\n"
+        "  screenshots DIR [BANK RETURN_FILE [INVOICE]]\n"
+        "                        the README's pictures of the main window, the return screen\n"
+        "                        with the return loaded, the inspector and a slip preview\n"
+        "                        (needs a display: scripts/screenshots.sh gives it one)"));
     parser.addHelpOption();
     const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("Database file."),
                                       QStringLiteral("FILE"), QStringLiteral("vanto.sqlite"));
@@ -359,7 +376,8 @@ int RunCommandLine(const QStringList& arguments) {
 
     const QString outputFolder = QFileInfo(options.databasePath).absolutePath();
     ui::HeadlessUi headless(Out(), parser.values(answerOption), outputFolder);
-    if (command != QLatin1String("gui")) {
+    // The window and its pictures show the real dialogs.
+    if (command != QLatin1String("gui") && command != QLatin1String("screenshots")) {
         ui::InstallUi(&headless);
     }
 
@@ -389,6 +407,8 @@ int RunCommandLine(const QStringList& arguments) {
             result = Cheques(session, positional, parser.isSet(receiptsOption));
         } else if (command == QLatin1String("attach")) {
             result = Attach(session);
+        } else if (command == QLatin1String("screenshots")) {
+            result = Screenshots(session, positional);
         } else if (command == QLatin1String("gui")) {
             result = Gui(session);
         } else {
