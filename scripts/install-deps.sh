@@ -7,6 +7,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
     libsqlite3-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
+    # the virtual display scripts/screenshots.sh takes the README's pictures on
+    xvfb xauth
 )
 
 missing=()
