@@ -412,12 +412,16 @@ void MainWindow::OpenReturnScreen(bool cancellation) {
     const QString bank =
         payment && payment->state != kStateApproved ? QString::number(payment->bank) : QString();
     // The screen runs modally inside the entry point: what the desk fills in or presses on it
-    // is done from the screen's own loop, once it is up.
-    QTimer::singleShot(0, this, [bank, cancellation] {
+    // is done from the screen's own loop, once the screen is up (its creation already lets
+    // events through, so a first look may come too early).
+    QTimer watch;
+    watch.setInterval(20);
+    connect(&watch, &QTimer::timeout, this, [&watch, bank, cancellation] {
         QPointer<QWidget> screen = VisibleTopLevel("TF_Processar_Retorno");
         if (screen.isNull()) {
             return;
         }
+        watch.stop();
         if (!bank.isEmpty()) {
             if (auto* edit = screen->findChild<QLineEdit*>(QStringLiteral("edtBanco"))) {
                 edit->setText(bank);
@@ -434,11 +438,13 @@ void MainWindow::OpenReturnScreen(bool cancellation) {
             }
         }
     });
+    watch.start();
     HostSession::CallSite([this] {
         auto entry =
             reinterpret_cast<ScreenEntry>(session_.Entry(QStringLiteral("ex_processar_retorno")));
         entry(nullptr, true);
     });
+    watch.stop();
     Refresh();
 }
 

@@ -15,17 +15,21 @@
 #include "send_payment.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDateEdit>
 #include <QDirIterator>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,7 +85,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         options_.databasePath = dir_.filePath(QStringLiteral("vanto.sqlite"));
         options_.pluginPath = QStringLiteral(VANTO_PLUGIN_PATH);
-        options_.language = 1;
+        options_.language = Language();
         session_ = std::make_unique<HostSession>(options_);
         session_->Open(true);
         vanto::data::CreateSchema(session_->Db());
@@ -93,6 +97,8 @@ protected:
         session_.reset();
         vanto::ui::InstallUi(nullptr);
     }
+
+    virtual int Language() const { return 1; }
 
     QString Output() {
         stream_.flush();
@@ -416,6 +422,91 @@ TEST_F(DeskWindow, OpensTheLibrarysScreens) {
         << Output().toStdString();
     EXPECT_TRUE(Output().contains(QStringLiteral("[screen] Impressão dos Cheques\n")))
         << Output().toStdString();
+}
+
+// Opened on a sent payment, the return screen comes with the payment's bank typed in; it runs
+// modally in the window, as the operator sees it.
+TEST_F(DeskWindow, TheReturnScreenOpensOnTheSelectedPaymentsBank) {
+    ASSERT_EQ(vanto::host::SendPayment(*session_, 1), 0) << Output().toStdString();
+    window_->Refresh();
+    ASSERT_TRUE(window_->SelectPayment(1));
+    vanto::ui::InstallUi(nullptr);
+    QString typed;
+    QString bankName;
+    const auto look = [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("TF_Processar_Retorno") &&
+                widget->isVisible()) {
+                typed = widget->findChild<QLineEdit*>(QStringLiteral("edtBanco"))->text();
+                bankName = widget->findChild<QLabel*>(QStringLiteral("Label10"))->text();
+                widget->close();
+            }
+        }
+    };
+    QTimer::singleShot(300, window_.get(), look);
+    // Should the screen not close, the test ends rather than waits (and the timer, bound to the
+    // test, never fires into another one).
+    QObject guard;
+    QTimer::singleShot(5000, &guard, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("TF_Processar_Retorno")) {
+                widget->hide();
+            }
+        }
+    });
+    Action("actProcessarRetorno")->trigger();
+    vanto::ui::InstallUi(&ui_);
+    EXPECT_EQ(typed, QStringLiteral("237"));
+    EXPECT_FALSE(bankName.isEmpty());
+}
+
+// "Cancelar Títulos Remetidos" goes straight to the cancellation screen (opened from the return
+// screen, as always), and the return screen goes when it is closed.
+TEST_F(DeskWindow, TheCancellationOpensFromTheReturnScreenAndBothClose) {
+    vanto::ui::InstallUi(nullptr);
+    bool cancellationShown = false;
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QLatin1String("TF_CancelamentoTituloPagfor") &&
+                widget->isVisible()) {
+                cancellationShown = true;
+                widget->close();
+            }
+        }
+    });
+    closer.start();
+    // Should a screen not close, the test ends rather than waits.
+    QObject guard;
+    QTimer::singleShot(5000, &guard, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            widget->hide();
+        }
+    });
+    Action("actCancelarTitulos")->trigger();
+    closer.stop();
+    vanto::ui::InstallUi(&ui_);
+    EXPECT_TRUE(cancellationShown);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(widget->objectName() == QLatin1String("TF_Processar_Retorno") &&
+                     widget->isVisible());
+    }
+    EXPECT_TRUE(window_->isVisible());
+}
+
+// The desk speaks the host's language, as the library's screens do.
+class DeskInEnglish : public DeskWindow {
+protected:
+    int Language() const override { return 3; }
+};
+
+TEST_F(DeskInEnglish, ShowsItsTextsInTheHostsLanguage) {
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Vanto - Electronic Payments"));
+    EXPECT_EQ(Cell(RowOf(1), MainWindow::ColState), QStringLiteral("Approved"));
+    EXPECT_EQ(Action("actEnviarPagamento")->text(), QStringLiteral("&Send to Bank"));
+    EXPECT_EQ(grid_->model()->headerData(MainWindow::ColAmount, Qt::Horizontal).toString(),
+              QStringLiteral("Amount"));
 }
 
 } // namespace
