@@ -121,8 +121,16 @@ void RemittanceRun::Execute() {
 }
 
 void RemittanceRun::Send() {
-    LoadItems();
-    ValidateItems();
+    {
+        // From the item load on the operator may stop the run; nothing is written until later.
+        const QString items = QStringLiteral("QUANTIDADE_ITENS");
+        screens::Progress progress(
+            QCoreApplication::translate("vanto::remittance::RemittanceRun",
+                                        "Validando os itens do pagamento"),
+            Payment().HasField(items) ? static_cast<qint64>(FieldNumber(Payment(), items)) : 0);
+        LoadItems();
+        ValidateItems(progress);
+    }
     LogGate();
     if (Variant().nothingWhenNoItems && Items().RecordCount() == 0) {
         return;
@@ -245,20 +253,13 @@ void RemittanceRun::LoadItems() {
 }
 
 // 2. Every finding is logged and the pass goes on, so that the report lists them all at once.
-void RemittanceRun::ValidateItems() {
+void RemittanceRun::ValidateItems(screens::Progress& progress) {
     const RunVariant& variant = Variant();
     const bool checkDocuments =
         variant.documentCheck == DocumentCheck::WhenParameterIsOne &&
         ParameterIsOne(data::ReadSystemParameter(QStringLiteral("validar_cnpj_cpf")));
 
-    std::optional<screens::Progress> progress;
     for (Items().First(); !Items().Eof(); Items().Next()) {
-        if (!progress) {
-            progress.emplace(
-                QCoreApplication::translate("vanto::remittance::RemittanceRun",
-                                            "Validando os itens do pagamento"),
-                static_cast<qint64>(FieldNumber(Items(), QStringLiteral("QTD_PAGAMENTOS"))));
-        }
         const bool titleItem = FieldText(Items(), QStringLiteral("TIPO")) == QLatin1String("D");
         if (titleItem) {
             data::Query settled;
@@ -307,7 +308,7 @@ void RemittanceRun::ValidateItems() {
             Log(QStringLiteral("Modalidade de pagamento inválida ou não preenchida!"));
         }
         layout_.Validate(*this);
-        progress->Step();
+        progress.Step();
     }
 }
 
@@ -408,17 +409,17 @@ void RemittanceRun::ChooseFile() {
 
 // 5. The layout writes; the run only sets the usual starting totals.
 void RemittanceRun::WriteFile() {
+    // Until the file is complete the operator may stop: the file is then removed and the
+    // payment stays approved. The items are read again first, which takes a while of its own.
+    screens::Progress progress(QCoreApplication::translate("vanto::remittance::RemittanceRun",
+                                                           "Gravando o arquivo de remessa"),
+                               0);
     totals_ = RunTotals{};
     itemAmounts_.clear();
     Items().First();
     if (!Items().Eof()) {
         totals_.amountExpectedCents = FieldCents(Items(), QStringLiteral("VALOR_TOTAL"));
     }
-    // Until the file is complete the operator may stop: the file is then removed and the
-    // payment stays approved.
-    screens::Progress progress(QCoreApplication::translate("vanto::remittance::RemittanceRun",
-                                                           "Gravando o arquivo de remessa"),
-                               0);
     progress_ = &progress;
     try {
         layout_.Write(*this);

@@ -124,7 +124,7 @@ public:
 private:
     void Send();
     void LoadItems();
-    void ValidateItems();
+    void ValidateItems(screens::Progress& progress);
     void LogGate();
     void ChooseFile();
     void WriteFile();

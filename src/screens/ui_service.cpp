@@ -120,6 +120,11 @@ public:
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESETHAND;
         installed_ = sigaction(SIGINT, &action, &previous_) == 0;
+        // A run started with Ctrl-C ignored (in the background, under nohup) keeps it ignored.
+        if (installed_ && previous_.sa_handler == SIG_IGN) {
+            sigaction(SIGINT, &previous_, nullptr);
+            installed_ = false;
+        }
         shown_.start();
     }
     ~TerminalProgress() override {
