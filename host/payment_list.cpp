@@ -1,74 +1,142 @@
 #include "payment_list.h"
 
-#include "data/session.h"
-#include "host_session.h"
-#include "send_payment.h"
+#include "data/query.h"
+#include "data/services.h"
+#include "text/money.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QPushButton>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
-#include <QTableView>
-#include <QVBoxLayout>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace vanto::host {
 
-PaymentList::PaymentList(HostSession& session, QWidget* parent)
-    : QDialog(parent), session_(session), model_(new QSqlQueryModel(this)),
-      grid_(new QTableView(this)) {
-    setObjectName(QStringLiteral("TF_Enviar_Pagamento_Banco"));
-    setWindowTitle(QStringLiteral("Enviar Pagamento ao Banco"));
-    resize(820, 420);
-    grid_->setObjectName(QStringLiteral("DBGrid1"));
-    grid_->setModel(model_);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid_->horizontalHeader()->setStretchLastSection(true);
+namespace {
 
-    auto* send = new QPushButton(QStringLiteral("&Enviar"), this);
-    send->setObjectName(QStringLiteral("B_Enviar"));
-    auto* close = new QPushButton(QStringLiteral("&Sair"), this);
-    close->setObjectName(QStringLiteral("B_Sair"));
-    connect(send, &QPushButton::clicked, this, [this] {
-        SendSelected();
-        Refresh();
-    });
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(send);
-    buttons->addWidget(close);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(grid_);
-    layout->addLayout(buttons);
-    Refresh();
+QString TrimmedText(const QVariant& value) {
+    return value.isNull() ? QString() : value.toString().trimmed();
 }
 
-void PaymentList::Refresh() {
-    QSqlQuery query(session_.Db());
-    query.prepare(data::Session::DataBase().SqlDialect().Translate(QStringLiteral(
-        "SELECT P.SEQUENCIAL_PAGAMENTO, P.NUMERO_PAGAMENTO, P.DATA_PAGAMENTO, P.CODIGO_BANCO, "
-        "P.NOME_BANCO, P.QUANTIDADE_ITENS, P.VALOR_TOTAL "
-        "FROM VANTO_FIN.V_PAGAMENTO_ELETRONICO P "
-        "WHERE P.SITUACAO = :situacao AND P.TIPO = 'E' ORDER BY P.SEQUENCIAL_PAGAMENTO")));
-    query.bindValue(QStringLiteral(":situacao"), QStringLiteral("A"));
-    query.exec();
-    model_->setQuery(std::move(query));
-    if (model_->rowCount() > 0) {
-        grid_->selectRow(0);
+// "1234-5", or the number alone when there is no digit.
+QString WithDigit(const QVariant& number, const QVariant& digit) {
+    const QString text = TrimmedText(number);
+    const QString check = TrimmedText(digit);
+    return check.isEmpty() ? text : text + QLatin1Char('-') + check;
+}
+
+} // namespace
+
+std::vector<PaymentRow> ListPayments(const PaymentFilter& filter) {
+    data::Query query;
+    query.Add(QStringLiteral(
+        "SELECT P.SEQUENCIAL_PAGAMENTO, P.NUMERO_PAGAMENTO, P.SITUACAO, P.CODIGO_BANCO, "
+        "P.NOME_BANCO, P.CODIGO_AGENCIA, P.DIGITO_AGENCIA, P.NUMERO_CONTA, P.DIGITO_CONTA, "
+        "P.SEQUENCIAL_CONTA_CORRENTE, P.DATA_PAGAMENTO, P.VALOR_TOTAL, P.QUANTIDADE_ITENS, "
+        "P.NOME_ARQUIVO"));
+    query.Add(QStringLiteral("  FROM VANTO_FIN.V_PAGAMENTO_ELETRONICO P"));
+    query.Add(QStringLiteral(" WHERE P.TIPO = 'E' AND P.CODIGO_EMPRESA = :empresa"));
+    query.Bind(QStringLiteral("empresa"), data::CurrentCompany());
+    if (filter.state) {
+        query.Add(QStringLiteral("   AND P.SITUACAO = :situacao"));
+        query.Bind(QStringLiteral("situacao"), QString(QLatin1Char(*filter.state)));
+    }
+    if (filter.from.isValid()) {
+        query.Add(QStringLiteral("   AND P.DATA_PAGAMENTO >= :inicio"));
+        query.Bind(QStringLiteral("inicio"), filter.from);
+    }
+    if (filter.to.isValid()) {
+        query.Add(QStringLiteral("   AND P.DATA_PAGAMENTO <= :fim"));
+        query.Bind(QStringLiteral("fim"), filter.to);
+    }
+    query.Add(QStringLiteral(" ORDER BY P.SEQUENCIAL_PAGAMENTO"));
+    query.Open();
+    std::vector<PaymentRow> rows;
+    while (query.Next()) {
+        PaymentRow row;
+        row.key = query.Value(QStringLiteral("SEQUENCIAL_PAGAMENTO")).toLongLong();
+        row.number = query.Value(QStringLiteral("NUMERO_PAGAMENTO")).toLongLong();
+        const QString state = TrimmedText(query.Value(QStringLiteral("SITUACAO")));
+        row.state = state.isEmpty() ? ' ' : state.at(0).toLatin1();
+        row.bank = query.Value(QStringLiteral("CODIGO_BANCO")).toInt();
+        row.bankName = TrimmedText(query.Value(QStringLiteral("NOME_BANCO")));
+        row.account = WithDigit(query.Value(QStringLiteral("CODIGO_AGENCIA")),
+                                query.Value(QStringLiteral("DIGITO_AGENCIA"))) +
+                      QStringLiteral(" / ") +
+                      WithDigit(query.Value(QStringLiteral("NUMERO_CONTA")),
+                                query.Value(QStringLiteral("DIGITO_CONTA")));
+        row.accountKey = query.Value(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).toLongLong();
+        row.date = data::ToDate(query.Value(QStringLiteral("DATA_PAGAMENTO")));
+        row.cents = text::AmountToCents(query.Value(QStringLiteral("VALOR_TOTAL")));
+        row.items = query.Value(QStringLiteral("QUANTIDADE_ITENS")).toInt();
+        row.file = TrimmedText(query.Value(QStringLiteral("NOME_ARQUIVO")));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+QString StateName(char state) {
+    switch (state) {
+    case kStateApproved:
+        return QCoreApplication::translate("vanto::host::PaymentList", "Aprovado");
+    case kStateBeingSent:
+        return QCoreApplication::translate("vanto::host::PaymentList", "Em envio");
+    case kStateSent:
+        return QCoreApplication::translate("vanto::host::PaymentList", "Enviado");
+    case kStateFinished:
+        return QCoreApplication::translate("vanto::host::PaymentList", "Finalizado");
+    case kStateRejected:
+        return QCoreApplication::translate("vanto::host::PaymentList", "Com rejeições");
+    default:
+        return QString(QLatin1Char(state));
     }
 }
 
-int PaymentList::SendSelected() {
-    const QModelIndex current = grid_->currentIndex();
-    if (!current.isValid()) {
-        return 3;
+const std::vector<char>& ListedStates() {
+    static const std::vector<char> states{kStateApproved, kStateBeingSent, kStateSent,
+                                          kStateFinished, kStateRejected};
+    return states;
+}
+
+QString SentFilePath(const PaymentRow& payment) {
+    if (payment.file.isEmpty()) {
+        return {};
     }
-    const qint64 key = model_->data(model_->index(current.row(), 0)).toLongLong();
-    return SendPayment(session_, key);
+    data::Query folder;
+    folder.Add(QStringLiteral("SELECT DIRETORIO_ARQUIVO_REMESSA "
+                              "FROM VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO "
+                              "WHERE SEQUENCIAL_CONTA_CORRENTE = :conta"));
+    folder.Bind(QStringLiteral("conta"), payment.accountKey);
+    if (!folder.OpenFirst()) {
+        return {};
+    }
+    const QDir directory(TrimmedText(folder.Value(0)));
+    // The stored name carries no extension: the layout chose it. A file set aside (".ERRO") was
+    // never the one sent.
+    const QStringList found =
+        directory.entryList({payment.file + QStringLiteral(".*")}, QDir::Files, QDir::Name);
+    for (const QString& name : found) {
+        if (QFileInfo(name).completeBaseName() == payment.file &&
+            !name.endsWith(QStringLiteral(".ERRO"), Qt::CaseInsensitive)) {
+            return directory.absoluteFilePath(name);
+        }
+    }
+    return {};
+}
+
+std::vector<std::pair<qint64, QString>> UserCompanies(const QString& user) {
+    data::Query query;
+    query.Add(QStringLiteral("SELECT E.CODIGO_EMPRESA, E.RAZAO_SOCIAL"));
+    query.Add(QStringLiteral("  FROM VANTO_FIS.EMPRESA E"));
+    query.Add(QStringLiteral("  JOIN VANTO.USUARIO_EMPRESA U ON U.CODIGO_EMPRESA = "
+                             "E.CODIGO_EMPRESA"));
+    query.Add(QStringLiteral(" WHERE UPPER(U.USUARIO) = UPPER(:usuario)"));
+    query.Add(QStringLiteral(" ORDER BY E.CODIGO_EMPRESA"));
+    query.Bind(QStringLiteral("usuario"), user);
+    query.Open();
+    std::vector<std::pair<qint64, QString>> companies;
+    while (query.Next()) {
+        companies.emplace_back(query.Value(0).toLongLong(), TrimmedText(query.Value(1)));
+    }
+    return companies;
 }
 
 } // namespace vanto::host

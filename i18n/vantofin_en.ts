@@ -2,14 +2,232 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
-    <name>vanto::screens::TF_Single_Form</name>
+    <name>QObject</name>
+    <message>
+        <source>Informe o número da cópia cheque...</source>
+        <translation>Enter the number of the cheque copy...</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::host::MainWindow</name>
+    <message>
+        <source>Inspecionar Arquivo</source>
+        <translation>Inspect File</translation>
+    </message>
+    <message>
+        <source>Arquivo %1 (banco %2): o inspetor ainda não está disponível.</source>
+        <translation>File %1 (bank %2): the inspector is not available yet.</translation>
+    </message>
+    <message>
+        <source>Biblioteca carregada: %1</source>
+        <translation>Library loaded: %1</translation>
+    </message>
+    <message>
+        <source>Biblioteca não carregada</source>
+        <translation>Library not loaded</translation>
+    </message>
+    <message>
+        <source>Vanto - Pagamentos Eletrônicos</source>
+        <translation>Vanto - Electronic Payments</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar</source>
+        <translation>&amp;Refresh</translation>
+    </message>
     <message>
         <source>&amp;Sair</source>
         <translation>E&amp;xit</translation>
     </message>
+    <message>
+        <source>&amp;Enviar ao Banco</source>
+        <translation>&amp;Send to Bank</translation>
+    </message>
+    <message>
+        <source>&amp;Inspecionar Arquivo</source>
+        <translation>&amp;Inspect File</translation>
+    </message>
+    <message>
+        <source>&amp;Processar Arquivo Retorno</source>
+        <translation>&amp;Process Return File</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar Títulos Remetidos</source>
+        <translation>&amp;Cancel Remitted Titles</translation>
+    </message>
+    <message>
+        <source>Impressão de &amp;Cheques</source>
+        <translation>&amp;Cheque Printing</translation>
+    </message>
+    <message>
+        <source>Impressão de &amp;Boletos</source>
+        <translation>Bank &amp;Slip Printing</translation>
+    </message>
+    <message>
+        <source>Impressão de &amp;Duplicatas</source>
+        <translation>&amp;Duplicata Printing</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Pagamentos</source>
+        <translation>&amp;Payments</translation>
+    </message>
+    <message>
+        <source>&amp;Impressão</source>
+        <translation>P&amp;rinting</translation>
+    </message>
+    <message>
+        <source>Pagamentos</source>
+        <translation>Payments</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Company:</translation>
+    </message>
+    <message>
+        <source>Situação:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Pagamento de</source>
+        <translation>Payment from</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Agência / Conta</source>
+        <translation>Branch / Account</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Itens</source>
+        <translation>Items</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 pagamento(s), total %2</source>
+        <translation>%1 payment(s), total %2</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 do pagamento %2 não está na pasta de remessa.</source>
+        <translation>File %1 of payment %2 is not in the remittance folder.</translation>
+    </message>
+    <message>
+        <source>Impressão de Boletos</source>
+        <translation>Bank Slip Printing</translation>
+    </message>
+    <message>
+        <source>Impressão de Duplicatas</source>
+        <translation>Duplicata Printing</translation>
+    </message>
+    <message>
+        <source>Formulário:</source>
+        <translation>Form:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Customer:</translation>
+    </message>
+    <message>
+        <source>Nota fiscal:</source>
+        <translation>Invoice:</translation>
+    </message>
 </context>
 <context>
-    <name>vanto::screens::TF_Detail_Grid</name>
+    <name>vanto::host::PaymentList</name>
+    <message>
+        <source>Aprovado</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Em envio</source>
+        <translation>Being sent</translation>
+    </message>
+    <message>
+        <source>Enviado</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Com rejeições</source>
+        <translation>With rejections</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::printing::TF_Impressao_Cheque_Adiciona_Feltrom</name>
+    <message>
+        <source>Adicionar Cheques</source>
+        <translation>Add Cheques</translation>
+    </message>
+    <message>
+        <source>Não Impressos</source>
+        <translation>Not Printed</translation>
+    </message>
+    <message>
+        <source>Impressos</source>
+        <translation>Printed</translation>
+    </message>
+    <message>
+        <source>&amp;Executa</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Nominal</source>
+        <translation>Payee</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
@@ -20,162 +238,182 @@
     </message>
 </context>
 <context>
-    <name>vanto::screens::TF_Print_Form</name>
+    <name>vanto::printing::TF_Impressao_Cheque_Feltrom_Form</name>
     <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>&amp;Visualiza</source>
-        <translation>Pre&amp;view</translation>
-    </message>
-    <message>
-        <source>&amp;Configurar</source>
-        <translation>&amp;Setup</translation>
-    </message>
-</context>
-<context>
-    <name>vanto::screens::TF_PesquisaGlobal</name>
-    <message>
-        <source>Pesquisa </source>
-        <translation>Search </translation>
-    </message>
-    <message>
-        <source>Conteúdo</source>
-        <translation>Contains</translation>
-    </message>
-    <message>
-        <source>Iniciado por</source>
-        <translation>Starts with</translation>
-    </message>
-    <message>
-        <source>Finalizado por</source>
-        <translation>Ends with</translation>
-    </message>
-    <message>
-        <source>&amp;Pesquisar</source>
-        <translation>&amp;Search</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>vanto::screens::TF_Erro</name>
-    <message>
-        <source>Mensagem</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Copiar informações técnicas</source>
-        <translation>Copy technical information</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
-    </message>
-</context>
-<context>
-    <name>vanto::screens::TF_ProcessarContabilizacaoInconsistencia</name>
-    <message>
-        <source>Inconsistências Contábeis</source>
-        <translation>Accounting Inconsistencies</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Chave</source>
-        <translation>Key</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Documento</source>
-        <translation>Document</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-</context>
-<context>
-    <name>vanto::returns::TF_Processar_Retorno_Form</name>
-    <message>
-        <source>Processar Arquivo Retorno</source>
-        <translation>Process Return File</translation>
+        <source>Impressão dos Cheques</source>
+        <translation>Cheque Printing</translation>
     </message>
     <message>
         <source>Banco:</source>
         <translation>Bank:</translation>
     </message>
     <message>
-        <source>Arquivo:</source>
-        <translation>File:</translation>
+        <source>Agência:</source>
+        <translation>Branch:</translation>
     </message>
     <message>
-        <source>&amp;Executar</source>
-        <translation>&amp;Load</translation>
+        <source>Conta:</source>
+        <translation>Account:</translation>
     </message>
     <message>
-        <source>Chave Pagamento Eletrônico:</source>
-        <translation>Electronic Payment Key:</translation>
+        <source>Pesquisa Número das Contas</source>
+        <translation>Search Account Numbers</translation>
     </message>
     <message>
-        <source>Data Pagamento:</source>
-        <translation>Payment Date:</translation>
+        <source>Executa a consulta</source>
+        <translation>Runs the query</translation>
     </message>
     <message>
-        <source>Valor Total:</source>
-        <translation>Total Amount:</translation>
+        <source>Nº</source>
+        <translation>No.</translation>
     </message>
     <message>
-        <source>&amp;Processa Retorno</source>
-        <translation>&amp;Process Return</translation>
+        <source>Nominal</source>
+        <translation>Payee</translation>
     </message>
     <message>
-        <source>&amp;Visualiza</source>
-        <translation>Pre&amp;view</translation>
+        <source>Valor</source>
+        <translation>Amount</translation>
     </message>
     <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
+        <source>Numeração de Cheques</source>
+        <translation>Cheque Numbering</translation>
     </message>
     <message>
-        <source>&amp;Cancelar Títulos</source>
-        <translation>&amp;Cancel Titles</translation>
+        <source>Inicial</source>
+        <translation>First</translation>
     </message>
     <message>
-        <source>Código</source>
-        <translation>Code</translation>
+        <source>Final</source>
+        <translation>Last</translation>
     </message>
     <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
+        <source>Total:</source>
+        <translation>Total:</translation>
     </message>
     <message>
-        <source>Abrir</source>
-        <translation>Open</translation>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Cheque</source>
+        <translation>&amp;Cheque</translation>
+    </message>
+    <message>
+        <source>&amp;Verso</source>
+        <translation>&amp;Back</translation>
+    </message>
+    <message>
+        <source>Cóp&amp;ia </source>
+        <translation>Cop&amp;y </translation>
+    </message>
+    <message>
+        <source>&amp;Relação</source>
+        <translation>&amp;List</translation>
+    </message>
+    <message>
+        <source>Reci&amp;bo</source>
+        <translation>Recei&amp;pt</translation>
+    </message>
+    <message>
+        <source>Selecio&amp;nar Todos</source>
+        <translation>Select &amp;All</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::printing::TF_Impressao_Cheque_Modifica_Feltrom</name>
+    <message>
+        <source>Modificar Cheque</source>
+        <translation>Modify Cheque</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Nominal</source>
+        <translation>Payee</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::printing::TF_Relatorio_Recibo</name>
+    <message>
+        <source>Impressão de Recibos</source>
+        <translation>Receipt Printing</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::remittance::RemittanceRun</name>
+    <message>
+        <source>Validando os itens do pagamento</source>
+        <translation>Validating the payment items</translation>
+    </message>
+    <message>
+        <source>Gravando o arquivo de remessa</source>
+        <translation>Writing the remittance file</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::returns::CancellationGrid</name>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>
@@ -239,6 +477,251 @@
     <message>
         <source>Data Pagamento</source>
         <translation>Payment Date</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::returns::Settlement</name>
+    <message>
+        <source>Processando o retorno</source>
+        <translation>Processing the return</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::returns::TF_CancelamentoTituloPagfor_Form</name>
+    <message>
+        <source>Cancelamento de Títulos do PagFor </source>
+        <translation>PagFor Title Cancellation </translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Due Date</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar Remessa</source>
+        <translation>&amp;Cancel Remittance</translation>
+    </message>
+    <message>
+        <source>Cancela o Título Selecionado.</source>
+        <translation>Cancels the selected title.</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>&amp;Executa</source>
+        <translation>&amp;Run</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::returns::TF_Processar_Retorno</name>
+    <message>
+        <source>Lendo o arquivo de retorno</source>
+        <translation>Reading the return file</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::returns::TF_Processar_Retorno_Form</name>
+    <message>
+        <source>Processar Arquivo Retorno</source>
+        <translation>Process Return File</translation>
+    </message>
+    <message>
+        <source>Banco:</source>
+        <translation>Bank:</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>&amp;Executar</source>
+        <translation>&amp;Load</translation>
+    </message>
+    <message>
+        <source>Chave Pagamento Eletrônico:</source>
+        <translation>Electronic Payment Key:</translation>
+    </message>
+    <message>
+        <source>Data Pagamento:</source>
+        <translation>Payment Date:</translation>
+    </message>
+    <message>
+        <source>Valor Total:</source>
+        <translation>Total Amount:</translation>
+    </message>
+    <message>
+        <source>&amp;Processa Retorno</source>
+        <translation>&amp;Process Return</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar Títulos</source>
+        <translation>&amp;Cancel Titles</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::screens::TF_Detail_Grid</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::screens::TF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical information</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::screens::TF_PesquisaGlobal</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Search </translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contains</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Starts with</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Ends with</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::screens::TF_Print_Form</name>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>Pre&amp;view</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar</source>
+        <translation>&amp;Setup</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::screens::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Accounting Inconsistencies</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Print</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Company</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::screens::TF_Single_Form</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>E&amp;xit</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::ui::Progress</name>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

@@ -2,180 +2,418 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
-    <name>vanto::screens::TF_Single_Form</name>
+    <name>QObject</name>
+    <message>
+        <source>Informe o número da cópia cheque...</source>
+        <translation>Informe el número de la copia del cheque...</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::host::MainWindow</name>
+    <message>
+        <source>Inspecionar Arquivo</source>
+        <translation>Inspeccionar Archivo</translation>
+    </message>
+    <message>
+        <source>Arquivo %1 (banco %2): o inspetor ainda não está disponível.</source>
+        <translation>Archivo %1 (banco %2): el inspector aún no está disponible.</translation>
+    </message>
+    <message>
+        <source>Biblioteca carregada: %1</source>
+        <translation>Biblioteca cargada: %1</translation>
+    </message>
+    <message>
+        <source>Biblioteca não carregada</source>
+        <translation>Biblioteca no cargada</translation>
+    </message>
+    <message>
+        <source>Vanto - Pagamentos Eletrônicos</source>
+        <translation>Vanto - Pagos Electrónicos</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar</source>
+        <translation>&amp;Actualizar</translation>
+    </message>
     <message>
         <source>&amp;Sair</source>
         <translation>&amp;Salir</translation>
     </message>
+    <message>
+        <source>&amp;Enviar ao Banco</source>
+        <translation>&amp;Enviar al Banco</translation>
+    </message>
+    <message>
+        <source>&amp;Inspecionar Arquivo</source>
+        <translation>&amp;Inspeccionar Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Processar Arquivo Retorno</source>
+        <translation>&amp;Procesar Archivo de Retorno</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar Títulos Remetidos</source>
+        <translation>&amp;Cancelar Títulos Remitidos</translation>
+    </message>
+    <message>
+        <source>Impressão de &amp;Cheques</source>
+        <translation>Impresión de &amp;Cheques</translation>
+    </message>
+    <message>
+        <source>Impressão de &amp;Boletos</source>
+        <translation>Impresión de &amp;Boletos</translation>
+    </message>
+    <message>
+        <source>Impressão de &amp;Duplicatas</source>
+        <translation>Impresión de &amp;Duplicatas</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Pagamentos</source>
+        <translation>&amp;Pagos</translation>
+    </message>
+    <message>
+        <source>&amp;Impressão</source>
+        <translation>&amp;Impresión</translation>
+    </message>
+    <message>
+        <source>Pagamentos</source>
+        <translation>Pagos</translation>
+    </message>
+    <message>
+        <source>Empresa:</source>
+        <translation>Empresa:</translation>
+    </message>
+    <message>
+        <source>Situação:</source>
+        <translation>Situación:</translation>
+    </message>
+    <message>
+        <source>Pagamento de</source>
+        <translation>Pago del</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>al</translation>
+    </message>
+    <message>
+        <source>Todas</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Agência / Conta</source>
+        <translation>Agencia / Cuenta</translation>
+    </message>
+    <message>
+        <source>Data Pagamento</source>
+        <translation>Fecha de Pago</translation>
+    </message>
+    <message>
+        <source>Itens</source>
+        <translation>Ítems</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Arquivo</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>%1 pagamento(s), total %2</source>
+        <translation>%1 pago(s), total %2</translation>
+    </message>
+    <message>
+        <source>O arquivo %1 do pagamento %2 não está na pasta de remessa.</source>
+        <translation>El archivo %1 del pago %2 no está en la carpeta de remesa.</translation>
+    </message>
+    <message>
+        <source>Impressão de Boletos</source>
+        <translation>Impresión de Boletos</translation>
+    </message>
+    <message>
+        <source>Impressão de Duplicatas</source>
+        <translation>Impresión de Duplicatas</translation>
+    </message>
+    <message>
+        <source>Formulário:</source>
+        <translation>Formulario:</translation>
+    </message>
+    <message>
+        <source>Cliente:</source>
+        <translation>Cliente:</translation>
+    </message>
+    <message>
+        <source>Nota fiscal:</source>
+        <translation>Factura:</translation>
+    </message>
 </context>
 <context>
-    <name>vanto::screens::TF_Detail_Grid</name>
+    <name>vanto::host::PaymentList</name>
+    <message>
+        <source>Aprovado</source>
+        <translation>Aprobado</translation>
+    </message>
+    <message>
+        <source>Em envio</source>
+        <translation>En envío</translation>
+    </message>
+    <message>
+        <source>Enviado</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>Com rejeições</source>
+        <translation>Con rechazos</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::printing::TF_Impressao_Cheque_Adiciona_Feltrom</name>
+    <message>
+        <source>Adicionar Cheques</source>
+        <translation>Agregar Cheques</translation>
+    </message>
+    <message>
+        <source>Não Impressos</source>
+        <translation>No Impresos</translation>
+    </message>
+    <message>
+        <source>Impressos</source>
+        <translation>Impresos</translation>
+    </message>
+    <message>
+        <source>&amp;Executa</source>
+        <translation>&amp;Ejecuta</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Nominal</source>
+        <translation>Nominativo</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
     <message>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation>&amp;Cancelar</translation>
+        <translation>&amp;Cancela</translation>
     </message>
 </context>
 <context>
-    <name>vanto::screens::TF_Print_Form</name>
+    <name>vanto::printing::TF_Impressao_Cheque_Feltrom_Form</name>
     <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprimir</translation>
-    </message>
-    <message>
-        <source>&amp;Visualiza</source>
-        <translation>&amp;Visualizar</translation>
-    </message>
-    <message>
-        <source>&amp;Configurar</source>
-        <translation>&amp;Configurar</translation>
-    </message>
-</context>
-<context>
-    <name>vanto::screens::TF_PesquisaGlobal</name>
-    <message>
-        <source>Pesquisa </source>
-        <translation>Búsqueda </translation>
-    </message>
-    <message>
-        <source>Conteúdo</source>
-        <translation>Contenido</translation>
-    </message>
-    <message>
-        <source>Iniciado por</source>
-        <translation>Comienza con</translation>
-    </message>
-    <message>
-        <source>Finalizado por</source>
-        <translation>Termina con</translation>
-    </message>
-    <message>
-        <source>&amp;Pesquisar</source>
-        <translation>&amp;Buscar</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-</context>
-<context>
-    <name>vanto::screens::TF_Erro</name>
-    <message>
-        <source>Mensagem</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>Copiar informações técnicas</source>
-        <translation>Copiar información técnica</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
-    </message>
-</context>
-<context>
-    <name>vanto::screens::TF_ProcessarContabilizacaoInconsistencia</name>
-    <message>
-        <source>Inconsistências Contábeis</source>
-        <translation>Inconsistencias Contables</translation>
-    </message>
-    <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprimir</translation>
-    </message>
-    <message>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Chave</source>
-        <translation>Clave</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Tipo</translation>
-    </message>
-    <message>
-        <source>Documento</source>
-        <translation>Documento</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-</context>
-<context>
-    <name>vanto::returns::TF_Processar_Retorno_Form</name>
-    <message>
-        <source>Processar Arquivo Retorno</source>
-        <translation>Procesar Archivo de Retorno</translation>
+        <source>Impressão dos Cheques</source>
+        <translation>Impresión de los Cheques</translation>
     </message>
     <message>
         <source>Banco:</source>
         <translation>Banco:</translation>
     </message>
     <message>
-        <source>Arquivo:</source>
-        <translation>Archivo:</translation>
+        <source>Agência:</source>
+        <translation>Agencia:</translation>
     </message>
     <message>
-        <source>&amp;Executar</source>
-        <translation>&amp;Ejecutar</translation>
+        <source>Conta:</source>
+        <translation>Cuenta:</translation>
     </message>
     <message>
-        <source>Chave Pagamento Eletrônico:</source>
-        <translation>Clave Pago Electrónico:</translation>
+        <source>Pesquisa Número das Contas</source>
+        <translation>Búsqueda de Números de Cuenta</translation>
     </message>
     <message>
-        <source>Data Pagamento:</source>
-        <translation>Fecha de Pago:</translation>
+        <source>Executa a consulta</source>
+        <translation>Ejecuta la consulta</translation>
     </message>
     <message>
-        <source>Valor Total:</source>
-        <translation>Valor Total:</translation>
+        <source>Nº</source>
+        <translation>Nº</translation>
     </message>
     <message>
-        <source>&amp;Processa Retorno</source>
-        <translation>&amp;Procesar Retorno</translation>
+        <source>Nominal</source>
+        <translation>Nominativo</translation>
     </message>
     <message>
-        <source>&amp;Visualiza</source>
-        <translation>&amp;Visualizar</translation>
+        <source>Valor</source>
+        <translation>Valor</translation>
     </message>
     <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprimir</translation>
+        <source>Numeração de Cheques</source>
+        <translation>Numeración de Cheques</translation>
     </message>
     <message>
-        <source>&amp;Cancelar Títulos</source>
-        <translation>&amp;Cancelar Títulos</translation>
+        <source>Inicial</source>
+        <translation>Inicial</translation>
     </message>
     <message>
-        <source>Código</source>
-        <translation>Código</translation>
+        <source>Final</source>
+        <translation>Final</translation>
     </message>
     <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
+        <source>Total:</source>
+        <translation>Total:</translation>
     </message>
     <message>
-        <source>Abrir</source>
-        <translation>Abrir</translation>
+        <source>&amp;Adiciona</source>
+        <translation>&amp;Agrega</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>&amp;Exclui</source>
+        <translation>&amp;Elimina</translation>
+    </message>
+    <message>
+        <source>&amp;Cheque</source>
+        <translation>&amp;Cheque</translation>
+    </message>
+    <message>
+        <source>&amp;Verso</source>
+        <translation>&amp;Reverso</translation>
+    </message>
+    <message>
+        <source>Cóp&amp;ia </source>
+        <translation>Cop&amp;ia </translation>
+    </message>
+    <message>
+        <source>&amp;Relação</source>
+        <translation>&amp;Relación</translation>
+    </message>
+    <message>
+        <source>Reci&amp;bo</source>
+        <translation>Reci&amp;bo</translation>
+    </message>
+    <message>
+        <source>Selecio&amp;nar Todos</source>
+        <translation>Selecci&amp;onar Todos</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::printing::TF_Impressao_Cheque_Modifica_Feltrom</name>
+    <message>
+        <source>Modificar Cheque</source>
+        <translation>Modificar Cheque</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nº</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Nominal</source>
+        <translation>Nominativo</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::printing::TF_Relatorio_Recibo</name>
+    <message>
+        <source>Impressão de Recibos</source>
+        <translation>Impresión de Recibos</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::remittance::RemittanceRun</name>
+    <message>
+        <source>Validando os itens do pagamento</source>
+        <translation>Validando los ítems del pago</translation>
+    </message>
+    <message>
+        <source>Gravando o arquivo de remessa</source>
+        <translation>Grabando el archivo de remesa</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::returns::CancellationGrid</name>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Pagamento</source>
+        <translation>Pago</translation>
+    </message>
+    <message>
+        <source>Banco</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
+        <source>Conta</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Criação</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Título</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Remover</source>
+        <translation>Quitar</translation>
     </message>
 </context>
 <context>
@@ -239,6 +477,251 @@
     <message>
         <source>Data Pagamento</source>
         <translation>Fecha de Pago</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::returns::Settlement</name>
+    <message>
+        <source>Processando o retorno</source>
+        <translation>Procesando el retorno</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::returns::TF_CancelamentoTituloPagfor_Form</name>
+    <message>
+        <source>Cancelamento de Títulos do PagFor </source>
+        <translation>Cancelación de Títulos de PagFor </translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Vencimento</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar Remessa</source>
+        <translation>&amp;Cancelar Remesa</translation>
+    </message>
+    <message>
+        <source>Cancela o Título Selecionado.</source>
+        <translation>Cancela el Título Seleccionado.</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>&amp;Executa</source>
+        <translation>&amp;Ejecuta</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::returns::TF_Processar_Retorno</name>
+    <message>
+        <source>Lendo o arquivo de retorno</source>
+        <translation>Leyendo el archivo de retorno</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::returns::TF_Processar_Retorno_Form</name>
+    <message>
+        <source>Processar Arquivo Retorno</source>
+        <translation>Procesar Archivo de Retorno</translation>
+    </message>
+    <message>
+        <source>Banco:</source>
+        <translation>Banco:</translation>
+    </message>
+    <message>
+        <source>Arquivo:</source>
+        <translation>Archivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Executar</source>
+        <translation>&amp;Ejecutar</translation>
+    </message>
+    <message>
+        <source>Chave Pagamento Eletrônico:</source>
+        <translation>Clave Pago Electrónico:</translation>
+    </message>
+    <message>
+        <source>Data Pagamento:</source>
+        <translation>Fecha de Pago:</translation>
+    </message>
+    <message>
+        <source>Valor Total:</source>
+        <translation>Valor Total:</translation>
+    </message>
+    <message>
+        <source>&amp;Processa Retorno</source>
+        <translation>&amp;Procesar Retorno</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Visualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar Títulos</source>
+        <translation>&amp;Cancelar Títulos</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Abrir</source>
+        <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::screens::TF_Detail_Grid</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::screens::TF_Erro</name>
+    <message>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::screens::TF_PesquisaGlobal</name>
+    <message>
+        <source>Pesquisa </source>
+        <translation>Búsqueda </translation>
+    </message>
+    <message>
+        <source>Conteúdo</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Iniciado por</source>
+        <translation>Comienza con</translation>
+    </message>
+    <message>
+        <source>Finalizado por</source>
+        <translation>Termina con</translation>
+    </message>
+    <message>
+        <source>&amp;Pesquisar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::screens::TF_Print_Form</name>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Visualiza</source>
+        <translation>&amp;Visualizar</translation>
+    </message>
+    <message>
+        <source>&amp;Configurar</source>
+        <translation>&amp;Configurar</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::screens::TF_ProcessarContabilizacaoInconsistencia</name>
+    <message>
+        <source>Inconsistências Contábeis</source>
+        <translation>Inconsistencias Contables</translation>
+    </message>
+    <message>
+        <source>&amp;Imprime</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Empresa</source>
+        <translation>Empresa</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Chave</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Documento</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::screens::TF_Single_Form</name>
+    <message>
+        <source>&amp;Sair</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::ui::Progress</name>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,8 @@ packages=(
     libsqlite3-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
     clang-format
     python3 libpq-dev postgresql libqt6sql6-psql
+    # the virtual display scripts/screenshots.sh takes the README's pictures on
+    xvfb xauth
 )
 
 missing=()

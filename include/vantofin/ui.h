@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
+#include <memory>
 #include <optional>
 
 class QTextDocument;
@@ -14,6 +16,26 @@ class QWidget;
 namespace vanto::ui {
 
 enum class MessageKind { Information, Warning, Error };
+
+// Long work, item by item, as the operator sees it going (a progress dialog in the window, a
+// progress line on a terminal). The work calls Advance after each item; once the operator asked
+// to stop it answers false, and the work then ends before it has committed anything. Destroying
+// the reporter closes what it showed.
+class ProgressReporter {
+public:
+    virtual ~ProgressReporter() = default;
+    // `done` items of the total given when the work began; false: stop.
+    virtual bool Advance(qint64 done) = 0;
+};
+
+// For services that show no progress: the work always goes on.
+class SilentProgress : public ProgressReporter {
+public:
+    bool Advance(qint64 done) override {
+        (void)done;
+        return true;
+    }
+};
 
 struct FileDialogRequest {
     QString title;
@@ -44,6 +66,13 @@ public:
     // A finished report: previewed (and printable) in the windowed service, written as a PDF
     // under the output folder and announced headless. `name` becomes the PDF's file name.
     virtual void ShowReport(const QString& name, QTextDocument& report) = 0;
+    // Long work begins: `title` says what it is, `total` how many items it has (0 when not
+    // known beforehand).
+    virtual std::unique_ptr<ProgressReporter> BeginProgress(const QString& title, qint64 total) {
+        (void)title;
+        (void)total;
+        return std::make_unique<SilentProgress>();
+    }
     // Runs a screen modally; the headless service does not block.
     virtual int ExecModal(QWidget& screen) = 0;
     virtual bool IsHeadless() const = 0;

@@ -11,10 +11,12 @@
 #include "remittance/check_file.h"
 #include "remittance/fields.h"
 #include "remittance/log_report.h"
+#include "screens/progress.h"
 #include "text/money.h"
 #include "text/text.h"
 #include "vantofin/ui.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
@@ -119,8 +121,16 @@ void RemittanceRun::Execute() {
 }
 
 void RemittanceRun::Send() {
-    LoadItems();
-    ValidateItems();
+    {
+        // From the item load on the operator may stop the run; nothing is written until later.
+        const QString items = QStringLiteral("QUANTIDADE_ITENS");
+        screens::Progress progress(
+            QCoreApplication::translate("vanto::remittance::RemittanceRun",
+                                        "Validando os itens do pagamento"),
+            Payment().HasField(items) ? static_cast<qint64>(FieldNumber(Payment(), items)) : 0);
+        LoadItems();
+        ValidateItems(progress);
+    }
     LogGate();
     if (Variant().nothingWhenNoItems && Items().RecordCount() == 0) {
         return;
@@ -217,6 +227,9 @@ void RemittanceRun::WriteRecord(const QString& record) {
     QByteArray bytes = EncodeWindows1252(record);
     bytes += "\r\n";
     file_->Write(bytes);
+    if (progress_ != nullptr) {
+        progress_->Step();
+    }
 }
 
 void RemittanceRun::StateItemAmount(const QVariant& itemKey, qint64 cents) {
@@ -240,7 +253,7 @@ void RemittanceRun::LoadItems() {
 }
 
 // 2. Every finding is logged and the pass goes on, so that the report lists them all at once.
-void RemittanceRun::ValidateItems() {
+void RemittanceRun::ValidateItems(screens::Progress& progress) {
     const RunVariant& variant = Variant();
     const bool checkDocuments =
         variant.documentCheck == DocumentCheck::WhenParameterIsOne &&
@@ -295,6 +308,7 @@ void RemittanceRun::ValidateItems() {
             Log(QStringLiteral("Modalidade de pagamento inválida ou não preenchida!"));
         }
         layout_.Validate(*this);
+        progress.Step();
     }
 }
 
@@ -395,13 +409,25 @@ void RemittanceRun::ChooseFile() {
 
 // 5. The layout writes; the run only sets the usual starting totals.
 void RemittanceRun::WriteFile() {
+    // Until the file is complete the operator may stop: the file is then removed and the
+    // payment stays approved. The items are read again first, which takes a while of its own.
+    screens::Progress progress(QCoreApplication::translate("vanto::remittance::RemittanceRun",
+                                                           "Gravando o arquivo de remessa"),
+                               0);
     totals_ = RunTotals{};
     itemAmounts_.clear();
     Items().First();
     if (!Items().Eof()) {
         totals_.amountExpectedCents = FieldCents(Items(), QStringLiteral("VALOR_TOTAL"));
     }
-    layout_.Write(*this);
+    progress_ = &progress;
+    try {
+        layout_.Write(*this);
+    } catch (...) {
+        progress_ = nullptr;
+        throw;
+    }
+    progress_ = nullptr;
 }
 
 // 6.

@@ -19,6 +19,9 @@
 namespace vanto::data {
 class Session;
 }
+namespace vanto::screens {
+class Progress;
+}
 
 namespace vanto::remittance {
 
@@ -121,7 +124,7 @@ public:
 private:
     void Send();
     void LoadItems();
-    void ValidateItems();
+    void ValidateItems(screens::Progress& progress);
     void LogGate();
     void ChooseFile();
     void WriteFile();
@@ -141,6 +144,8 @@ private:
     QString fileName_; // without directory and extension
     FileCalls* fileCalls_ = &FileCalls::System();
     std::unique_ptr<OutputFile> file_;
+    // While the layout writes: one step per record.
+    screens::Progress* progress_ = nullptr;
     RunTotals totals_;
     std::map<qint64, qint64> itemAmounts_;
     bool fileCheckFailed_ = false;

@@ -327,6 +327,9 @@ void ReturnGrid::Clear() {
 }
 
 ReturnRow ReturnGrid::NewRow() const {
+    if (rowObserver_) {
+        rowObserver_();
+    }
     ReturnRow row;
     row.CODIGO_BANCO = typedBank_;
     row.AGENDAMENTO = 0;

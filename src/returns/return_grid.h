@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -127,6 +128,8 @@ public:
 
     // The bank code the screen stamps on every inserted row.
     void SetTypedBank(qint64 bank) { typedBank_ = bank; }
+    // Called for every new row a reader starts (one per payment line): the load's progress.
+    void SetRowObserver(std::function<void()> observer) { rowObserver_ = std::move(observer); }
 
     void Clear();
     // A new row with CODIGO_BANCO = the typed bank and AGENDAMENTO = 0; the reader fills it and
@@ -160,6 +163,7 @@ public:
 private:
     ReturnRows rows_;
     qint64 typedBank_ = 0;
+    std::function<void()> rowObserver_;
     // The last row unpacked: a view asks for a row's cells one by one.
     mutable std::optional<std::pair<int, ReturnRow>> lastRead_;
 };

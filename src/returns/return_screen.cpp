@@ -7,9 +7,11 @@
 #include "returns/listing_report.h"
 #include "returns/return_form_widget.h"
 #include "returns/settlement.h"
+#include "screens/progress.h"
 #include "text/money.h"
 #include "vantofin/ui.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -60,6 +62,21 @@ int FirstRecordLength(const QString& path) {
         line.chop(1);
     }
     return static_cast<int>(line.size());
+}
+
+// The file's lines, for the load's progress; a file that cannot be read counts none (the reader
+// says why it cannot be read).
+qint64 LineCount(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    qint64 lines = 0;
+    while (!file.atEnd()) {
+        const QByteArray block = file.read(1 << 16);
+        lines += block.count('\n');
+    }
+    return lines;
 }
 
 // The bank's register row names its reader. An account whose parameters name a layout of its own
@@ -195,7 +212,21 @@ void TF_Processar_Retorno::Executar() {
         }
         Q_Retorno.SetTypedBank(bank.toLongLong());
         TF_Processar_Retorno* self = this;
-        reader(&self);
+        {
+            // Stopping leaves the grid empty: the reader posts its rows only at the end.
+            screens::Progress progress(
+                QCoreApplication::translate("vanto::returns::TF_Processar_Retorno",
+                                            "Lendo o arquivo de retorno"),
+                LineCount(Edit2));
+            Q_Retorno.SetRowObserver([&progress] { progress.Step(); });
+            try {
+                reader(&self);
+            } catch (...) {
+                Q_Retorno.SetRowObserver({});
+                throw;
+            }
+            Q_Retorno.SetRowObserver({});
+        }
 
         if (Q_Retorno.IsEmpty() || !mayProcess_) {
             b_processa = false;

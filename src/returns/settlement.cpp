@@ -7,9 +7,11 @@
 #include "data/transaction.h"
 #include "returns/return_screen.h"
 #include "returns/settlement_detail.h"
+#include "screens/progress.h"
 #include "text/money.h"
 #include "vantofin/ui.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -522,6 +524,10 @@ private:
     // --- The rows ----------------------------------------------------------------------------
 
     void SettleRows() {
+        // Stopping undoes the whole unit, as any other end before the commit does.
+        screens::Progress progress(
+            QCoreApplication::translate("vanto::returns::Settlement", "Processando o retorno"),
+            screen_.Q_Retorno.Count());
         const ReturnRows& rows = screen_.Q_Retorno.Rows();
         std::vector<ReturnRow> slice;
         for (std::size_t index = 0; index < rows.size(); ++index) {
@@ -533,6 +539,7 @@ private:
                 ReadSlice(slice);
             }
             const ReturnRow& row = slice[index % kSliceRows];
+            progress.Step();
             RowResult result;
             bool stopped = false;
             // A row writes only once its checks have passed, so a check that stops a row (and

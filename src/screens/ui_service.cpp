@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,7 +16,11 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QTextDocument>
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
 
 namespace vanto::ui {
 
@@ -44,6 +49,115 @@ protected:
 
 private:
     QEventLoop& loop_;
+};
+
+// The operator sees a progress at most this often: updating it for every row of a large return
+// would cost more than the rows.
+constexpr qint64 kProgressEveryMs = 100;
+
+QString CountText(qint64 done, qint64 total) {
+    if (total <= 0) {
+        return QString::number(done);
+    }
+    return QCoreApplication::translate("vanto::ui::Progress", "%1 de %2")
+        .arg(QString::number(done), QString::number(total));
+}
+
+// A modal progress dialog with a Cancel button; it appears only for work that lasts.
+class DialogProgress : public ProgressReporter {
+public:
+    DialogProgress(const QString& title, qint64 total)
+        : title_(title), total_(total),
+          dialog_(title, QCoreApplication::translate("vanto::ui::Progress", "Cancelar"), 0,
+                  total > 0 ? kSteps : 0, DialogParent()) {
+        dialog_.setObjectName(QStringLiteral("ProgressDialog"));
+        dialog_.setWindowTitle(QGuiApplication::applicationDisplayName());
+        dialog_.setWindowModality(Qt::ApplicationModal);
+        dialog_.setMinimumDuration(400);
+        dialog_.setAutoClose(false);
+        dialog_.setAutoReset(false);
+        dialog_.setValue(0);
+        shown_.start();
+    }
+
+    bool Advance(qint64 done) override {
+        if (shown_.elapsed() >= kProgressEveryMs || done == total_) {
+            shown_.restart();
+            dialog_.setLabelText(title_ + QLatin1Char('\n') + CountText(done, total_));
+            // A modal dialog takes the operator's click while it is given its value.
+            dialog_.setValue(total_ > 0 ? static_cast<int>(std::min(done, total_) * kSteps / total_)
+                                        : 0);
+            QCoreApplication::processEvents();
+        }
+        return !dialog_.wasCanceled();
+    }
+
+private:
+    static constexpr int kSteps = 1000;
+    QString title_;
+    qint64 total_;
+    QProgressDialog dialog_;
+    QElapsedTimer shown_;
+};
+
+// Set by Ctrl-C while a terminal progress runs: the work stops between two items.
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void OnInterrupt(int) {
+    interrupted = 1;
+}
+
+// One line on the terminal's error stream, rewritten in place; nothing when the stream is not a
+// terminal, so that the output scripts read is never touched. Ctrl-C stops the work cleanly (a
+// second one ends the process as usual).
+class TerminalProgress : public ProgressReporter {
+public:
+    TerminalProgress(const QString& title, qint64 total)
+        : title_(title.toLocal8Bit()), total_(total), terminal_(isatty(STDERR_FILENO) == 1) {
+        interrupted = 0;
+        struct sigaction action {};
+        action.sa_handler = OnInterrupt;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        installed_ = sigaction(SIGINT, &action, &previous_) == 0;
+        // A run started with Ctrl-C ignored (in the background, under nohup) keeps it ignored.
+        if (installed_ && previous_.sa_handler == SIG_IGN) {
+            sigaction(SIGINT, &previous_, nullptr);
+            installed_ = false;
+        }
+        shown_.start();
+    }
+    ~TerminalProgress() override {
+        if (installed_) {
+            sigaction(SIGINT, &previous_, nullptr);
+        }
+        if (written_) {
+            std::fputs("\r\033[K", stderr);
+            std::fflush(stderr);
+        }
+    }
+    TerminalProgress(const TerminalProgress&) = delete;
+    TerminalProgress& operator=(const TerminalProgress&) = delete;
+
+    bool Advance(qint64 done) override {
+        if (terminal_ && (shown_.elapsed() >= kProgressEveryMs || done == total_)) {
+            shown_.restart();
+            std::fprintf(stderr, "\r%s: %s\033[K", title_.constData(),
+                         CountText(done, total_).toLocal8Bit().constData());
+            std::fflush(stderr);
+            written_ = true;
+        }
+        return interrupted == 0;
+    }
+
+private:
+    QByteArray title_;
+    qint64 total_;
+    bool terminal_;
+    bool written_ = false;
+    bool installed_ = false;
+    struct sigaction previous_ {};
+    QElapsedTimer shown_;
 };
 
 } // namespace
@@ -162,6 +276,10 @@ void QtUi::ShowReport(const QString& name, QTextDocument& report) {
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&report](QPrinter* printer) { report.print(printer); });
     preview.exec();
+}
+
+std::unique_ptr<ProgressReporter> QtUi::BeginProgress(const QString& title, qint64 total) {
+    return std::make_unique<DialogProgress>(title, total);
 }
 
 int QtUi::ExecModal(QWidget& screen) {
@@ -330,6 +448,10 @@ void HeadlessUi::ShowReport(const QString& name, QTextDocument& report) {
         throw Error(QStringLiteral("The report \"%1\" could not be written to %2").arg(name, path));
     }
     WriteLine(QStringLiteral("[report] ") + OneLine(path));
+}
+
+std::unique_ptr<ProgressReporter> HeadlessUi::BeginProgress(const QString& title, qint64 total) {
+    return std::make_unique<TerminalProgress>(title, total);
 }
 
 int HeadlessUi::ExecModal(QWidget& screen) {

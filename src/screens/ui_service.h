@@ -23,6 +23,8 @@ public:
     QString InputText(const QString& title, const QString& defaultText) override;
     bool PrinterSetup() override;
     void ShowReport(const QString& name, QTextDocument& report) override;
+    // A modal progress dialog with a Cancel button, shown once the work has lasted a moment.
+    std::unique_ptr<ProgressReporter> BeginProgress(const QString& title, qint64 total) override;
     int ExecModal(QWidget& screen) override;
     bool IsHeadless() const override { return false; }
 
@@ -52,6 +54,9 @@ public:
     bool PrinterSetup() override;
     // Writes the report as a PDF under outputFolder/reports/, named after the report.
     void ShowReport(const QString& name, QTextDocument& report) override;
+    // A progress line on the terminal's error stream (never on the output), and Ctrl-C stops
+    // the work between two items.
+    std::unique_ptr<ProgressReporter> BeginProgress(const QString& title, qint64 total) override;
     // Shows the screen, lets it settle and closes it again: nothing blocks headless.
     int ExecModal(QWidget& screen) override;
     bool IsHeadless() const override { return true; }

@@ -105,7 +105,7 @@ TEST_F(Host, MainWindowOpensWithItsMenus) {
     window.show();
     EXPECT_TRUE(window.isVisible());
     EXPECT_NE(window.findChild<QAction*>(QStringLiteral("actProcessarRetorno")), nullptr);
-    EXPECT_EQ(window.menuBar()->actions().size(), 2);
+    EXPECT_EQ(window.menuBar()->actions().size(), 3);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -127,3 +129,26 @@ TEST(UiService, TheInstalledServiceIsFoundThroughTheApplicationObject) {
 
 } // namespace
 } // namespace vanto::ui
+
+// The window's progress: its Cancel button stops the work at the next item, and the dialog goes
+// when the work ends.
+TEST(QtUi, TheProgressDialogsCancelStopsTheWork) {
+    vanto::ui::QtUi ui;
+    const auto dialog = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<QProgressDialog*>(widget)) {
+                return progress;
+            }
+        }
+        return static_cast<QProgressDialog*>(nullptr);
+    };
+    {
+        auto progress = ui.BeginProgress(QStringLiteral("Gravando"), 10);
+        EXPECT_TRUE(progress->Advance(1));
+        ASSERT_NE(dialog(), nullptr);
+        EXPECT_TRUE(progress->Advance(10));
+        dialog()->findChild<QPushButton*>()->click();
+        EXPECT_FALSE(progress->Advance(10));
+    }
+    EXPECT_EQ(dialog(), nullptr);
+}

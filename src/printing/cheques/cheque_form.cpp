@@ -93,6 +93,8 @@ private:
 };
 
 class TF_Impressao_Cheque_Modifica_Feltrom : public screens::TF_Detail_Grid {
+    // Its own translation context: without it tr() would look its texts up as the base's.
+    Q_OBJECT
 public:
     TF_Impressao_Cheque_Modifica_Feltrom(const WorkCheque& row, QWidget* parent)
         : TF_Detail_Grid(parent) {
@@ -566,3 +568,5 @@ void ShowChequeScreen(bool modal) {
 }
 
 } // namespace vanto::printing
+
+#include "cheque_form.moc"
