@@ -403,166 +403,155 @@ int RunCommandLine(const QStringList& arguments) {
         "                        names and positions, marking what breaks the layout\n"
         "  check FILE [--bank N] the file check and the layout's rules on a file: one line per\n"
         "                        problem, non-zero exit when there is any\n"
-        "  gui                   open the main window"));
-}
-
         "  gui                   open the main window\n"
         "  screenshots DIR [BANK RETURN_FILE [INVOICE]]\n"
         "                        the README's pictures of the main window, the return screen\n"
         "                        with the return loaded, the inspector and a slip preview\n"
         "                        (needs a display: scripts/screenshots.sh gives it one)"));
-        parser.addHelpOption();
-        const QCommandLineOption
-            dbOption(QStringLiteral("db"),
-                     QStringLiteral("Database file, or postgresql://USER@HOST:PORT/DATABASE."),
-                     QStringLiteral("FILE"), QStringLiteral("vanto.sqlite"));
-        const QCommandLineOption
-            nowOption(QStringLiteral("now"),
-                      QStringLiteral("Fixes the clock (\"YYYY-MM-DD HH:MM:SS\")."),
-                      QStringLiteral("TIME"));
-        const QCommandLineOption answerOption(
-            QStringLiteral("answer"),
-            QStringLiteral("Answers the next question or dialog (yes, no, ok, cancel or a path)."),
-            QStringLiteral("A"));
-        const QCommandLineOption
-            languageOption(QStringLiteral("language"),
-                           QStringLiteral("Screen language: 1 pt, 2 es, 3 en."),
-                           QStringLiteral("N"), QStringLiteral("1"));
-        const QCommandLineOption libraryOption(QStringLiteral("lib"),
-                                               QStringLiteral("The plug-in to load."),
-                                               QStringLiteral("FILE"));
-        const QCommandLineOption
-            forceOption(QStringLiteral("force"),
-                        QStringLiteral("init-demo: replace an existing file."));
-        const QCommandLineOption
-            processOption(QStringLiteral("process"),
-                          QStringLiteral("return: press \"Processa Retorno\"."));
-        const QCommandLineOption
-            outputOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                         QStringLiteral("bank-return: the return file."), QStringLiteral("FILE"));
-        const QCommandLineOption rejectOption(
-            QStringLiteral("reject"),
-            QStringLiteral("bank-return: reject this item key, with an occurrence code."),
-            QStringLiteral("KEY[:CODE]"));
-        const QCommandLineOption
-            scheduleOption(QStringLiteral("schedule"),
-                           QStringLiteral("bank-return: a scheduling confirmation."));
-        const QCommandLineOption scheduledOption(
-            QStringLiteral("scheduled"),
-            QStringLiteral("bank-return: only schedule this item key; the others are paid "
-                           "(240-character layouts)."),
-            QStringLiteral("KEY"));
-        const QCommandLineOption companyOption(QStringLiteral("company"),
-                                               QStringLiteral("cancel: the company."),
-                                               QStringLiteral("N"));
-        const QCommandLineOption fromOption(QStringLiteral("from"),
-                                            QStringLiteral("cancel: first due date (YYYY-MM-DD)."),
-                                            QStringLiteral("DATE"));
-        const QCommandLineOption toOption(QStringLiteral("to"),
-                                          QStringLiteral("cancel: last due date (YYYY-MM-DD)."),
-                                          QStringLiteral("DATE"));
-        const QCommandLineOption tickOption(QStringLiteral("tick"),
-                                            QStringLiteral("cancel: tick this payment item."),
-                                            QStringLiteral("ITEM"));
-        const QCommandLineOption receiptsOption(
-            QStringLiteral("receipts"),
-            QStringLiteral("cheques: preview the receipts of the listed cheques first."));
-        const QCommandLineOption bankOption(
-            QStringLiteral("bank"),
-            QStringLiteral("inspect, check: the file's bank (otherwise read from its header)."),
-            QStringLiteral("N"));
-        const QCommandLineOption jsonOption(QStringLiteral("json"),
-                                            QStringLiteral("inspect: the fields as JSON."));
-        const QCommandLineOption guiOption(QStringLiteral("gui"),
-                                           QStringLiteral("inspect: open the inspector window."));
-        parser.addOptions({dbOption, nowOption, answerOption, languageOption, libraryOption,
-                           forceOption, processOption, outputOption, rejectOption, scheduleOption,
-                           scheduledOption, companyOption, fromOption, toOption, tickOption,
-                           receiptsOption, bankOption, jsonOption, guiOption});
-        parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do."));
-        parser.process(arguments);
+    parser.addHelpOption();
+    const QCommandLineOption dbOption(
+        QStringLiteral("db"),
+        QStringLiteral("Database file, or postgresql://USER@HOST:PORT/DATABASE."),
+        QStringLiteral("FILE"), QStringLiteral("vanto.sqlite"));
+    const QCommandLineOption nowOption(QStringLiteral("now"),
+                                       QStringLiteral("Fixes the clock (\"YYYY-MM-DD HH:MM:SS\")."),
+                                       QStringLiteral("TIME"));
+    const QCommandLineOption answerOption(
+        QStringLiteral("answer"),
+        QStringLiteral("Answers the next question or dialog (yes, no, ok, cancel or a path)."),
+        QStringLiteral("A"));
+    const QCommandLineOption languageOption(QStringLiteral("language"),
+                                            QStringLiteral("Screen language: 1 pt, 2 es, 3 en."),
+                                            QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption libraryOption(
+        QStringLiteral("lib"), QStringLiteral("The plug-in to load."), QStringLiteral("FILE"));
+    const QCommandLineOption forceOption(QStringLiteral("force"),
+                                         QStringLiteral("init-demo: replace an existing file."));
+    const QCommandLineOption processOption(QStringLiteral("process"),
+                                           QStringLiteral("return: press \"Processa Retorno\"."));
+    const QCommandLineOption outputOption(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        QStringLiteral("bank-return: the return file."), QStringLiteral("FILE"));
+    const QCommandLineOption rejectOption(
+        QStringLiteral("reject"),
+        QStringLiteral("bank-return: reject this item key, with an occurrence code."),
+        QStringLiteral("KEY[:CODE]"));
+    const QCommandLineOption scheduleOption(
+        QStringLiteral("schedule"), QStringLiteral("bank-return: a scheduling confirmation."));
+    const QCommandLineOption scheduledOption(
+        QStringLiteral("scheduled"),
+        QStringLiteral("bank-return: only schedule this item key; the others are paid "
+                       "(240-character layouts)."),
+        QStringLiteral("KEY"));
+    const QCommandLineOption companyOption(
+        QStringLiteral("company"), QStringLiteral("cancel: the company."), QStringLiteral("N"));
+    const QCommandLineOption fromOption(QStringLiteral("from"),
+                                        QStringLiteral("cancel: first due date (YYYY-MM-DD)."),
+                                        QStringLiteral("DATE"));
+    const QCommandLineOption toOption(QStringLiteral("to"),
+                                      QStringLiteral("cancel: last due date (YYYY-MM-DD)."),
+                                      QStringLiteral("DATE"));
+    const QCommandLineOption tickOption(QStringLiteral("tick"),
+                                        QStringLiteral("cancel: tick this payment item."),
+                                        QStringLiteral("ITEM"));
+    const QCommandLineOption receiptsOption(
+        QStringLiteral("receipts"),
+        QStringLiteral("cheques: preview the receipts of the listed cheques first."));
+    const QCommandLineOption bankOption(
+        QStringLiteral("bank"),
+        QStringLiteral("inspect, check: the file's bank (otherwise read from its header)."),
+        QStringLiteral("N"));
+    const QCommandLineOption jsonOption(QStringLiteral("json"),
+                                        QStringLiteral("inspect: the fields as JSON."));
+    const QCommandLineOption guiOption(QStringLiteral("gui"),
+                                       QStringLiteral("inspect: open the inspector window."));
+    parser.addOptions({dbOption, nowOption, answerOption, languageOption, libraryOption,
+                       forceOption, processOption, outputOption, rejectOption, scheduleOption,
+                       scheduledOption, companyOption, fromOption, toOption, tickOption,
+                       receiptsOption, bankOption, jsonOption, guiOption});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("What to do."));
+    parser.process(arguments);
 
-        const QStringList positional = parser.positionalArguments();
-        if (positional.isEmpty()) {
-            return Fail(parser.helpText());
-        }
-        const QString command = positional.front();
+    const QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty()) {
+        return Fail(parser.helpText());
+    }
+    const QString command = positional.front();
 
-        HostOptions options;
-        options.databasePath = parser.value(dbOption);
-        options.pluginPath = parser.value(libraryOption);
-        options.language = parser.value(languageOption).toInt();
-        if (parser.isSet(nowOption)) {
-            const std::optional<QDateTime> now = Clock::FromParameterText(parser.value(nowOption));
-            if (!now) {
-                return Fail(QStringLiteral("--now wants \"YYYY-MM-DD HH:MM:SS\", not \"%1\".")
-                                .arg(parser.value(nowOption)));
-            }
-            // The host's clock; AttachLibrary hands it to the library with the session.
-            Clock::Fix(now);
-            // With SQLite the database server is this machine: its clock is the same clock. A
-            // server takes the fixed clock for this session only, so the demo's files are
-            // reproducible.
-            options.serverNow = *now;
+    HostOptions options;
+    options.databasePath = parser.value(dbOption);
+    options.pluginPath = parser.value(libraryOption);
+    options.language = parser.value(languageOption).toInt();
+    if (parser.isSet(nowOption)) {
+        const std::optional<QDateTime> now = Clock::FromParameterText(parser.value(nowOption));
+        if (!now) {
+            return Fail(QStringLiteral("--now wants \"YYYY-MM-DD HH:MM:SS\", not \"%1\".")
+                            .arg(parser.value(nowOption)));
         }
+        // The host's clock; AttachLibrary hands it to the library with the session.
+        Clock::Fix(now);
+        // With SQLite the database server is this machine: its clock is the same clock. A
+        // server takes the fixed clock for this session only, so the demo's files are
+        // reproducible.
+        options.serverNow = *now;
+    }
 
-        const QString outputFolder = options.FilesFolder();
-        ui::HeadlessUi headless(Out(), parser.values(answerOption), outputFolder);
-        if (command != QLatin1String("gui") && !parser.isSet(guiOption)) {
-        }
+    const QString outputFolder = options.FilesFolder();
+    ui::HeadlessUi headless(Out(), parser.values(answerOption), outputFolder);
+    if (command != QLatin1String("gui") && !parser.isSet(guiOption)) {
+    }
 
-        // The window and its pictures show the real dialogs.
-        if (command != QLatin1String("gui") && command != QLatin1String("screenshots")) {
-            ui::InstallUi(&headless);
-        }
+    // The window and its pictures show the real dialogs.
+    if (command != QLatin1String("gui") && command != QLatin1String("screenshots")) {
+        ui::InstallUi(&headless);
+    }
 
-        HostSession session(options);
-        int result = 0;
-        try {
-            if (command == QLatin1String("init-demo")) {
-                result = InitDemo(session, parser.isSet(forceOption));
-            } else if (command == QLatin1String("sql") && positional.size() == 2) {
-                result = Sql(session, positional[1]);
-            } else if (command == QLatin1String("send") && positional.size() == 2) {
-                result = Send(session, positional[1]);
-            } else if (command == QLatin1String("return")) {
-                result = Return(session, positional, parser.isSet(processOption));
-            } else if (command == QLatin1String("cancel")) {
-                result = Cancel(session, positional, parser.value(companyOption),
-                                parser.value(fromOption), parser.value(toOption),
-                                parser.values(tickOption));
-            } else if (command == QLatin1String("bank-return")) {
-                result =
-                    BankReturn(positional, parser.value(outputOption), parser.values(rejectOption),
-                               parser.isSet(scheduleOption), parser.values(scheduledOption));
-            } else if (command == QLatin1String("slips")) {
-                result = Slips(session, positional);
-            } else if (command == QLatin1String("duplicata")) {
-                result = Duplicata(session, positional);
-            } else if (command == QLatin1String("cheques") && positional.size() >= 2) {
-                result = Cheques(session, positional, parser.isSet(receiptsOption));
-            } else if (command == QLatin1String("inspect")) {
-                result = Inspect(positional, parser.value(bankOption), parser.isSet(jsonOption),
-                                 parser.isSet(guiOption));
-            } else if (command == QLatin1String("check")) {
-                result = Check(positional, parser.value(bankOption));
-            } else if (command == QLatin1String("attach")) {
-                result = Attach(session);
-            } else if (command == QLatin1String("screenshots")) {
-                result = Screenshots(session, positional);
-            } else if (command == QLatin1String("gui")) {
-                result = Gui(session);
-            } else {
-                result = Fail(QStringLiteral("Unknown command: %1\n\n%2")
-                                  .arg(positional.join(QLatin1Char(' ')), parser.helpText()));
-            }
-        } catch (const Abort&) {
-            result = 3;
-        } catch (const std::exception& e) {
-            result = Fail(MessageOf(e));
+    HostSession session(options);
+    int result = 0;
+    try {
+        if (command == QLatin1String("init-demo")) {
+            result = InitDemo(session, parser.isSet(forceOption));
+        } else if (command == QLatin1String("sql") && positional.size() == 2) {
+            result = Sql(session, positional[1]);
+        } else if (command == QLatin1String("send") && positional.size() == 2) {
+            result = Send(session, positional[1]);
+        } else if (command == QLatin1String("return")) {
+            result = Return(session, positional, parser.isSet(processOption));
+        } else if (command == QLatin1String("cancel")) {
+            result =
+                Cancel(session, positional, parser.value(companyOption), parser.value(fromOption),
+                       parser.value(toOption), parser.values(tickOption));
+        } else if (command == QLatin1String("bank-return")) {
+            result = BankReturn(positional, parser.value(outputOption), parser.values(rejectOption),
+                                parser.isSet(scheduleOption), parser.values(scheduledOption));
+        } else if (command == QLatin1String("slips")) {
+            result = Slips(session, positional);
+        } else if (command == QLatin1String("duplicata")) {
+            result = Duplicata(session, positional);
+        } else if (command == QLatin1String("cheques") && positional.size() >= 2) {
+            result = Cheques(session, positional, parser.isSet(receiptsOption));
+        } else if (command == QLatin1String("inspect")) {
+            result = Inspect(positional, parser.value(bankOption), parser.isSet(jsonOption),
+                             parser.isSet(guiOption));
+        } else if (command == QLatin1String("check")) {
+            result = Check(positional, parser.value(bankOption));
+        } else if (command == QLatin1String("attach")) {
+            result = Attach(session);
+        } else if (command == QLatin1String("screenshots")) {
+            result = Screenshots(session, positional);
+        } else if (command == QLatin1String("gui")) {
+            result = Gui(session);
+        } else {
+            result = Fail(QStringLiteral("Unknown command: %1\n\n%2")
+                              .arg(positional.join(QLatin1Char(' ')), parser.helpText()));
         }
-        ui::InstallUi(nullptr);
-        return result;
-        }
+    } catch (const Abort&) {
+        result = 3;
+    } catch (const std::exception& e) {
+        result = Fail(MessageOf(e));
+    }
+    ui::InstallUi(nullptr);
+    return result;
+}
 
-        } // namespace vanto::host
+} // namespace vanto::host

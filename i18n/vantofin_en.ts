@@ -19,14 +19,6 @@
 <context>
     <name>vanto::host::MainWindow</name>
     <message>
-        <source>Inspecionar Arquivo</source>
-        <translation>Inspect File</translation>
-    </message>
-    <message>
-        <source>Arquivo %1 (banco %2): o inspetor ainda não está disponível.</source>
-        <translation>File %1 (bank %2): the inspector is not available yet.</translation>
-    </message>
-    <message>
         <source>Biblioteca carregada: %1</source>
         <translation>Library loaded: %1</translation>
     </message>

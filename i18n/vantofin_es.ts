@@ -19,14 +19,6 @@
 <context>
     <name>vanto::host::MainWindow</name>
     <message>
-        <source>Inspecionar Arquivo</source>
-        <translation>Inspeccionar Archivo</translation>
-    </message>
-    <message>
-        <source>Arquivo %1 (banco %2): o inspetor ainda não está disponível.</source>
-        <translation>Archivo %1 (banco %2): el inspector aún no está disponible.</translation>
-    </message>
-    <message>
         <source>Biblioteca carregada: %1</source>
         <translation>Biblioteca cargada: %1</translation>
     </message>
