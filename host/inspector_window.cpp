@@ -73,8 +73,9 @@ InspectorWindow::InspectorWindow(inspect::Inspection inspection, QWidget* parent
         for (qsizetype f = 0; f < record.fields.size(); ++f) {
             const inspect::FieldView& field = record.fields[f];
             auto* child = new QTreeWidgetItem(item);
-            child->setText(0, QString::fromUtf8(field.spec.name));
-            child->setText(1, QStringLiteral("%1-%2").arg(field.spec.first).arg(field.spec.Last()));
+            child->setText(0, QString::fromUtf8(field.declared.name));
+            child->setText(
+                1, QStringLiteral("%1-%2").arg(field.declared.first).arg(field.declared.Last()));
             child->setText(2, field.value);
             child->setFont(2, fixed);
             child->setText(3, field.problem);
@@ -153,14 +154,14 @@ void InspectorWindow::ShowRecord(int index) {
     int next = 1;
     for (qsizetype f = 0; f < record.fields.size(); ++f) {
         const inspect::FieldView& field = record.fields[f];
-        if (field.spec.first < next) {
+        if (field.declared.first < next) {
             continue;
         }
-        html += Html(record.text.mid(next - 1, field.spec.first - next));
+        html += Html(record.text.mid(next - 1, field.declared.first - next));
         html += QStringLiteral("<span style=\"background-color:%1\" title=\"%2\">%3</span>")
                     .arg(FieldColour(static_cast<int>(f), !field.problem.isEmpty()).name(),
-                         QString::fromUtf8(field.spec.name).toHtmlEscaped(), Html(field.value));
-        next = field.spec.first + static_cast<int>(field.value.size());
+                         QString::fromUtf8(field.declared.name).toHtmlEscaped(), Html(field.value));
+        next = field.declared.first + static_cast<int>(field.value.size());
     }
     html += Html(record.text.mid(next - 1));
     html += QStringLiteral("</div>");

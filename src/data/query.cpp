@@ -64,6 +64,16 @@ Query& Query::Bind(const QString& name, const QVariant& value) {
     return *this;
 }
 
+QString Query::BindList(const QString& prefix, const std::vector<qint64>& keys) {
+    QString list;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const QString name = prefix + QString::number(i);
+        list += (i == 0 ? QStringLiteral(":") : QStringLiteral(", :")) + name;
+        Bind(name, keys[i]);
+    }
+    return list;
+}
+
 void Query::Run() {
     const Dialect& dialect = session_.SqlDialect();
     Release();

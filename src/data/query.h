@@ -28,6 +28,9 @@ public:
     // Binds :name, whatever the case the text spells it in. The value is passed through the
     // backend's conversion (dates as text...).
     Query& Bind(const QString& name, const QVariant& value);
+    // Binds :<prefix>0, :<prefix>1... to the keys and returns those placeholders, comma
+    // separated, for an IN (...) list: the keys never enter the text.
+    QString BindList(const QString& prefix, const std::vector<qint64>& keys);
 
     // Runs a statement that returns rows; the cursor stands before the first row.
     void Open();

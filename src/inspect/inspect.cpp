@@ -417,15 +417,15 @@ QString DateFormat(Kind kind) {
     return {};
 }
 
-QString FieldProblem(const FieldSpec& spec, const QString& value) {
-    if (value.size() < spec.width) {
+QString FieldProblem(const FieldSpec& declared, const QString& value) {
+    if (value.size() < declared.width) {
         return QStringLiteral("campo incompleto: o registro termina antes dele");
     }
-    if (spec.pad == Pad::Zeros && !Digits(value) &&
-        !(spec.kind == Kind::Optional && AllOf(value, u' '))) {
+    if (declared.pad == Pad::Zeros && !Digits(value) &&
+        !(declared.kind == Kind::Optional && AllOf(value, u' '))) {
         return QStringLiteral("campo numérico com caracteres não numéricos");
     }
-    const QString format = DateFormat(spec.kind);
+    const QString format = DateFormat(declared.kind);
     // A date left at zeros is a date not given.
     if (!format.isEmpty() && !AllOf(value, u'0') &&
         !(Digits(value) && QDate::fromString(value, format).isValid())) {
@@ -438,13 +438,14 @@ QString FieldProblem(const FieldSpec& spec, const QString& value) {
 // Counters and totals against the file
 // ---------------------------------------------------------------------------------------------
 
-qint64 NumberAt(const QString& line, const FieldSpec& spec, bool* ok) {
-    return line.mid(spec.first - 1, spec.width).toLongLong(ok);
+qint64 NumberAt(const QString& line, const FieldSpec& declared, bool* ok) {
+    return line.mid(declared.first - 1, declared.width).toLongLong(ok);
 }
 
-void AddFileProblem(Inspection& inspection, int line, const FieldSpec& spec,
+void AddFileProblem(Inspection& inspection, int line, const FieldSpec& declared,
                     const QString& message) {
-    inspection.fileProblems.push_back({line, spec.name, spec.first, spec.Last(), message});
+    inspection.fileProblems.push_back(
+        {line, declared.name, declared.first, declared.Last(), message});
 }
 
 QString Disagrees(qint64 written, qint64 counted) {
@@ -666,8 +667,8 @@ QList<Problem> Inspection::Problems() const {
         }
         for (const FieldView& field : record.fields) {
             if (!field.problem.isEmpty()) {
-                problems.push_back({record.line, field.spec.name, field.spec.first,
-                                    field.spec.Last(),
+                problems.push_back({record.line, field.declared.name, field.declared.first,
+                                    field.declared.Last(),
                                     QStringLiteral("%1 (\"%2\")").arg(field.problem, field.value)});
             }
         }
@@ -746,26 +747,26 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
         RecordView record;
         record.line = static_cast<int>(i + 1);
         record.text = decoder.decode(bytes);
-        const RecordSpec* spec = nullptr;
+        const RecordSpec* declared = nullptr;
         if (layout.family == Family::Cnab240) {
-            spec = Cnab240Record(bytes, state, &layout == &kBradesco240);
+            declared = Cnab240Record(bytes, state, &layout == &kBradesco240);
         } else if (layout.family == Family::Bradesco500) {
-            spec = Bradesco500Record(bytes);
+            declared = Bradesco500Record(bytes);
         } else if (layout.family == Family::Citibank) {
-            spec = CitibankRecord(bytes);
+            declared = CitibankRecord(bytes);
         } else if (layout.family == Family::Hsbc) {
-            spec = HsbcRecord(bytes);
+            declared = HsbcRecord(bytes);
         } else if (layout.family == Family::Real) {
-            spec = RealRecord(bytes, state);
+            declared = RealRecord(bytes, state);
         }
-        if (spec != nullptr) {
-            record.kind = QString::fromUtf8(spec->name);
-            if (record.text.size() != spec->length) {
+        if (declared != nullptr) {
+            record.kind = QString::fromUtf8(declared->name);
+            if (record.text.size() != declared->length) {
                 record.problems << QStringLiteral("registro com %1 caracteres; o leiaute pede %2")
                                        .arg(record.text.size())
-                                       .arg(spec->length);
+                                       .arg(declared->length);
             }
-            for (const FieldSpec& field : spec->fields) {
+            for (const FieldSpec& field : declared->fields) {
                 const QString value = record.text.mid(field.first - 1, field.width);
                 record.fields.push_back({field, value, FieldProblem(field, value)});
             }
@@ -833,9 +834,9 @@ QString InspectionText(const Inspection& inspection) {
         for (const FieldView& field : record.fields) {
             stream << "  "
                    << QStringLiteral("%1-%2")
-                          .arg(field.spec.first, 3, 10, QLatin1Char('0'))
-                          .arg(field.spec.Last(), 3, 10, QLatin1Char('0'))
-                   << "  " << QString::fromUtf8(field.spec.name).leftJustified(40) << " \""
+                          .arg(field.declared.first, 3, 10, QLatin1Char('0'))
+                          .arg(field.declared.Last(), 3, 10, QLatin1Char('0'))
+                   << "  " << QString::fromUtf8(field.declared.name).leftJustified(40) << " \""
                    << Escaped(field.value) << '"';
             if (!field.problem.isEmpty()) {
                 stream << "  ! " << field.problem;
@@ -860,9 +861,9 @@ QJsonObject InspectionJson(const Inspection& inspection) {
     for (const RecordView& record : inspection.records) {
         QJsonArray fields;
         for (const FieldView& field : record.fields) {
-            QJsonObject object{{QStringLiteral("name"), QString::fromUtf8(field.spec.name)},
-                               {QStringLiteral("first"), field.spec.first},
-                               {QStringLiteral("last"), field.spec.Last()},
+            QJsonObject object{{QStringLiteral("name"), QString::fromUtf8(field.declared.name)},
+                               {QStringLiteral("first"), field.declared.first},
+                               {QStringLiteral("last"), field.declared.Last()},
                                {QStringLiteral("value"), field.value}};
             if (!field.problem.isEmpty()) {
                 object.insert(QStringLiteral("problem"), field.problem);

@@ -18,7 +18,7 @@ using remittance::FieldSpec;
 using remittance::RecordSpec;
 
 struct FieldView {
-    FieldSpec spec;
+    FieldSpec declared;
     QString value;
     QString problem; // empty when the field is sound
 };

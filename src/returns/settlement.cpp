@@ -710,10 +710,6 @@ private:
         if (items.empty()) {
             return;
         }
-        QString list;
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            list += (i == 0 ? QStringLiteral(":I%1") : QStringLiteral(", :I%1")).arg(i);
-        }
         // Another workstation may be settling the same titles (the same file, or another payment
         // of them) at this moment: its locks make this one wait until that settlement is
         // committed or undone, and the open amounts read next are then the settled ones. Taken in
@@ -725,10 +721,7 @@ private:
                      "FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO I "
                      "WHERE I.SEQUENCIAL_ITEM_PAGAMENTO IN (%1)) "
                      "ORDER BY T.SEQUENCIAL_TITULO_PAGAR")
-                     .arg(list));
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            lock.Bind(QStringLiteral("I%1").arg(i), items[i]);
-        }
+                     .arg(lock.BindList(QStringLiteral("I"), items)));
         const qint64 lockedItem = items.front();
         Guarded(
             [lockedItem] {
@@ -749,10 +742,7 @@ private:
                 "FROM VANTO_FIN.V_TITULO_PAGAR_ELETRONICO T "
                 "WHERE T.SEQUENCIAL_ITEM_PAGAMENTO IN (%1)) "
                 "SELECT * FROM TITULO WHERE VALOR_ABERTO > 0")
-                .arg(list));
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            title.Bind(QStringLiteral("I%1").arg(i), items[i]);
-        }
+                .arg(title.BindList(QStringLiteral("I"), items)));
         const qint64 firstItem = items.front();
         Guarded(
             [firstItem] {
@@ -837,10 +827,13 @@ private:
     RowResult SettleTitle(const ReturnRow& row) {
         const qint64 item = ItemKey(row);
         const auto found = slice_.find(item);
-        const bool open =
-            found != slice_.end() &&
-            found->second.openCents - paidSinceRead_[found->second.titleKey.toLongLong()] > 0;
-        if (!open) {
+        // What is still open of the title now: what the slice read, less what this run paid of
+        // it since.
+        const qint64 openCents =
+            found == slice_.end()
+                ? 0
+                : found->second.openCents - paidSinceRead_[found->second.titleKey.toLongLong()];
+        if (openCents <= 0) {
             // The bank paid a title that was settled meanwhile (by hand, or by another
             // payment): nothing is booked, and the operator is told so the money can be
             // claimed back.
@@ -875,7 +868,7 @@ private:
                                          QStringLiteral(" e Chave:") + chave +
                                          QStringLiteral(", já está baixado, por favor verifique!"));
         }
-        if (p.valorBruto > title.openCents - paidSinceRead_[titleKey.toLongLong()]) {
+        if (p.valorBruto > openCents) {
             Stop(MessageKind::Error, QStringLiteral("O Valor do Título Numero: ") + numero +
                                          QStringLiteral(" e Chave:") + chave +
                                          QStringLiteral(", é menor que o valor de seu pagamento!"));

@@ -61,8 +61,8 @@ TEST_P(Golden, IsSoundAndEveryRecordIsCoveredByItsFields) {
         ASSERT_FALSE(record.kind.isEmpty()) << "line " << record.line;
         QString rebuilt;
         for (const FieldView& field : record.fields) {
-            EXPECT_EQ(field.spec.first, rebuilt.size() + 1)
-                << "line " << record.line << ", " << field.spec.name;
+            EXPECT_EQ(field.declared.first, rebuilt.size() + 1)
+                << "line " << record.line << ", " << field.declared.name;
             rebuilt += field.value;
         }
         EXPECT_EQ(rebuilt, record.text) << "line " << record.line;

@@ -628,19 +628,19 @@ ReturnReader::IdentifyAll(const std::vector<ItemReference>& references, qint64 b
     if (byKey.empty()) {
         return found;
     }
-    QString list;
-    for (std::size_t i = 0; i < byKey.size(); ++i) {
-        list += (i == 0 ? QStringLiteral(":k%1") : QStringLiteral(", :k%1")).arg(i);
+    std::vector<qint64> keys;
+    keys.reserve(byKey.size());
+    for (const std::size_t at : byKey) {
+        keys.push_back(*KeyNumber(references[at].key));
     }
     data::Query query;
     SelectTitleItems(query);
-    query.Add(QStringLiteral(" WHERE I.SEQUENCIAL_ITEM_PAGAMENTO IN (%1)").arg(list))
+    query
+        .Add(QStringLiteral(" WHERE I.SEQUENCIAL_ITEM_PAGAMENTO IN (%1)")
+                 .arg(query.BindList(QStringLiteral("k"), keys)))
         .Add(QStringLiteral("   AND (I.RETORNO <> 'O' OR I.RETORNO IS NULL)"))
         .Add(QStringLiteral("   AND T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR"));
     SentTo(query, QStringLiteral("I.SEQUENCIAL_PAGAMENTO"), bank);
-    for (std::size_t i = 0; i < byKey.size(); ++i) {
-        query.Bind(QStringLiteral("k%1").arg(i), *KeyNumber(references[byKey[i]].key));
-    }
     query.Open();
     std::unordered_map<qint64, Identified> items;
     while (query.Next()) {
