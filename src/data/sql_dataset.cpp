@@ -89,7 +89,7 @@ void SqlDataset::Rerun() {
     atFirst_ = true;
 }
 
-void SqlDataset::Settle() const {
+void SqlDataset::ApplyPendingFirst() const {
     if (rerunPending_) {
         // Only the unidirectional cursor is touched here; what the dataset shows is as First()
         // left it.
@@ -113,7 +113,7 @@ void SqlDataset::Close() {
 }
 
 int SqlDataset::RecordCount() const {
-    Settle();
+    ApplyPendingFirst();
     if (!uniDirectional_ || !open_) {
         return static_cast<int>(rowCount_);
     }
@@ -143,7 +143,7 @@ void SqlDataset::First() {
 
 void SqlDataset::Next() {
     if (uniDirectional_) {
-        Settle();
+        ApplyPendingFirst();
         atFirst_ = false;
         if (!live_) {
             return;
@@ -162,7 +162,7 @@ void SqlDataset::Next() {
 }
 
 bool SqlDataset::Eof() const {
-    Settle();
+    ApplyPendingFirst();
     return uniDirectional_ ? live_ == nullptr : current_ >= rowCount_;
 }
 
@@ -182,7 +182,7 @@ QVariant SqlDataset::Field(const QString& name) const {
 
 bool SqlDataset::HasField(const QString& name) const {
     if (uniDirectional_) {
-        Settle();
+        ApplyPendingFirst();
         if (!hasRows_) {
             return false;
         }

@@ -46,7 +46,7 @@ private:
     // The unidirectional dataset: runs the statement and stands on its first row.
     void Rerun();
     // Runs the statement a First() asked for, now that a row is wanted.
-    void Settle() const;
+    void ApplyPendingFirst() const;
 
     Session& session_;
     QStringList lines_;
