@@ -11,6 +11,7 @@
 #include "remittance/layouts/real_fields.h"
 #include "remittance/layouts/santander_fields.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QJsonArray>
@@ -589,7 +590,7 @@ QString FieldProblem(const FieldSpec& declared, const QString& value) {
     // A date left at zeros is a date not given.
     if (!format.isEmpty() && !AllOf(value, u'0') &&
         !(Digits(value) && QDate::fromString(value, format).isValid())) {
-        return QStringLiteral("data inválida");
+        return QCoreApplication::translate("vanto::inspect", "data inválida");
     }
     return {};
 }
@@ -609,7 +610,9 @@ void AddFileProblem(Inspection& inspection, int line, const FieldSpec& declared,
 }
 
 QString Disagrees(qint64 written, qint64 counted) {
-    return QStringLiteral("o arquivo diz %1; contados %2").arg(written).arg(counted);
+    return QCoreApplication::translate("vanto::inspect", "o arquivo diz %1; contados %2")
+        .arg(written)
+        .arg(counted);
 }
 
 // Where a 240-character layout keeps the amounts its batch trailers sum: the trailer's field and
@@ -747,11 +750,13 @@ void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts) {
     const RecordView& last = inspection.records.back();
     if (typeOf(last) != QLatin1Char(c240::kFileTrailerType)) {
         inspection.fileProblems.push_back(
-            {last.line, nullptr, 0, 0, QStringLiteral("falta o trailer de arquivo no fim")});
+            {last.line, nullptr, 0, 0,
+             QCoreApplication::translate("vanto::inspect", "falta o trailer de arquivo no fim")});
     }
     if (inBatch) {
         inspection.fileProblems.push_back(
-            {last.line, nullptr, 0, 0, QStringLiteral("lote sem trailer de lote")});
+            {last.line, nullptr, 0, 0,
+             QCoreApplication::translate("vanto::inspect", "lote sem trailer de lote")});
     }
 }
 
@@ -820,7 +825,8 @@ const LayoutDef& LayoutNamed(const QString& name) {
             return *layout;
         }
     }
-    throw Error(QStringLiteral("Leiaute desconhecido: %1").arg(name));
+    throw Error(
+        QCoreApplication::translate("vanto::inspect", "Leiaute desconhecido: %1").arg(name));
 }
 
 QString Escaped(const QString& value) {
@@ -885,7 +891,8 @@ Inspection InspectFile(const QString& path, int bank) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw Error(
-            QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, file.errorString()));
+            QCoreApplication::translate("vanto::inspect", "Não foi possível ler o arquivo %1: %2")
+                .arg(path, file.errorString()));
     }
     QByteArrayList lines = file.readAll().split('\n');
     // A last line end ends the last record: it starts none.
@@ -904,7 +911,7 @@ Inspection InspectFile(const QString& path, int bank) {
 
 Inspection InspectLines(const QByteArrayList& lines, int bank) {
     if (lines.isEmpty()) {
-        throw Error(QStringLiteral("O arquivo está vazio."));
+        throw Error(QCoreApplication::translate("vanto::inspect", "O arquivo está vazio."));
     }
     const LayoutDef& layout = DetectLayout(lines, bank);
     Inspection inspection;
@@ -1001,9 +1008,11 @@ QString ProblemText(const Problem& problem) {
         return problem.message;
     }
     if (problem.field == nullptr) {
-        return QStringLiteral("linha %1: %2").arg(problem.line).arg(problem.message);
+        return QCoreApplication::translate("vanto::inspect", "linha %1: %2")
+            .arg(problem.line)
+            .arg(problem.message);
     }
-    return QStringLiteral("linha %1, %2 (%3-%4): %5")
+    return QCoreApplication::translate("vanto::inspect", "linha %1, %2 (%3-%4): %5")
         .arg(problem.line)
         .arg(QString::fromUtf8(problem.field))
         .arg(problem.first)
@@ -1014,13 +1023,13 @@ QString ProblemText(const Problem& problem) {
 QString InspectionText(const Inspection& inspection) {
     QString out;
     QTextStream stream(&out);
-    stream << QStringLiteral("%1: %2 (banco %3)")
+    stream << QCoreApplication::translate("vanto::inspect", "%1: %2 (banco %3)")
                   .arg(inspection.path, inspection.layout)
                   .arg(inspection.bank)
            << '\n';
     for (const RecordView& record : inspection.records) {
         stream << '\n'
-               << QStringLiteral("linha %1: %2 (%3 caracteres)")
+               << QCoreApplication::translate("vanto::inspect", "linha %1: %2 (%3 caracteres)")
                       .arg(record.line)
                       .arg(record.kind.isEmpty() ? QStringLiteral("?") : record.kind)
                       .arg(record.text.size())
@@ -1043,8 +1052,10 @@ QString InspectionText(const Inspection& inspection) {
     }
     const QList<Problem> problems = inspection.Problems();
     stream << '\n'
-           << (problems.isEmpty() ? QStringLiteral("Nenhum problema encontrado.")
-                                  : QStringLiteral("%1 problema(s):").arg(problems.size()))
+           << (problems.isEmpty()
+                   ? QCoreApplication::translate("vanto::inspect", "Nenhum problema encontrado.")
+                   : QCoreApplication::translate("vanto::inspect", "%1 problema(s):")
+                         .arg(problems.size()))
            << '\n';
     for (const Problem& problem : problems) {
         stream << "  " << ProblemText(problem) << '\n';
