@@ -137,8 +137,17 @@ InspectorWindow::InspectorWindow(inspect::Inspection inspection, QWidget* parent
                     tree_->setCurrentItem(tree_->topLevelItem(line - 1));
                 }
             });
-    if (tree_->topLevelItemCount() > 0) {
-        tree_->setCurrentItem(tree_->topLevelItem(0));
+    // The first record that breaks the layout opens with its fields; a sound file its first.
+    QTreeWidgetItem* first = tree_->topLevelItem(0);
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+        if (tree_->topLevelItem(i)->background(0).color() == kProblemColour) {
+            first = tree_->topLevelItem(i);
+            break;
+        }
+    }
+    if (first != nullptr) {
+        tree_->setCurrentItem(first);
+        first->setExpanded(true);
     }
 }
 

@@ -38,6 +38,9 @@ TEST(InspectorWindow, HighlightsWhatBreaksTheLayout) {
     EXPECT_EQ(tree->topLevelItemCount(), window->Shown().records.size());
 
     QTreeWidgetItem* record = tree->topLevelItem(1);
+    // It opens on the broken record, with its fields shown.
+    EXPECT_EQ(tree->currentItem(), record);
+    EXPECT_TRUE(record->isExpanded());
     const QColor red = record->background(0).color();
     EXPECT_NE(red, tree->topLevelItem(0)->background(0).color());
     QTreeWidgetItem* amount = nullptr;
