@@ -623,25 +623,29 @@ struct BatchAmounts {
     const FieldSpec* j;
     const FieldSpec* o;
     const FieldSpec* n;
+    // Where a layout that writes J-52s marks one with "52"; in a layout without them a J is a
+    // slip whatever its bar code starts with.
+    const FieldSpec* j52 = nullptr;
     const FieldSpec* i = nullptr; // Santander's identified transfer
 };
 
-constexpr BatchAmounts kStandardAmounts{&c240::batch_trailer::kTotal, &c240::segment_a::kAmount,
-                                        &c240::segment_j::kAmount, &c240::segment_o::kAmount,
-                                        &c240::segment_n::kAmount};
+constexpr BatchAmounts kStandardAmounts{
+    &c240::batch_trailer::kTotal, &c240::segment_a::kAmount, &c240::segment_j::kAmount,
+    &c240::segment_o::kAmount,    &c240::segment_n::kAmount, &c240::segment_j52::kOptionalRecord};
 // The bank's J sums the nominal amount it was asked to pay, not the slip's face value.
 constexpr BatchAmounts kRealAmounts{&real::batch_trailer::kTotal, &real::segment_a::kAmount,
                                     &real::segment_j::kNominalAmount, &real::segment_o::kAmount,
                                     &real::segment_n::kAmount};
 // Each item's gross amount: A's, J's amount paid, O's and N's.
 constexpr BatchAmounts kBbAmounts{&bb::batch_trailer::kTotal, &bb::segment_a::kAmount,
-                                  &bb::segment_j::kAmount, &bb::segment_o::kAmount,
-                                  &bb::segment_n::kAmount};
+                                  &bb::segment_j::kAmount,    &bb::segment_o::kAmount,
+                                  &bb::segment_n::kAmount,    &bb::segment_j52::kOptionalRecord};
 // Each item's gross amount; an identified transfer carries its nominal amount alone.
 constexpr BatchAmounts kSantanderAmounts{
     &santander::batch_trailer::kTotal, &santander::segment_a::kAmount,
     &santander::segment_j::kAmount,    &santander::segment_o::kAmount,
-    &santander::segment_n::kAmount,    &santander::segment_i::kAmount};
+    &santander::segment_n::kAmount,    &santander::segment_j52::kOptionalRecord,
+    &santander::segment_i::kAmount};
 constexpr BatchAmounts kHsbcAmounts{&hsbc::batch_trailer::kTotal, &hsbc::segment_a::kAmount,
                                     &hsbc::segment_j::kDocumentAmount, nullptr, nullptr};
 
@@ -690,8 +694,10 @@ void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts) {
             const FieldSpec* amount = nullptr;
             if (segment == u'A') {
                 amount = amounts.a;
-            } else if (segment == u'J' && text.mid(17, 2) != u"52" && !IsPixForm(form.toLatin1())) {
-                amount = amounts.j;
+            } else if (segment == u'J' && !IsPixForm(form.toLatin1())) {
+                const bool j52 = amounts.j52 != nullptr &&
+                                 text.mid(amounts.j52->first - 1, amounts.j52->width) == u"52";
+                amount = j52 ? nullptr : amounts.j;
             } else if (segment == u'O') {
                 amount = amounts.o;
             } else if (segment == u'N') {

@@ -265,6 +265,18 @@ INSTANTIATE_TEST_SUITE_P(Copies, Broken, ::testing::ValuesIn(Breakages()),
                              return std::string(param.param.name);
                          });
 
+// Layouts that write no J-52 count every J in the batch total, one whose bar code starts with
+// "52" too.
+TEST(BatchTotal, ASlipWhoseBarCodeStartsWith52CountsWhereThereAreNoJ52s) {
+    for (const char* file : {"real_slips.REM", "hsbc_slips.REM"}) {
+        QByteArrayList lines = GoldenLines(file);
+        ASSERT_FALSE(lines.isEmpty());
+        Put(lines, LineOf(lines, '3', 'J'), 18, "52");
+        const QList<Problem> problems = InspectLines(lines).Problems();
+        EXPECT_TRUE(problems.isEmpty()) << file << ":\n" << Described(problems);
+    }
+}
+
 TEST(Detection, ByBankAndByTheHeader) {
     // Bradesco's code picks its layout by the record length.
     EXPECT_EQ(InspectLines(GoldenLines("bradesco_all_modalities.REM"), 237).layout,
