@@ -12,7 +12,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 for file in cnab240_credit.REM cnab240_bills.REM cnab240_slips.REM cnab240_taxes.REM \
             bradesco_all_modalities.REM bradesco_cnab240_credit.REM bradesco_cnab240_fgts.REM \
             bradesco_cnab240_pix.REM bradesco_cnab240_taxes.REM hsbc_credit.REM hsbc_gps.REM \
-            hsbc_slips.REM; do
+            hsbc_slips.REM bb_credit.REM bb_bills.REM bb_slips.REM bb_taxes.REM \
+            santander_credit.TXT santander_bills.TXT santander_slips.TXT santander_taxes.TXT; do
     "$host" check "$golden/$file" > out.txt 2> err.txt || fail "check $file: $(cat out.txt err.txt)"
     [ ! -s out.txt ] || fail "check $file printed: $(cat out.txt)"
     # The bank's answer reads as soundly.

@@ -84,6 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"hsbc_slips.REM", "HSBC"}, GoldenCase{"real_credit.REM", "Real"},
                       GoldenCase{"real_bills.REM", "Real"}, GoldenCase{"real_slips.REM", "Real"},
                       GoldenCase{"real_taxes.REM", "Real"},
+                      GoldenCase{"bb_credit.REM", "Banco do Brasil"},
+                      GoldenCase{"bb_bills.REM", "Banco do Brasil"},
+                      GoldenCase{"bb_slips.REM", "Banco do Brasil"},
+                      GoldenCase{"bb_taxes.REM", "Banco do Brasil"},
+                      GoldenCase{"santander_credit.TXT", "Santander"},
+                      GoldenCase{"santander_bills.TXT", "Santander"},
+                      GoldenCase{"santander_slips.TXT", "Santander"},
+                      GoldenCase{"santander_taxes.TXT", "Santander"},
                       GoldenCase{"citibank_own_bank.REM", "Citibank"},
                       GoldenCase{"citibank_other_banks.REM", "Citibank"}),
     [](const ::testing::TestParamInfo<GoldenCase>& param) {
@@ -184,6 +192,27 @@ const std::vector<Breakage>& Breakages() {
          [](QByteArrayList& l) { Put(l, 12, 210, "X"); }, 12, "valor dos juros", "não numéricos"},
         {"RealShortVehicleSegment", "real_taxes.REM", [](QByteArrayList& l) { l[20].chop(10); }, 21,
          nullptr, "230 caracteres"},
+        // Banco do Brasil's batch trailer sums what each slip pays (153-167).
+        {"BbSlipAmountPaidOff", "bb_slips.REM",
+         [](QByteArrayList& l) { Bump(l, LineOf(l, '3', 'J'), 167); }, -'5',
+         "somatória dos valores do lote", "contados"},
+        // Line 12 is the DARJ's segment N.
+        {"BbLetterInADarjFine", "bb_taxes.REM", [](QByteArrayList& l) { Put(l, 12, 210, "X"); }, 12,
+         "valor da multa", "não numéricos"},
+        // The debit notice may be blank (it is outside a batch of slips), but is never text.
+        {"BbLetterInTheDebitNotice", "bb_credit.REM",
+         [](QByteArrayList& l) { Put(l, LineOf(l, '5'), 60, "X"); }, -'5', "número aviso de débito",
+         "não numéricos"},
+        {"SantanderSlipAmountPaidOff", "santander_slips.TXT",
+         [](QByteArrayList& l) { Bump(l, LineOf(l, '3', 'J'), 167); }, -'5',
+         "somatória dos valores do lote", "contados"},
+        {"SantanderLetterInTheCompanyId", "santander_bills.TXT",
+         [](QByteArrayList& l) { Put(l, 3, 150, "X"); }, 3, "identificação da empresa no banco",
+         "não numéricos"},
+        // Line 19 is the licensing's segment N: without its position 163, as the bank's table
+        // leaves it for IPVA and DPVAT, the record is one short.
+        {"SantanderVehicleWithoutLicensingOption", "santander_taxes.TXT",
+         [](QByteArrayList& l) { l[18].remove(162, 1); }, 19, nullptr, "239 caracteres"},
         {"CitibankTrailerCount", "citibank_other_banks.REM",
          [](QByteArrayList& l) { Bump(l, static_cast<int>(l.size()), 63); }, -1,
          "quantidade de pagamentos (repetida)", "contados"},
@@ -235,6 +264,18 @@ INSTANTIATE_TEST_SUITE_P(Copies, Broken, ::testing::ValuesIn(Breakages()),
                          [](const ::testing::TestParamInfo<Breakage>& param) {
                              return std::string(param.param.name);
                          });
+
+// Layouts that write no J-52 count every J in the batch total, one whose bar code starts with
+// "52" too.
+TEST(BatchTotal, ASlipWhoseBarCodeStartsWith52CountsWhereThereAreNoJ52s) {
+    for (const char* file : {"real_slips.REM", "hsbc_slips.REM"}) {
+        QByteArrayList lines = GoldenLines(file);
+        ASSERT_FALSE(lines.isEmpty());
+        Put(lines, LineOf(lines, '3', 'J'), 18, "52");
+        const QList<Problem> problems = InspectLines(lines).Problems();
+        EXPECT_TRUE(problems.isEmpty()) << file << ":\n" << Described(problems);
+    }
+}
 
 TEST(Detection, ByBankAndByTheHeader) {
     // Bradesco's code picks its layout by the record length.
