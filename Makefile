@@ -12,7 +12,7 @@ else
 WERROR := OFF
 endif
 
-.PHONY: all deps configure build test test-sqlite test-postgresql demo demo-postgresql bench format format-check clean
+.PHONY: all deps configure build test test-sqlite test-postgresql demo demo-postgresql bench bench-sqlite bench-postgresql format format-check clean
 
 all: build
 
@@ -51,10 +51,16 @@ endif
 demo-postgresql: build
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ./scripts/demo-postgresql.sh $(HOST) $(DEMO_DIR)-postgresql
 
-bench: build
+# The benchmarks on SQLite, then the database ones again on a private PostgreSQL cluster.
+bench: bench-sqlite bench-postgresql
+
+bench-sqlite: build
 	$(BUILD_DIR)/bench/vanto-bench
 	$(BUILD_DIR)/bench/vanto-bench-remittance
 	$(BUILD_DIR)/bench/vanto-bench-settlement
+
+bench-postgresql: build
+	./scripts/pg-cluster.sh run sh -c "$(BUILD_DIR)/bench/vanto-bench-remittance && $(BUILD_DIR)/bench/vanto-bench-settlement"
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

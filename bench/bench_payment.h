@@ -1,6 +1,7 @@
 #pragma once
 // The demo payments the benchmarks grow: one of a payment's title items copied many times.
 
+#include "bench_database.h"
 #include "data/query.h"
 #include "data/sql_dataset.h"
 #include "remittance/host_statements.h"
@@ -35,16 +36,18 @@ inline constexpr BenchPayment kItau{2, 201, 12, "remessa/itau"};
 // The payment with one of its titles copied `count` times, keyed from 1000000 on.
 inline void GrowPayment(const BenchPayment& bench, int count) {
     Exec(QStringLiteral("BEGIN"));
-    const QVariantMap title{{QStringLiteral("t"), bench.title}};
+    // A statement that creates a table takes no bound values on the server; the key is the
+    // benchmark's own number.
+    const QString title = QString::number(bench.title);
     Exec(QStringLiteral("CREATE TEMP TABLE T AS SELECT * FROM VANTO_FIN.TITULO_PAGAR "
-                        "WHERE SEQUENCIAL_TITULO_PAGAR = :t"),
-         title);
+                        "WHERE SEQUENCIAL_TITULO_PAGAR = %1")
+             .arg(title));
     Exec(QStringLiteral("CREATE TEMP TABLE M AS SELECT * FROM VANTO_FIN.TITULO_PAGAR_MODALIDADE "
-                        "WHERE ID_TITULO_PAGAR_MODALIDADE = :t"),
-         title);
+                        "WHERE ID_TITULO_PAGAR_MODALIDADE = %1")
+             .arg(title));
     Exec(QStringLiteral("CREATE TEMP TABLE I AS SELECT * FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
-                        "WHERE SEQUENCIAL_ITEM_PAGAMENTO = :t"),
-         title);
+                        "WHERE SEQUENCIAL_ITEM_PAGAMENTO = %1")
+             .arg(title));
     for (int i = 0; i < count; ++i) {
         const QVariantMap key{{QStringLiteral("k"), 1000000 + i}};
         Exec(QStringLiteral("UPDATE T SET SEQUENCIAL_TITULO_PAGAR = :k"), key);
@@ -71,19 +74,23 @@ inline void GrowLedger(int payments) {
         return;
     }
     const QVariantMap count{{QStringLiteral("n"), payments}};
+    // The k-th day of 2025, in each backend's own date arithmetic.
+    const QString day = !OnServer() ? QStringLiteral("DATE('2025-01-01', '+' || (%1) || ' days')")
+                                    : QStringLiteral("(CAST('2025-01-01' AS DATE) + (%1))");
     Exec(QStringLiteral("BEGIN"));
     Exec(QStringLiteral(
              "INSERT INTO VANTO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
              "SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR) "
              "WITH RECURSIVE D(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM D WHERE k < 364) "
-             "SELECT 800000000 + k, 1, DATE('2025-01-01', '+' || k || ' days'), 0 FROM D"),
+             "SELECT 800000000 + k, 1, %1, 0 FROM D")
+             .arg(day.arg(QStringLiteral("k"))),
          {});
     Exec(QStringLiteral(
              "INSERT INTO VANTO_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
              "NUMERO_TITULO, DATA_EMISSAO, DATA_VENCIMENTO, VALOR) "
              "WITH RECURSIVE N(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM N WHERE k + 1 < :n) "
-             "SELECT 5000000 + k, 1, 'NF ' || k, DATE('2025-01-01', '+' || (k % 365) || ' days'), "
-             "DATE('2025-01-01', '+' || (k % 365) || ' days'), 100 + k % 1000 FROM N"),
+             "SELECT 5000000 + k, 1, 'NF ' || k, %1, %1, 100 + k % 1000 FROM N")
+             .arg(day.arg(QStringLiteral("k % 365"))),
          count);
     Exec(QStringLiteral("INSERT INTO VANTO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
                         "SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, VALOR_LIQUIDO, DATA) "

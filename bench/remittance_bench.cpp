@@ -5,6 +5,7 @@
 // then in one transaction the amount of each item and the three updates that record the
 // payment). floor_ratio is how many times longer the run takes than the floor.
 
+#include "bench_database.h"
 #include "bench_payment.h"
 #include "common/clock.h"
 #include "data/query.h"
@@ -20,6 +21,9 @@
 #include <QDir>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
@@ -39,9 +43,9 @@ using Seconds = std::chrono::duration<double>;
 
 // The floor's statements, prepared once on the session's own handle (its server functions and
 // session tables are the ones the item statement needs).
-class Floor {
+class SqliteFloor {
 public:
-    Floor(const QSqlDatabase& db, int payment) : payment_(payment) {
+    SqliteFloor(const QSqlDatabase& db, int payment) : payment_(payment) {
         db_ = *static_cast<sqlite3* const*>(db.driver()->handle().constData());
         const vanto::data::Dialect& dialect = vanto::data::Session::DataBase().SqlDialect();
         Prepare(&items_, dialect.Translate(vanto::remittance::ItemQueryText()));
@@ -58,13 +62,13 @@ public:
         Prepare(&sent_, QStringLiteral("UPDATE \"VANTO_FIN.PAGAMENTO_ELETRONICO\" SET SITUACAO "
                                        "= 'E' WHERE SEQUENCIAL_PAGAMENTO = ?"));
     }
-    ~Floor() {
+    ~SqliteFloor() {
         for (sqlite3_stmt* statement : {items_, amount_, counter_, name_, sent_}) {
             sqlite3_finalize(statement);
         }
     }
-    Floor(const Floor&) = delete;
-    Floor& operator=(const Floor&) = delete;
+    SqliteFloor(const SqliteFloor&) = delete;
+    SqliteFloor& operator=(const SqliteFloor&) = delete;
 
     void Send() {
         std::vector<sqlite3_int64> keys;
@@ -136,13 +140,94 @@ private:
     sqlite3_stmt* sent_ = nullptr;
 };
 
+// The same statements on the server, each prepared once through the driver on the session's
+// connection (its temporary session tables are the ones the item statement needs).
+class ServerFloor {
+public:
+    ServerFloor(const QSqlDatabase& db, int payment)
+        : db_(db), payment_(payment), items_(db), amount_(db), counter_(db), name_(db), sent_(db) {
+        const vanto::data::Dialect& dialect = vanto::data::Session::DataBase().SqlDialect();
+        items_.setForwardOnly(true);
+        Prepare(items_, dialect.Translate(vanto::remittance::ItemQueryText()));
+        Prepare(amount_,
+                dialect.Translate(QStringLiteral(
+                    "UPDATE VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET VALOR_REMESSA = "
+                    ":v WHERE SEQUENCIAL_ITEM_PAGAMENTO = :k AND SEQUENCIAL_PAGAMENTO = :p")));
+        Prepare(counter_, dialect.Translate(QStringLiteral(
+                              "UPDATE VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO SET "
+                              "SEQUENCIAL_PAGA_ELETRONICO = COALESCE(SEQUENCIAL_PAGA_ELETRONICO, "
+                              "0) + 1 WHERE SEQUENCIAL_CONTA_CORRENTE = 1")));
+        Prepare(name_, dialect.Translate(QStringLiteral(
+                           "UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET NOME_ARQUIVO = 'FLOOR.REM' "
+                           "WHERE SEQUENCIAL_PAGAMENTO = :p")));
+        Prepare(sent_, dialect.Translate(QStringLiteral(
+                           "UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'E' WHERE "
+                           "SEQUENCIAL_PAGAMENTO = :p")));
+    }
+
+    void Send() {
+        std::vector<qint64> keys;
+        items_.bindValue(QStringLiteral(":SEQUENCIAL_PAGAMENTO"), payment_);
+        Run(items_, "items");
+        const int columns = items_.record().count();
+        const int keyColumn = items_.record().indexOf(QStringLiteral("sequencial_item_pagamento"));
+        std::size_t bytes = 0;
+        while (items_.next()) {
+            for (int i = 0; i < columns; ++i) {
+                bytes += static_cast<std::size_t>(items_.value(i).toString().size());
+            }
+            keys.push_back(items_.value(keyColumn).toLongLong());
+        }
+        items_.finish();
+        benchmark::DoNotOptimize(bytes);
+        if (!db_.transaction()) {
+            throw std::runtime_error("floor: BEGIN");
+        }
+        for (const qint64 key : keys) {
+            amount_.bindValue(QStringLiteral(":v"), QStringLiteral("123.45"));
+            amount_.bindValue(QStringLiteral(":k"), key);
+            amount_.bindValue(QStringLiteral(":p"), payment_);
+            Run(amount_, "amount");
+        }
+        Run(counter_, "counter");
+        name_.bindValue(QStringLiteral(":p"), payment_);
+        Run(name_, "name");
+        sent_.bindValue(QStringLiteral(":p"), payment_);
+        Run(sent_, "sent");
+        if (!db_.commit()) {
+            throw std::runtime_error("floor: COMMIT");
+        }
+    }
+
+private:
+    static void Prepare(QSqlQuery& query, const QString& sql) {
+        if (!query.prepare(sql)) {
+            throw std::runtime_error("floor " + sql.toStdString() + ": " +
+                                     query.lastError().text().toStdString());
+        }
+    }
+    static void Run(QSqlQuery& query, const char* what) {
+        if (!query.exec()) {
+            throw std::runtime_error(std::string("floor ") + what + ": " +
+                                     query.lastError().text().toStdString());
+        }
+    }
+
+    QSqlDatabase db_;
+    int payment_;
+    QSqlQuery items_;
+    QSqlQuery amount_;
+    QSqlQuery counter_;
+    QSqlQuery name_;
+    QSqlQuery sent_;
+};
+
 template <typename LayoutClass>
 void RemittanceBench(benchmark::State& state, const BenchPayment& bench) {
     const int extraItems = static_cast<int>(state.range(0));
     QTemporaryDir folder;
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
-    db.setDatabaseName(folder.filePath(QStringLiteral("bench.sqlite")));
-    db.open();
+    const QString path = folder.filePath(QStringLiteral("bench.sqlite"));
+    QSqlDatabase db = vanto::bench::OpenBenchDatabase(QStringLiteral("bench"), path);
     vanto::data::CreateSchema(db);
     vanto::data::LoadDemoData(db, folder.path());
     vanto::data::Session::DataBase().Attach(db);
@@ -177,11 +262,17 @@ void RemittanceBench(benchmark::State& state, const BenchPayment& bench) {
 
         state.PauseTiming();
         approveAgain();
-        {
-            Floor floor(db, bench.payment);
+        const auto floorRun = [&](auto& floor) {
             const auto floorStart = std::chrono::steady_clock::now();
             floor.Send();
             floorTime += std::chrono::steady_clock::now() - floorStart;
+        };
+        if (vanto::bench::OnServer()) {
+            ServerFloor floor(db, bench.payment);
+            floorRun(floor);
+        } else {
+            SqliteFloor floor(db, bench.payment);
+            floorRun(floor);
         }
         state.ResumeTiming();
     }
@@ -199,7 +290,9 @@ void RemittanceBench(benchmark::State& state, const BenchPayment& bench) {
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+    vanto::bench::DropBenchDatabase(path);
 }
+
 void BM_BradescoRemittance(benchmark::State& state) {
     RemittanceBench<vanto::remittance::BradescoLayout>(state, kBradesco);
 }
@@ -216,6 +309,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("database", vanto::bench::BackendName());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

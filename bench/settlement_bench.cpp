@@ -6,6 +6,7 @@
 // its lines per second should be those of the empty ledger.
 
 #include "bank_simulator.h"
+#include "bench_database.h"
 #include "bench_payment.h"
 #include "common/clock.h"
 #include "data/schema.h"
@@ -21,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
@@ -44,14 +47,11 @@ void ReadBradesco(TF_Processar_Retorno** screen) {
     vanto::returns::ReadBradescoReturn(**screen);
 }
 
-// The database file, opened as the library's session, with the demo's operator connected.
+// The database, opened as the library's session, with the demo's operator connected.
 QSqlDatabase OpenSession(const QString& path) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
-    db.setDatabaseName(path);
-    db.open();
+    QSqlDatabase db = vanto::bench::OpenBenchDatabase(kConnection, path);
     vanto::data::Session::DataBase().Attach(db);
-    Exec(QStringLiteral("INSERT OR REPLACE INTO VANTO.SESSION_STATE (NAME, VALUE) "
-                        "VALUES ('USER', 'DEMO')"));
+    vanto::data::Dialect::For(db)->SetConnectedUser(db, QStringLiteral("DEMO"));
     return db;
 }
 
@@ -60,13 +60,6 @@ void CloseSession(QSqlDatabase& db) {
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(kConnection);
-}
-
-void Restore(const QString& snapshot, const QString& path) {
-    QFile::remove(path);
-    if (!QFile::copy(snapshot, path)) {
-        throw std::runtime_error("cannot copy the database snapshot");
-    }
 }
 
 // Payment 1, grown to `lines` items and sent: the remittance file it wrote.
@@ -85,9 +78,9 @@ QString SentPayment(const QString& folder, int lines) {
 }
 
 // The floor's statements on a connection of their own, each prepared once.
-class Floor {
+class SqliteFloor {
 public:
-    explicit Floor(const QString& path) {
+    explicit SqliteFloor(const QString& path) {
         if (sqlite3_open(path.toUtf8().constData(), &db_) != SQLITE_OK) {
             Fail("open");
         }
@@ -104,14 +97,14 @@ public:
                             "(SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, "
                             "VALOR) VALUES (?, 1, '2026-12-16', ?)");
     }
-    ~Floor() {
+    ~SqliteFloor() {
         for (sqlite3_stmt* statement : {item_, payment_, settled_, movement_}) {
             sqlite3_finalize(statement);
         }
         sqlite3_close(db_);
     }
-    Floor(const Floor&) = delete;
-    Floor& operator=(const Floor&) = delete;
+    SqliteFloor(const SqliteFloor&) = delete;
+    SqliteFloor& operator=(const SqliteFloor&) = delete;
 
     void Settle(const std::vector<sqlite3_int64>& items) {
         constexpr sqlite3_int64 kMovement = 900000001;
@@ -171,6 +164,106 @@ private:
     sqlite3_stmt* movement_ = nullptr;
 };
 
+// The same statements on the server, prepared once through the driver on a connection of their
+// own.
+class ServerFloor {
+public:
+    explicit ServerFloor(const QString& path) {
+        {
+            QSqlDatabase db = vanto::bench::OpenBenchDatabase(kFloorConnection, path);
+            const std::unique_ptr<vanto::data::Dialect> dialect = vanto::data::Dialect::For(db);
+            item_ = Prepared(db, dialect->Translate(QStringLiteral(
+                                     "SELECT SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, "
+                                     "COALESCE(VALOR_REMESSA, 0) FROM "
+                                     "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE "
+                                     "SEQUENCIAL_ITEM_PAGAMENTO = :k")));
+            payment_ = Prepared(
+                db, dialect->Translate(QStringLiteral(
+                        "INSERT INTO VANTO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+                        "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO, "
+                        "VALOR_LIQUIDO, DATA) VALUES (:m, :t, :i, :b, :l, '2026-12-16')")));
+            settled_ = Prepared(db, dialect->Translate(QStringLiteral(
+                                        "UPDATE VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET RETORNO = "
+                                        "'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = :k")));
+            movement_ = Prepared(
+                db, dialect->Translate(QStringLiteral(
+                        "INSERT INTO VANTO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+                        "SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR) VALUES (:m, 1, '2026-12-16', "
+                        ":v)")));
+            db_ = db;
+        }
+    }
+    ~ServerFloor() {
+        for (QSqlQuery* query : {&item_, &payment_, &settled_, &movement_}) {
+            *query = QSqlQuery();
+        }
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(kFloorConnection);
+    }
+    ServerFloor(const ServerFloor&) = delete;
+    ServerFloor& operator=(const ServerFloor&) = delete;
+
+    void Settle(const std::vector<sqlite3_int64>& items) {
+        constexpr qint64 kMovement = 900000001;
+        if (!db_.transaction()) {
+            throw std::runtime_error("floor: BEGIN");
+        }
+        double total = 0;
+        for (const sqlite3_int64 key : items) {
+            item_.bindValue(QStringLiteral(":k"), static_cast<qint64>(key));
+            Run(item_, "item");
+            if (!item_.next()) {
+                throw std::runtime_error("floor: no item " + std::to_string(key));
+            }
+            const qint64 title = item_.value(0).toLongLong();
+            const qint64 modality = item_.value(1).toLongLong();
+            const double value = item_.value(2).toDouble();
+            item_.finish();
+            total += value;
+            payment_.bindValue(QStringLiteral(":m"), kMovement);
+            payment_.bindValue(QStringLiteral(":t"), title);
+            payment_.bindValue(QStringLiteral(":i"), modality);
+            payment_.bindValue(QStringLiteral(":b"), value);
+            payment_.bindValue(QStringLiteral(":l"), value);
+            Run(payment_, "payment");
+            settled_.bindValue(QStringLiteral(":k"), static_cast<qint64>(key));
+            Run(settled_, "item update");
+        }
+        movement_.bindValue(QStringLiteral(":m"), kMovement);
+        movement_.bindValue(QStringLiteral(":v"), total);
+        Run(movement_, "movement");
+        if (!db_.commit()) {
+            throw std::runtime_error("floor: COMMIT");
+        }
+    }
+
+private:
+    static inline const QString kFloorConnection = QStringLiteral("settlement-floor");
+
+    static QSqlQuery Prepared(const QSqlDatabase& db, const QString& sql) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql)) {
+            throw std::runtime_error("floor " + sql.toStdString() + ": " +
+                                     query.lastError().text().toStdString());
+        }
+        return query;
+    }
+    static void Run(QSqlQuery& query, const char* what) {
+        if (!query.exec()) {
+            throw std::runtime_error(std::string("floor ") + what + ": " +
+                                     query.lastError().text().toStdString());
+        }
+    }
+
+    QSqlDatabase db_;
+    QSqlQuery item_;
+    QSqlQuery payment_;
+    QSqlQuery settled_;
+    QSqlQuery movement_;
+};
+
 // Arguments: the return's lines, and the title payments already in the ledger (a year of an
 // installation's settlements must not slow the next one down).
 void BM_BradescoReturnSettlement(benchmark::State& state) {
@@ -186,9 +279,7 @@ void BM_BradescoReturnSettlement(benchmark::State& state) {
 
     std::vector<sqlite3_int64> items;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
-        db.setDatabaseName(path);
-        db.open();
+        QSqlDatabase db = vanto::bench::OpenBenchDatabase(kConnection, path);
         vanto::data::CreateSchema(db);
         vanto::data::LoadDemoData(db, folder.path());
         db.close();
@@ -211,14 +302,14 @@ void BM_BradescoReturnSettlement(benchmark::State& state) {
         }
         keys.Close();
         CloseSession(db);
-        QFile::copy(path, snapshot);
+        vanto::bench::CopyBenchDatabase(path, snapshot);
     }
 
     Seconds screenTime{0};
     Seconds floorTime{0};
     for (auto _ : state) {
         state.PauseTiming();
-        Restore(snapshot, path);
+        vanto::bench::CopyBenchDatabase(snapshot, path);
         QSqlDatabase db = OpenSession(path);
         output.clear();
         vanto::ui::HeadlessUi ui(stream, {QStringLiteral("yes")}, folder.path());
@@ -244,12 +335,18 @@ void BM_BradescoReturnSettlement(benchmark::State& state) {
             state.SkipWithError(("the return was not settled: " + output.toStdString()).c_str());
             break;
         }
-        Restore(snapshot, path);
-        {
-            Floor floor(path);
+        vanto::bench::CopyBenchDatabase(snapshot, path);
+        const auto floorRun = [&](auto& floor) {
             const auto floorStart = std::chrono::steady_clock::now();
             floor.Settle(items);
             floorTime += std::chrono::steady_clock::now() - floorStart;
+        };
+        if (vanto::bench::OnServer()) {
+            ServerFloor floor(path);
+            floorRun(floor);
+        } else {
+            SqliteFloor floor(path);
+            floorRun(floor);
         }
         state.ResumeTiming();
     }
@@ -261,6 +358,8 @@ void BM_BradescoReturnSettlement(benchmark::State& state) {
         state.counters["floor_ratio"] = screenTime.count() / floorTime.count();
     }
     vanto::Clock::Fix(std::nullopt);
+    vanto::bench::DropBenchDatabase(path);
+    vanto::bench::DropBenchDatabase(snapshot);
 }
 BENCHMARK(BM_BradescoReturnSettlement)
     ->ArgNames({"lines", "ledger"})
@@ -276,6 +375,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    benchmark::AddCustomContext("database", vanto::bench::BackendName());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
