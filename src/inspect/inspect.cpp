@@ -7,6 +7,7 @@
 #include "remittance/layouts/citibank_fields.h"
 #include "remittance/layouts/cnab240_fields.h"
 #include "remittance/layouts/hsbc_fields.h"
+#include "remittance/layouts/itau_fields.h"
 #include "remittance/layouts/real_fields.h"
 
 #include <QDate>
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace vanto::inspect {
 
@@ -125,7 +128,50 @@ static_assert(CoversItsRecord(kHsbcFileHeader) && CoversItsRecord(kHsbcBatchHead
               CoversItsRecord(kHsbcJ) && CoversItsRecord(kHsbcBatchTrailer) &&
               CoversItsRecord(kHsbcFileTrailer));
 
-enum class Family { Cnab240, Hsbc, Real, Bradesco500, Citibank, Undeclared };
+// Itaú: one table per arrangement of a record's positions.
+namespace itau = remittance::itau_fields;
+
+constexpr RecordSpec kItauFileHeader{"header de arquivo", 240, itau::file_header::kFields};
+constexpr RecordSpec kItauBatchHeader{"header de lote", 240, itau::batch_header::kFields};
+constexpr RecordSpec kItauA{"segmento A", 240, itau::segment_a::kFields};
+constexpr RecordSpec kItauAOwnBank{"segmento A (conta no Itaú)", 240, itau::segment_a::kItauFields};
+constexpr RecordSpec kItauAPixKey{"segmento A (chave PIX)", 240, itau::segment_a::kPixKeyFields};
+constexpr RecordSpec kItauB{"segmento B", 240, itau::segment_b::kFields};
+constexpr RecordSpec kItauTaxB{"segmento B (tributo)", 240, itau::tax_segment_b::kFields};
+constexpr RecordSpec kItauGareB{"segmento B (GARE)", 240, itau::tax_segment_b::kGareFields};
+constexpr RecordSpec kItauJ{"segmento J", 240, itau::segment_j::kFields};
+constexpr RecordSpec kItauJQrCode{"segmento J (QR code PIX)", 240, itau::segment_j::kQrCodeFields};
+constexpr RecordSpec kItauJ52{"segmento J-52", 240, itau::segment_j52::kFields};
+constexpr RecordSpec kItauJ52QrCode{"segmento J-52 (QR code PIX)", 240,
+                                    itau::segment_j52::kQrCodeFields};
+constexpr RecordSpec kItauO{"segmento O", 240, itau::segment_o::kFields};
+constexpr RecordSpec kItauNGps{"segmento N (GPS)", 240, itau::segment_n::gps::kFields};
+constexpr RecordSpec kItauNDarf{"segmento N (DARF)", 240, itau::segment_n::darf::kFields};
+constexpr RecordSpec kItauNSimples{"segmento N (DARF Simples)", 240,
+                                   itau::segment_n::darf_simples::kFields};
+constexpr RecordSpec kItauNGare{"segmento N (GARE)", 240, itau::segment_n::gare::kFields};
+constexpr RecordSpec kItauNVehicle{"segmento N (IPVA, DPVAT)", 240,
+                                   itau::segment_n::vehicle::kFields};
+constexpr RecordSpec kItauBatchTrailer{"trailer de lote", 240, itau::batch_trailer::kFields};
+constexpr RecordSpec kItauBillsTrailer{"trailer de lote (contas)", 240,
+                                       itau::batch_trailer::kBillsFields};
+constexpr RecordSpec kItauTaxTrailer{"trailer de lote (tributos)", 240,
+                                     itau::batch_trailer::kTaxFields};
+constexpr RecordSpec kItauFileTrailer{"trailer de arquivo", 240, itau::file_trailer::kFields};
+
+static_assert(CoversItsRecord(kItauFileHeader) && CoversItsRecord(kItauBatchHeader) &&
+              CoversItsRecord(kItauA) && CoversItsRecord(kItauAOwnBank) &&
+              CoversItsRecord(kItauAPixKey) && CoversItsRecord(kItauB) &&
+              CoversItsRecord(kItauTaxB) && CoversItsRecord(kItauGareB) &&
+              CoversItsRecord(kItauJ) && CoversItsRecord(kItauJQrCode) &&
+              CoversItsRecord(kItauJ52) && CoversItsRecord(kItauJ52QrCode) &&
+              CoversItsRecord(kItauO) && CoversItsRecord(kItauNGps) &&
+              CoversItsRecord(kItauNDarf) && CoversItsRecord(kItauNSimples) &&
+              CoversItsRecord(kItauNGare) && CoversItsRecord(kItauNVehicle) &&
+              CoversItsRecord(kItauBatchTrailer) && CoversItsRecord(kItauBillsTrailer) &&
+              CoversItsRecord(kItauTaxTrailer) && CoversItsRecord(kItauFileTrailer));
+
+enum class Family { Cnab240, Hsbc, Real, Bradesco500, Citibank, Itau, Undeclared };
 
 struct LayoutDef {
     const char* name;
@@ -138,7 +184,7 @@ struct LayoutDef {
 constexpr LayoutDef kFebraban{"FEBRABAN CNAB 240", 0, "CNAB 240", 240, Family::Cnab240};
 constexpr LayoutDef kBradesco240{"Bradesco CNAB 240", 237, "CNAB 240", 240, Family::Cnab240};
 constexpr LayoutDef kBradesco500{"Bradesco 500", 237, "CNAB 500", 500, Family::Bradesco500};
-constexpr LayoutDef kItau{"Itaú", 341, "CNAB 240", 240, Family::Undeclared};
+constexpr LayoutDef kItau{"Itaú", 341, "CNAB 240", 240, Family::Itau};
 constexpr LayoutDef kBb{"Banco do Brasil", 1, "CNAB 240", 240, Family::Undeclared};
 constexpr LayoutDef kSantander{"Santander", 33, "CNAB 240", 240, Family::Undeclared};
 constexpr LayoutDef kReal{"Real", 356, "CNAB 240", 240, Family::Real};
@@ -352,6 +398,84 @@ const RecordSpec* RealRecord(const QByteArray& line, Cnab240State& state) {
     }
 }
 
+// Itaú's records by the batch's form of payment: a PIX key has no account, a QR code no bar code,
+// a tax's segment B carries the guide's charges only for GARE, and the batch trailer takes the
+// form of its items. Segment A is arranged for an Itaú account when it names the bank.
+bool IsItauTaxForm(const QByteArray& form) {
+    return form == "16" || form == "17" || form == "18" || form == "22" || form == "25" ||
+           form == "27";
+}
+
+const RecordSpec* ItauRecord(const QByteArray& line, Cnab240State& state) {
+    switch (line.size() >= 8 ? line[7] : '\0') {
+    case c240::kFileHeaderType:
+        return &kItauFileHeader;
+    case c240::kBatchHeaderType:
+        state.form = line.mid(itau::batch_header::kForm.first - 1, itau::batch_header::kForm.width);
+        return &kItauBatchHeader;
+    case c240::kBatchTrailerType:
+        if (IsItauTaxForm(state.form)) {
+            return &kItauTaxTrailer;
+        }
+        if (state.form == "13" || state.form == "19" || state.form == "28") {
+            return &kItauBillsTrailer;
+        }
+        return &kItauBatchTrailer;
+    case c240::kFileTrailerType:
+        return &kItauFileTrailer;
+    case c240::kDetailType:
+        break;
+    default:
+        return nullptr;
+    }
+    const bool qrCode = state.form == "47";
+    switch (line.size() >= 14 ? line[13] : '\0') {
+    case 'A':
+        if (state.form == "45") {
+            return &kItauAPixKey;
+        }
+        return line.mid(itau::segment_a::kPayeeBank.first - 1, itau::segment_a::kPayeeBank.width) ==
+                       "341"
+                   ? &kItauAOwnBank
+                   : &kItauA;
+    case 'B':
+        if (IsItauTaxForm(state.form)) {
+            return state.form == "22" ? &kItauGareB : &kItauTaxB;
+        }
+        return &kItauB;
+    case 'J':
+        if (line.mid(itau::segment_j52::kOptionalRecord.first - 1,
+                     itau::segment_j52::kOptionalRecord.width) == "52") {
+            return qrCode ? &kItauJ52QrCode : &kItauJ52;
+        }
+        return qrCode ? &kItauJQrCode : &kItauJ;
+    case 'O':
+        return &kItauO;
+    case 'N': {
+        namespace n = itau::segment_n;
+        const QByteArray tax = line.mid(n::kTax.first - 1, n::kTax.width);
+        if (tax == n::kGpsCode) {
+            return &kItauNGps;
+        }
+        if (tax == n::kDarfCode) {
+            return &kItauNDarf;
+        }
+        if (tax == n::kDarfSimplesCode) {
+            return &kItauNSimples;
+        }
+        if (tax == n::kGareCode) {
+            return &kItauNGare;
+        }
+        if (tax == n::kIpvaCode || tax == n::kDpvatCode) {
+            return &kItauNVehicle;
+        }
+        return nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
 const RecordSpec* Bradesco500Record(const QByteArray& line) {
     switch (line.isEmpty() ? '\0' : line[0]) {
     case b500::kHeaderType:
@@ -454,13 +578,31 @@ QString Disagrees(qint64 written, qint64 counted) {
 
 // Where a 240-character layout keeps the amounts its batch trailers sum: the trailer's field and
 // each payment segment's amount (none where the segment adds nothing).
+// A record kind whose amount (or batch trailer whose total) stands elsewhere than the segment's
+// letter says: the layout names the field per record table.
+struct RecordAmount {
+    const RecordSpec* record;
+    const FieldSpec* amount;
+};
+
 struct BatchAmounts {
     const FieldSpec* total;
     const FieldSpec* a;
     const FieldSpec* j;
     const FieldSpec* o;
     const FieldSpec* n;
+    std::span<const RecordAmount> byRecord = {};
 };
+
+const FieldSpec* AmountOf(const BatchAmounts& amounts, const RecordSpec* record,
+                          const FieldSpec* otherwise) {
+    for (const RecordAmount& own : amounts.byRecord) {
+        if (own.record == record) {
+            return own.amount;
+        }
+    }
+    return otherwise;
+}
 
 constexpr BatchAmounts kStandardAmounts{&c240::batch_trailer::kTotal, &c240::segment_a::kAmount,
                                         &c240::segment_j::kAmount, &c240::segment_o::kAmount,
@@ -472,14 +614,35 @@ constexpr BatchAmounts kRealAmounts{&real::batch_trailer::kTotal, &real::segment
 constexpr BatchAmounts kHsbcAmounts{&hsbc::batch_trailer::kTotal, &hsbc::segment_a::kAmount,
                                     &hsbc::segment_j::kDocumentAmount, nullptr, nullptr};
 
-void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts) {
+// Itaú sums the amount each item is paid: a slip's nominal amount, a tax guide's total, which
+// stands where each tax's record puts it; a batch of taxes carries its total in 14 digits.
+constexpr std::array<RecordAmount, 6> kItauRecordAmounts{{
+    {&kItauNGps, &itau::segment_n::gps::kTotal},
+    {&kItauNDarf, &itau::segment_n::darf::kTotal},
+    {&kItauNSimples, &itau::segment_n::darf_simples::kTotal},
+    {&kItauNGare, &itau::segment_n::gare::kTotal},
+    {&kItauNVehicle, &itau::segment_n::vehicle::kTotal},
+    {&kItauTaxTrailer, &itau::batch_trailer::kTaxTotal},
+}};
+constexpr BatchAmounts kItauAmounts{&itau::batch_trailer::kTotal,
+                                    &itau::segment_a::kAmount,
+                                    &itau::segment_j::kNominalAmount,
+                                    &itau::segment_o::kPaymentAmount,
+                                    nullptr,
+                                    kItauRecordAmounts};
+
+// `declared` holds each record's table, as the records are.
+void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts,
+                          const std::vector<const RecordSpec*>& declared) {
     qint64 batches = 0;
     qint64 batchRecords = 0;
     qint64 batchTotal = 0;
     qint64 sequence = 0;
     QString form;
     bool inBatch = false;
-    for (const RecordView& record : inspection.records) {
+    for (qsizetype i = 0; i < inspection.records.size(); ++i) {
+        const RecordView& record = inspection.records[i];
+        const RecordSpec* table = declared[static_cast<size_t>(i)];
         const QString& text = record.text;
         const QChar type = text.size() >= 8 ? text[7] : QChar();
         bool ok = false;
@@ -512,6 +675,7 @@ void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts) {
             // its A.
             const QChar segment = text.size() >= 14 ? text[13] : QChar();
             const FieldSpec* amount = nullptr;
+            bool sums = true;
             if (segment == u'A') {
                 amount = amounts.a;
             } else if (segment == u'J' && text.mid(17, 2) != u"52" && !IsPixForm(form.toLatin1())) {
@@ -520,6 +684,11 @@ void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts) {
                 amount = amounts.o;
             } else if (segment == u'N') {
                 amount = amounts.n;
+            } else {
+                sums = false;
+            }
+            if (sums) {
+                amount = AmountOf(amounts, table, amount);
             }
             if (amount != nullptr) {
                 batchTotal += NumberAt(text, *amount, &ok);
@@ -536,10 +705,10 @@ void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts) {
                 AddFileProblem(inspection, record.line, c240::batch_trailer::kRecords,
                                Disagrees(records, batchRecords));
             }
-            const qint64 total = NumberAt(text, *amounts.total, &ok);
+            const FieldSpec& totalField = *AmountOf(amounts, table, amounts.total);
+            const qint64 total = NumberAt(text, totalField, &ok);
             if (ok && total != batchTotal) {
-                AddFileProblem(inspection, record.line, *amounts.total,
-                               Disagrees(total, batchTotal));
+                AddFileProblem(inspection, record.line, totalField, Disagrees(total, batchTotal));
             }
             inBatch = false;
         } else if (type == QLatin1Char(c240::kFileTrailerType)) {
@@ -742,6 +911,8 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
         throw Error(QStringLiteral("A conversão de Windows-1252 não está disponível."));
     }
     Cnab240State state;
+    std::vector<const RecordSpec*> declaredRecords;
+    declaredRecords.reserve(static_cast<size_t>(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray& bytes = lines[i];
         RecordView record;
@@ -758,7 +929,10 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
             declared = HsbcRecord(bytes);
         } else if (layout.family == Family::Real) {
             declared = RealRecord(bytes, state);
+        } else if (layout.family == Family::Itau) {
+            declared = ItauRecord(bytes, state);
         }
+        declaredRecords.push_back(declared);
         if (declared != nullptr) {
             record.kind = QString::fromUtf8(declared->name);
             if (record.text.size() != declared->length) {
@@ -786,11 +960,13 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
     }
     if (!findings.headerBroken) {
         if (layout.family == Family::Cnab240) {
-            CheckCnab240Counters(inspection, kStandardAmounts);
+            CheckCnab240Counters(inspection, kStandardAmounts, declaredRecords);
         } else if (layout.family == Family::Hsbc) {
-            CheckCnab240Counters(inspection, kHsbcAmounts);
+            CheckCnab240Counters(inspection, kHsbcAmounts, declaredRecords);
         } else if (layout.family == Family::Real) {
-            CheckCnab240Counters(inspection, kRealAmounts);
+            CheckCnab240Counters(inspection, kRealAmounts, declaredRecords);
+        } else if (layout.family == Family::Itau) {
+            CheckCnab240Counters(inspection, kItauAmounts, declaredRecords);
         } else if (layout.family == Family::Bradesco500) {
             CheckBradesco500Counters(inspection);
         } else if (layout.family == Family::Citibank) {

@@ -12,7 +12,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 for file in cnab240_credit.REM cnab240_bills.REM cnab240_slips.REM cnab240_taxes.REM \
             bradesco_all_modalities.REM bradesco_cnab240_credit.REM bradesco_cnab240_fgts.REM \
             bradesco_cnab240_pix.REM bradesco_cnab240_taxes.REM hsbc_credit.REM hsbc_gps.REM \
-            hsbc_slips.REM; do
+            hsbc_slips.REM itau_credit.REM itau_slips.REM itau_bills.REM itau_gps.REM \
+            itau_darf.REM itau_darf_simples.REM itau_gare.REM itau_ipva.REM itau_dpvat.REM \
+            itau_pix_key.REM itau_pix_qr.REM; do
     "$host" check "$golden/$file" > out.txt 2> err.txt || fail "check $file: $(cat out.txt err.txt)"
     [ ! -s out.txt ] || fail "check $file printed: $(cat out.txt)"
     # The bank's answer reads as soundly.
@@ -56,13 +58,13 @@ grep -q 'quantidade de registros do lote (18-23): o arquivo diz' out.txt \
 grep -q '! campo numérico' out.txt || fail "inspect did not mark the field"
 
 # A layout whose fields are not declared: inspect says so plainly, check applies the file rules.
-if "$host" inspect "$golden/itau_credit.REM" > out.txt 2> err.txt; then
+if "$host" inspect "$golden/unibanco_credit.REM" > out.txt 2> err.txt; then
     fail "inspect of an undeclared layout succeeded"
 fi
-grep -q "not yet available for the Itaú layout" err.txt || fail "inspect said: $(cat err.txt)"
-"$host" check "$golden/itau_credit.REM" > out.txt 2> err.txt || fail "check itau: $(cat out.txt)"
-grep -q "Only the file check's rules were applied" err.txt || fail "check itau said: $(cat err.txt)"
-head -n -1 "$golden/itau_credit.REM" > cut.REM
+grep -q "not yet available for the Unibanco layout" err.txt || fail "inspect said: $(cat err.txt)"
+"$host" check "$golden/unibanco_credit.REM" > out.txt 2> err.txt || fail "check unibanco: $(cat out.txt)"
+grep -q "Only the file check's rules were applied" err.txt || fail "check unibanco said: $(cat err.txt)"
+head -n -1 "$golden/unibanco_credit.REM" > cut.REM
 "$host" check cut.REM > out.txt && fail "check of a file without trailer passed"
 grep -q "Trailler" out.txt || fail "missing trailer not reported: $(cat out.txt)"
 

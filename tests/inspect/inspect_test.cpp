@@ -71,21 +71,26 @@ TEST_P(Golden, IsSoundAndEveryRecordIsCoveredByItsFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Golden,
-    ::testing::Values(GoldenCase{"cnab240_credit.REM", "FEBRABAN CNAB 240"},
-                      GoldenCase{"cnab240_bills.REM", "FEBRABAN CNAB 240"},
-                      GoldenCase{"cnab240_slips.REM", "FEBRABAN CNAB 240"},
-                      GoldenCase{"cnab240_taxes.REM", "FEBRABAN CNAB 240"},
-                      GoldenCase{"bradesco_all_modalities.REM", "Bradesco 500"},
-                      GoldenCase{"bradesco_cnab240_credit.REM", "Bradesco CNAB 240"},
-                      GoldenCase{"bradesco_cnab240_fgts.REM", "Bradesco CNAB 240"},
-                      GoldenCase{"bradesco_cnab240_pix.REM", "Bradesco CNAB 240"},
-                      GoldenCase{"bradesco_cnab240_taxes.REM", "Bradesco CNAB 240"},
-                      GoldenCase{"hsbc_credit.REM", "HSBC"}, GoldenCase{"hsbc_gps.REM", "HSBC"},
-                      GoldenCase{"hsbc_slips.REM", "HSBC"}, GoldenCase{"real_credit.REM", "Real"},
-                      GoldenCase{"real_bills.REM", "Real"}, GoldenCase{"real_slips.REM", "Real"},
-                      GoldenCase{"real_taxes.REM", "Real"},
-                      GoldenCase{"citibank_own_bank.REM", "Citibank"},
-                      GoldenCase{"citibank_other_banks.REM", "Citibank"}),
+    ::testing::Values(
+        GoldenCase{"cnab240_credit.REM", "FEBRABAN CNAB 240"},
+        GoldenCase{"cnab240_bills.REM", "FEBRABAN CNAB 240"},
+        GoldenCase{"cnab240_slips.REM", "FEBRABAN CNAB 240"},
+        GoldenCase{"cnab240_taxes.REM", "FEBRABAN CNAB 240"},
+        GoldenCase{"bradesco_all_modalities.REM", "Bradesco 500"},
+        GoldenCase{"bradesco_cnab240_credit.REM", "Bradesco CNAB 240"},
+        GoldenCase{"bradesco_cnab240_fgts.REM", "Bradesco CNAB 240"},
+        GoldenCase{"bradesco_cnab240_pix.REM", "Bradesco CNAB 240"},
+        GoldenCase{"bradesco_cnab240_taxes.REM", "Bradesco CNAB 240"},
+        GoldenCase{"hsbc_credit.REM", "HSBC"}, GoldenCase{"hsbc_gps.REM", "HSBC"},
+        GoldenCase{"hsbc_slips.REM", "HSBC"}, GoldenCase{"real_credit.REM", "Real"},
+        GoldenCase{"real_bills.REM", "Real"}, GoldenCase{"real_slips.REM", "Real"},
+        GoldenCase{"real_taxes.REM", "Real"}, GoldenCase{"citibank_own_bank.REM", "Citibank"},
+        GoldenCase{"citibank_other_banks.REM", "Citibank"}, GoldenCase{"itau_credit.REM", "Itaú"},
+        GoldenCase{"itau_slips.REM", "Itaú"}, GoldenCase{"itau_bills.REM", "Itaú"},
+        GoldenCase{"itau_gps.REM", "Itaú"}, GoldenCase{"itau_darf.REM", "Itaú"},
+        GoldenCase{"itau_darf_simples.REM", "Itaú"}, GoldenCase{"itau_gare.REM", "Itaú"},
+        GoldenCase{"itau_ipva.REM", "Itaú"}, GoldenCase{"itau_dpvat.REM", "Itaú"},
+        GoldenCase{"itau_pix_key.REM", "Itaú"}, GoldenCase{"itau_pix_qr.REM", "Itaú"}),
     [](const ::testing::TestParamInfo<GoldenCase>& param) {
         std::string name = param.param.file;
         return name.substr(0, name.find('.'));
@@ -190,6 +195,28 @@ const std::vector<Breakage>& Breakages() {
         {"CitibankBadPaymentDate", "citibank_own_bank.REM",
          [](QByteArrayList& l) { Put(l, 1, 17, "261331"); }, 1, "data do pagamento",
          "data inválida"},
+        // Itaú: each tax's guide carries the amount paid where its own record puts it (the GARE's
+        // at 125-138), and a batch of taxes its total in 14 digits (24-37).
+        {"ItauGareTotalOff", "itau_gare.REM",
+         [](QByteArrayList& l) { Bump(l, LineOf(l, '3', 'N'), 138); }, -'5',
+         "somatória dos valores do lote", "contados"},
+        {"ItauTaxBatchTotalOff", "itau_dpvat.REM",
+         [](QByteArrayList& l) { Bump(l, LineOf(l, '5'), 37); }, -'5',
+         "somatória dos valores do lote", "contados"},
+        // The bills' trailer repeats the total: the second one is checked for digits.
+        {"ItauLetterInTheBillsSecondTotal", "itau_bills.REM",
+         [](QByteArrayList& l) { Put(l, LineOf(l, '5'), 50, "X"); }, -'5',
+         "somatória dos valores pagos", "não numéricos"},
+        // Line 9 pays into an Itaú account: the account is 37-41.
+        {"ItauLetterInAnItauAccount", "itau_credit.REM",
+         [](QByteArrayList& l) { Put(l, 9, 40, "X"); }, 9, "conta corrente do favorecido",
+         "não numéricos"},
+        {"ItauBadSlipDueDate", "itau_slips.REM",
+         [](QByteArrayList& l) { Put(l, LineOf(l, '3', 'J'), 92, "31022026"); }, 3,
+         "data de vencimento", "data inválida"},
+        {"ItauUnknownTax", "itau_ipva.REM",
+         [](QByteArrayList& l) { Put(l, LineOf(l, '3', 'N'), 18, "09"); }, 3, nullptr,
+         "desconhecido"},
         // The file check's own rule: the last record must be the trailer.
         {"BradescoNoTrailer", "bradesco_all_modalities.REM",
          [](QByteArrayList& l) { l.removeLast(); }, 0, nullptr, "faltando o registro Trailler"},
@@ -250,15 +277,16 @@ TEST(Detection, ByBankAndByTheHeader) {
 }
 
 TEST(Detection, LayoutsWithoutDeclaredFieldsGetTheFileCheckOnly) {
-    const Inspection itau = InspectLines(GoldenLines("itau_credit.REM"));
+    const Inspection pending = InspectLines(GoldenLines("unibanco_credit.REM"));
     // A golden file of each layout still without declared fields passes the file check's rules.
-    EXPECT_EQ(itau.layout, QStringLiteral("Itaú"));
-    EXPECT_FALSE(FieldsDeclared(itau));
-    EXPECT_TRUE(itau.Problems().isEmpty()) << Described(itau.Problems());
-    EXPECT_TRUE(PendingLayouts().contains(QStringLiteral("Itaú")));
+    EXPECT_EQ(pending.layout, QStringLiteral("Unibanco"));
+    EXPECT_FALSE(FieldsDeclared(pending));
+    EXPECT_TRUE(pending.Problems().isEmpty()) << Described(pending.Problems());
+    EXPECT_TRUE(PendingLayouts().contains(QStringLiteral("Unibanco")));
+    EXPECT_TRUE(InspectableLayouts().contains(QStringLiteral("Itaú")));
     EXPECT_EQ(InspectableLayouts().size() + PendingLayouts().size(), 11);
 
-    QByteArrayList broken = GoldenLines("itau_credit.REM");
+    QByteArrayList broken = GoldenLines("unibanco_credit.REM");
     broken.removeLast();
     const QList<Problem> problems = InspectLines(broken).Problems();
     ASSERT_EQ(problems.size(), 1) << Described(problems);
