@@ -9,6 +9,7 @@
 #include "remittance/layouts/hsbc_fields.h"
 #include "remittance/layouts/itau_fields.h"
 #include "remittance/layouts/real_fields.h"
+#include "remittance/layouts/unibanco_fields.h"
 
 #include <QDate>
 #include <QFile>
@@ -171,7 +172,29 @@ static_assert(CoversItsRecord(kItauFileHeader) && CoversItsRecord(kItauBatchHead
               CoversItsRecord(kItauBatchTrailer) && CoversItsRecord(kItauBillsTrailer) &&
               CoversItsRecord(kItauTaxTrailer) && CoversItsRecord(kItauFileTrailer));
 
-enum class Family { Cnab240, Hsbc, Real, Bradesco500, Citibank, Itau, Undeclared };
+// Unibanco: a detail line of type "2" per arrangement of the item's modality.
+namespace uni = remittance::unibanco_fields;
+
+constexpr RecordSpec kUniHeader{"header", 320, uni::header::kFields};
+constexpr RecordSpec kUniSlip{"boleto por nosso número (30)", 320, uni::slip::kFields};
+constexpr RecordSpec kUniCredit{"crédito em conta (01, 04)", 320, uni::detail::credit::kFields};
+constexpr RecordSpec kUniDoc{"DOC/TED (02)", 320, uni::detail::transfer::kDocFields};
+constexpr RecordSpec kUniOrder{"ordem de crédito (03)", 320, uni::detail::transfer::kOrderFields};
+constexpr RecordSpec kUniDarfSimples{"DARF Simples (05)", 320,
+                                     uni::detail::tax::kDarfSimplesFields};
+constexpr RecordSpec kUniDarf{"DARF (06)", 320, uni::detail::tax::kDarfFields};
+constexpr RecordSpec kUniGps{"GPS (07)", 320, uni::detail::tax::kGpsFields};
+constexpr RecordSpec kUniBarcode{"boleto por código de barras (31)", 320,
+                                 uni::detail::barcode::kFields};
+constexpr RecordSpec kUniTrailer{"trailer", 320, uni::trailer::kFields};
+
+static_assert(CoversItsRecord(kUniHeader) && CoversItsRecord(kUniSlip) &&
+              CoversItsRecord(kUniCredit) && CoversItsRecord(kUniDoc) &&
+              CoversItsRecord(kUniOrder) && CoversItsRecord(kUniDarfSimples) &&
+              CoversItsRecord(kUniDarf) && CoversItsRecord(kUniGps) &&
+              CoversItsRecord(kUniBarcode) && CoversItsRecord(kUniTrailer));
+
+enum class Family { Cnab240, Hsbc, Real, Bradesco500, Citibank, Itau, Unibanco, Undeclared };
 
 struct LayoutDef {
     const char* name;
@@ -189,7 +212,7 @@ constexpr LayoutDef kBb{"Banco do Brasil", 1, "CNAB 240", 240, Family::Undeclare
 constexpr LayoutDef kSantander{"Santander", 33, "CNAB 240", 240, Family::Undeclared};
 constexpr LayoutDef kReal{"Real", 356, "CNAB 240", 240, Family::Real};
 constexpr LayoutDef kHsbc{"HSBC", 399, "CNAB 240", 240, Family::Hsbc};
-constexpr LayoutDef kUnibanco{"Unibanco", 409, "CNAB 320", 320, Family::Undeclared};
+constexpr LayoutDef kUnibanco{"Unibanco", 409, "CNAB 320", 320, Family::Unibanco};
 constexpr LayoutDef kSafra{"Safra", 422, "CNAB 400", 400, Family::Undeclared};
 constexpr LayoutDef kCitibank{"Citibank", 745, "CNAB 600", 0, Family::Citibank};
 
@@ -474,6 +497,51 @@ const RecordSpec* ItauRecord(const QByteArray& line, Cnab240State& state) {
     default:
         return nullptr;
     }
+}
+
+bool AllDigits(const QByteArray& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A Unibanco detail line does not state its modality; its arrangement shows it. A tax guide names
+// its kind at 237 (a DARF with a due date at 240-247, a DARF Simples without), a credit order its
+// kind ("77...") there; a credit to an account carries the postal code's suffix at 30-32, a slip by
+// its bar code no branch at 37-40; what is left is a DOC or TED.
+const RecordSpec* UnibancoRecord(const QByteArray& line) {
+    namespace d = uni::detail;
+    switch (line.isEmpty() ? '\0' : line[0]) {
+    case uni::kHeaderType:
+        return &kUniHeader;
+    case uni::kSlipType:
+        return &kUniSlip;
+    case uni::kTrailerType:
+        return &kUniTrailer;
+    case uni::kDetailType:
+        break;
+    default:
+        return nullptr;
+    }
+    const auto at = [&line](const FieldSpec& field) {
+        return line.mid(field.first - 1, field.width);
+    };
+    const QByteArray guide = at(d::tax::kGuide);
+    if (guide == QByteArray(1, d::tax::kDarfGuide)) {
+        return at(d::tax::kDueDate).startsWith(' ') ? &kUniDarfSimples : &kUniDarf;
+    }
+    if (guide == QByteArray(1, d::tax::kGpsGuide)) {
+        return &kUniGps;
+    }
+    if (guide == "7") {
+        return &kUniOrder;
+    }
+    if (AllDigits(at(d::credit::kPostalCodeSuffix))) {
+        return &kUniCredit;
+    }
+    if (at(d::credit::kBranch).trimmed().isEmpty()) {
+        return &kUniBarcode;
+    }
+    return &kUniDoc;
 }
 
 const RecordSpec* Bradesco500Record(const QByteArray& line) {
@@ -773,6 +841,35 @@ void CheckBradesco500Counters(Inspection& inspection) {
     }
 }
 
+// Every record's number is its line; the trailer counts the records and sums the amounts paid.
+void CheckUnibancoCounters(Inspection& inspection) {
+    qint64 total = 0;
+    for (const RecordView& record : inspection.records) {
+        const QString& text = record.text;
+        bool ok = false;
+        const qint64 number = NumberAt(text, uni::kSequence, &ok);
+        if (ok && number != record.line) {
+            AddFileProblem(inspection, record.line, uni::kSequence, Disagrees(number, record.line));
+        }
+        if (text.startsWith(QLatin1Char(uni::kDetailType))) {
+            total += NumberAt(text, uni::detail::kAmount, &ok);
+        } else if (text.startsWith(QLatin1Char(uni::kSlipType))) {
+            total += NumberAt(text, uni::slip::kAmount, &ok);
+        } else if (text.startsWith(QLatin1Char(uni::kTrailerType))) {
+            const qint64 records = NumberAt(text, uni::trailer::kRecords, &ok);
+            if (ok && records != inspection.records.size()) {
+                AddFileProblem(inspection, record.line, uni::trailer::kRecords,
+                               Disagrees(records, inspection.records.size()));
+            }
+            const qint64 written = NumberAt(text, uni::trailer::kTotal, &ok);
+            if (ok && written != total) {
+                AddFileProblem(inspection, record.line, uni::trailer::kTotal,
+                               Disagrees(written, total));
+            }
+        }
+    }
+}
+
 void CheckCitibankCounters(Inspection& inspection) {
     qint64 payments = 0;
     qint64 sequence = 0;
@@ -931,6 +1028,8 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
             declared = RealRecord(bytes, state);
         } else if (layout.family == Family::Itau) {
             declared = ItauRecord(bytes, state);
+        } else if (layout.family == Family::Unibanco) {
+            declared = UnibancoRecord(bytes);
         }
         declaredRecords.push_back(declared);
         if (declared != nullptr) {
@@ -967,6 +1066,8 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
             CheckCnab240Counters(inspection, kRealAmounts, declaredRecords);
         } else if (layout.family == Family::Itau) {
             CheckCnab240Counters(inspection, kItauAmounts, declaredRecords);
+        } else if (layout.family == Family::Unibanco) {
+            CheckUnibancoCounters(inspection);
         } else if (layout.family == Family::Bradesco500) {
             CheckBradesco500Counters(inspection);
         } else if (layout.family == Family::Citibank) {

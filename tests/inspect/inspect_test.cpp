@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"itau_gps.REM", "Itaú"}, GoldenCase{"itau_darf.REM", "Itaú"},
         GoldenCase{"itau_darf_simples.REM", "Itaú"}, GoldenCase{"itau_gare.REM", "Itaú"},
         GoldenCase{"itau_ipva.REM", "Itaú"}, GoldenCase{"itau_dpvat.REM", "Itaú"},
-        GoldenCase{"itau_pix_key.REM", "Itaú"}, GoldenCase{"itau_pix_qr.REM", "Itaú"}),
+        GoldenCase{"itau_pix_key.REM", "Itaú"}, GoldenCase{"itau_pix_qr.REM", "Itaú"},
+        GoldenCase{"unibanco_credit.REM", "Unibanco"}, GoldenCase{"unibanco_slips.REM", "Unibanco"},
+        GoldenCase{"unibanco_taxes.REM", "Unibanco"}),
     [](const ::testing::TestParamInfo<GoldenCase>& param) {
         std::string name = param.param.file;
         return name.substr(0, name.find('.'));
@@ -217,6 +219,23 @@ const std::vector<Breakage>& Breakages() {
         {"ItauUnknownTax", "itau_ipva.REM",
          [](QByteArrayList& l) { Put(l, LineOf(l, '3', 'N'), 18, "09"); }, 3, nullptr,
          "desconhecido"},
+        {"UnibancoTrailerTotalOff", "unibanco_slips.REM",
+         [](QByteArrayList& l) { Bump(l, static_cast<int>(l.size()), 20); }, -1,
+         "valor total dos pagamentos", "contados"},
+        {"UnibancoRecordNumber", "unibanco_credit.REM",
+         [](QByteArrayList& l) { Put(l, 3, 315, "000009"); }, 3, "número sequencial do registro",
+         "contados 3"},
+        {"UnibancoTrailerRecordCount", "unibanco_taxes.REM",
+         [](QByteArrayList& l) { Bump(l, static_cast<int>(l.size()), 26); }, -1,
+         "quantidade de registros", "contados"},
+        // Line 3 is a DARF (06): its due date is YYYYMMDD at 240-247.
+        {"UnibancoBadDarfDueDate", "unibanco_taxes.REM",
+         [](QByteArrayList& l) { Put(l, 3, 240, "20261320"); }, 3, "data de vencimento",
+         "data inválida"},
+        // Line 4 is a credit order (03): its number is digits.
+        {"UnibancoLetterInACreditOrder", "unibanco_credit.REM",
+         [](QByteArrayList& l) { Put(l, 4, 225, "X"); }, 4, "número da ordem de crédito",
+         "não numéricos"},
         // The file check's own rule: the last record must be the trailer.
         {"BradescoNoTrailer", "bradesco_all_modalities.REM",
          [](QByteArrayList& l) { l.removeLast(); }, 0, nullptr, "faltando o registro Trailler"},
@@ -277,20 +296,22 @@ TEST(Detection, ByBankAndByTheHeader) {
 }
 
 TEST(Detection, LayoutsWithoutDeclaredFieldsGetTheFileCheckOnly) {
-    const Inspection pending = InspectLines(GoldenLines("unibanco_credit.REM"));
+    const Inspection pending = InspectLines(GoldenLines("safra_credit.REM"));
     // A golden file of each layout still without declared fields passes the file check's rules.
-    EXPECT_EQ(pending.layout, QStringLiteral("Unibanco"));
+    EXPECT_EQ(pending.layout, QStringLiteral("Safra"));
     EXPECT_FALSE(FieldsDeclared(pending));
     EXPECT_TRUE(pending.Problems().isEmpty()) << Described(pending.Problems());
-    EXPECT_TRUE(PendingLayouts().contains(QStringLiteral("Unibanco")));
+    EXPECT_TRUE(PendingLayouts().contains(QStringLiteral("Safra")));
     EXPECT_TRUE(InspectableLayouts().contains(QStringLiteral("Itaú")));
+    EXPECT_TRUE(InspectableLayouts().contains(QStringLiteral("Unibanco")));
     EXPECT_EQ(InspectableLayouts().size() + PendingLayouts().size(), 11);
 
-    QByteArrayList broken = GoldenLines("unibanco_credit.REM");
-    broken.removeLast();
+    QByteArrayList broken = GoldenLines("safra_credit.REM");
+    broken[1].chop(1);
     const QList<Problem> problems = InspectLines(broken).Problems();
     ASSERT_EQ(problems.size(), 1) << Described(problems);
-    EXPECT_TRUE(problems[0].message.contains(QStringLiteral("Trailler"))) << Described(problems);
+    EXPECT_TRUE(problems[0].message.contains(QStringLiteral("linha 2 (Tamanho inválido)")))
+        << Described(problems);
 }
 
 TEST(Detection, AnEmptyFileIsRefused) {
