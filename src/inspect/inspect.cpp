@@ -9,6 +9,7 @@
 #include "remittance/layouts/hsbc_fields.h"
 #include "remittance/layouts/itau_fields.h"
 #include "remittance/layouts/real_fields.h"
+#include "remittance/layouts/safra_fields.h"
 #include "remittance/layouts/unibanco_fields.h"
 
 #include <QDate>
@@ -194,7 +195,20 @@ static_assert(CoversItsRecord(kUniHeader) && CoversItsRecord(kUniSlip) &&
               CoversItsRecord(kUniDarf) && CoversItsRecord(kUniGps) &&
               CoversItsRecord(kUniBarcode) && CoversItsRecord(kUniTrailer));
 
-enum class Family { Cnab240, Hsbc, Real, Bradesco500, Citibank, Itau, Unibanco, Undeclared };
+// Safra: a detail per modality group.
+namespace safra = remittance::safra_fields;
+
+constexpr RecordSpec kSafraHeader{"header", 400, safra::kHeaderFields};
+constexpr RecordSpec kSafraCredit{"detalhe (crédito em conta)", 400, safra::kCreditFields};
+constexpr RecordSpec kSafraCheque{"detalhe (cheque)", 400, safra::kChequeFields};
+constexpr RecordSpec kSafraSlip{"detalhe (boleto)", 400, safra::kSlipFields};
+constexpr RecordSpec kSafraTrailer{"trailer", 400, safra::kTrailerFields};
+
+static_assert(CoversItsRecord(kSafraHeader) && CoversItsRecord(kSafraCredit) &&
+              CoversItsRecord(kSafraCheque) && CoversItsRecord(kSafraSlip) &&
+              CoversItsRecord(kSafraTrailer));
+
+enum class Family { Cnab240, Hsbc, Real, Bradesco500, Citibank, Itau, Unibanco, Safra, Undeclared };
 
 struct LayoutDef {
     const char* name;
@@ -213,7 +227,7 @@ constexpr LayoutDef kSantander{"Santander", 33, "CNAB 240", 240, Family::Undecla
 constexpr LayoutDef kReal{"Real", 356, "CNAB 240", 240, Family::Real};
 constexpr LayoutDef kHsbc{"HSBC", 399, "CNAB 240", 240, Family::Hsbc};
 constexpr LayoutDef kUnibanco{"Unibanco", 409, "CNAB 320", 320, Family::Unibanco};
-constexpr LayoutDef kSafra{"Safra", 422, "CNAB 400", 400, Family::Undeclared};
+constexpr LayoutDef kSafra{"Safra", 422, "CNAB 400", 400, Family::Safra};
 constexpr LayoutDef kCitibank{"Citibank", 745, "CNAB 600", 0, Family::Citibank};
 
 constexpr std::array<const LayoutDef*, 11> kLayouts{
@@ -544,6 +558,31 @@ const RecordSpec* UnibancoRecord(const QByteArray& line) {
     return &kUniDoc;
 }
 
+// A Safra detail by the group of the modality it names, as the writer chose its arrangement.
+const RecordSpec* SafraRecord(const QByteArray& line) {
+    switch (line.isEmpty() ? '\0' : line[0]) {
+    case safra::kHeaderType:
+        return &kSafraHeader;
+    case safra::kTrailerType:
+        return &kSafraTrailer;
+    case safra::kDetailType:
+        break;
+    default:
+        return nullptr;
+    }
+    const QString modality =
+        QString::fromLatin1(line.mid(safra::kModality.first - 1, safra::kModality.width));
+    switch (safra::GroupOf(modality)) {
+    case safra::Group::Credit:
+        return &kSafraCredit;
+    case safra::Group::Cheque:
+        return &kSafraCheque;
+    case safra::Group::Slip:
+        return &kSafraSlip;
+    }
+    return nullptr;
+}
+
 const RecordSpec* Bradesco500Record(const QByteArray& line) {
     switch (line.isEmpty() ? '\0' : line[0]) {
     case b500::kHeaderType:
@@ -870,6 +909,45 @@ void CheckUnibancoCounters(Inspection& inspection) {
     }
 }
 
+// Every record's number is its line; the trailer sums the amounts paid (twice) and the slips'
+// charges.
+void CheckSafraCounters(Inspection& inspection, const std::vector<const RecordSpec*>& declared) {
+    qint64 total = 0;
+    qint64 additions = 0;
+    qint64 deductions = 0;
+    for (qsizetype i = 0; i < inspection.records.size(); ++i) {
+        const RecordView& record = inspection.records[i];
+        const RecordSpec* table = declared[static_cast<size_t>(i)];
+        const QString& text = record.text;
+        bool ok = false;
+        const qint64 number = NumberAt(text, safra::kLineNumber, &ok);
+        if (ok && number != record.line) {
+            AddFileProblem(inspection, record.line, safra::kLineNumber,
+                           Disagrees(number, record.line));
+        }
+        if (text.startsWith(QLatin1Char(safra::kDetailType))) {
+            total += NumberAt(text, safra::kGross, &ok);
+            if (table == &kSafraSlip) {
+                additions += NumberAt(text, safra::kAdditions, &ok);
+                deductions += NumberAt(text, safra::kDeductions, &ok);
+            }
+        } else if (text.startsWith(QLatin1Char(safra::kTrailerType))) {
+            const std::pair<const FieldSpec*, qint64> sums[] = {
+                {&safra::kTotal, total},
+                {&safra::kTotalAdditions, additions},
+                {&safra::kTotalDeductions, deductions},
+                {&safra::kTotalAgain, total},
+            };
+            for (const auto& [field, counted] : sums) {
+                const qint64 written = NumberAt(text, *field, &ok);
+                if (ok && written != counted) {
+                    AddFileProblem(inspection, record.line, *field, Disagrees(written, counted));
+                }
+            }
+        }
+    }
+}
+
 void CheckCitibankCounters(Inspection& inspection) {
     qint64 payments = 0;
     qint64 sequence = 0;
@@ -1030,6 +1108,8 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
             declared = ItauRecord(bytes, state);
         } else if (layout.family == Family::Unibanco) {
             declared = UnibancoRecord(bytes);
+        } else if (layout.family == Family::Safra) {
+            declared = SafraRecord(bytes);
         }
         declaredRecords.push_back(declared);
         if (declared != nullptr) {
@@ -1068,6 +1148,8 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
             CheckCnab240Counters(inspection, kItauAmounts, declaredRecords);
         } else if (layout.family == Family::Unibanco) {
             CheckUnibancoCounters(inspection);
+        } else if (layout.family == Family::Safra) {
+            CheckSafraCounters(inspection, declaredRecords);
         } else if (layout.family == Family::Bradesco500) {
             CheckBradesco500Counters(inspection);
         } else if (layout.family == Family::Citibank) {

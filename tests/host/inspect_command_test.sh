@@ -22,10 +22,10 @@ for file in cnab240_credit.REM cnab240_bills.REM cnab240_slips.REM cnab240_taxes
     "$host" check "$file.ret" > out.txt || fail "check of the return of $file: $(cat out.txt)"
 done
 
-# Citibank answers with no return file; Unibanco's return is of another arrangement, which the
-# inspector does not read.
+# Citibank answers with no return file; Unibanco's and Safra's returns are of another arrangement,
+# which the inspector does not read.
 for file in citibank_own_bank.REM citibank_other_banks.REM unibanco_credit.REM \
-            unibanco_slips.REM unibanco_taxes.REM; do
+            unibanco_slips.REM unibanco_taxes.REM safra_cheque.REM safra_slips.REM; do
     "$host" check "$golden/$file" > out.txt 2> err.txt || fail "check $file: $(cat out.txt err.txt)"
     [ ! -s out.txt ] || fail "check $file printed: $(cat out.txt)"
 done
@@ -60,15 +60,15 @@ grep -q 'quantidade de registros do lote (18-23): o arquivo diz' out.txt \
 grep -q '! campo numérico' out.txt || fail "inspect did not mark the field"
 
 # A layout whose fields are not declared: inspect says so plainly, check applies the file rules.
-if "$host" inspect "$golden/safra_credit.REM" > out.txt 2> err.txt; then
+if "$host" inspect "$golden/bb_credit.REM" > out.txt 2> err.txt; then
     fail "inspect of an undeclared layout succeeded"
 fi
-grep -q "not yet available for the Safra layout" err.txt || fail "inspect said: $(cat err.txt)"
-"$host" check "$golden/safra_credit.REM" > out.txt 2> err.txt || fail "check safra: $(cat out.txt)"
-grep -q "Only the file check's rules were applied" err.txt || fail "check safra said: $(cat err.txt)"
-sed '2s/.\r$/\r/' "$golden/safra_credit.REM" > cut.REM
-"$host" check cut.REM > out.txt && fail "check of a file with a short record passed"
-grep -q "Tamanho inválido" out.txt || fail "short record not reported: $(cat out.txt)"
+grep -q "not yet available for the Banco do Brasil layout" err.txt || fail "inspect said: $(cat err.txt)"
+"$host" check "$golden/bb_credit.REM" > out.txt 2> err.txt || fail "check bb: $(cat out.txt)"
+grep -q "Only the file check's rules were applied" err.txt || fail "check bb said: $(cat err.txt)"
+head -n -1 "$golden/bb_credit.REM" > cut.REM
+"$host" check cut.REM > out.txt && fail "check of a file without trailer passed"
+grep -q "Trailler" out.txt || fail "missing trailer not reported: $(cat out.txt)"
 
 # --bank chooses; a bad one is refused.
 "$host" check "$golden/cnab240_credit.REM" --bank 104 > /dev/null || fail "check --bank 104"

@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"itau_ipva.REM", "Itaú"}, GoldenCase{"itau_dpvat.REM", "Itaú"},
         GoldenCase{"itau_pix_key.REM", "Itaú"}, GoldenCase{"itau_pix_qr.REM", "Itaú"},
         GoldenCase{"unibanco_credit.REM", "Unibanco"}, GoldenCase{"unibanco_slips.REM", "Unibanco"},
-        GoldenCase{"unibanco_taxes.REM", "Unibanco"}),
+        GoldenCase{"unibanco_taxes.REM", "Unibanco"}, GoldenCase{"safra_cheque.REM", "Safra"},
+        GoldenCase{"safra_slips.REM", "Safra"}),
     [](const ::testing::TestParamInfo<GoldenCase>& param) {
         std::string name = param.param.file;
         return name.substr(0, name.find('.'));
@@ -236,6 +237,23 @@ const std::vector<Breakage>& Breakages() {
         {"UnibancoLetterInACreditOrder", "unibanco_credit.REM",
          [](QByteArrayList& l) { Put(l, 4, 225, "X"); }, 4, "número da ordem de crédito",
          "não numéricos"},
+        {"SafraTrailerAdditionsOff", "safra_slips.REM",
+         [](QByteArrayList& l) { Bump(l, static_cast<int>(l.size()), 263); }, -1,
+         "total dos acréscimos", "contados"},
+        {"SafraTrailerTotalOff", "safra_cheque.REM",
+         [](QByteArrayList& l) { Bump(l, static_cast<int>(l.size()), 379); }, -1,
+         "valor total (repetido)", "contados"},
+        {"SafraLineNumber", "safra_slips.REM", [](QByteArrayList& l) { Put(l, 2, 395, "000007"); },
+         2, "número da linha", "contados 2"},
+        {"SafraBadDueDate", "safra_cheque.REM", [](QByteArrayList& l) { Put(l, 2, 121, "311326"); },
+         2, "data de vencimento", "data inválida"},
+        // Positions 143-394 follow the modality's group: a slip's bar code is digits.
+        {"SafraLetterInABarCode", "safra_slips.REM", [](QByteArrayList& l) { Put(l, 2, 310, "X"); },
+         2, "código de barras", "não numéricos"},
+        // The writer puts the favoured party's document as stored, punctuation and all, into a
+        // numeric field: the golden file's TED shows it.
+        {"SafraPunctuatedDocument", "safra_credit.REM", [](QByteArrayList&) {}, 4,
+         "CNPJ/CPF do favorecido", "não numéricos"},
         // The file check's own rule: the last record must be the trailer.
         {"BradescoNoTrailer", "bradesco_all_modalities.REM",
          [](QByteArrayList& l) { l.removeLast(); }, 0, nullptr, "faltando o registro Trailler"},
@@ -296,22 +314,22 @@ TEST(Detection, ByBankAndByTheHeader) {
 }
 
 TEST(Detection, LayoutsWithoutDeclaredFieldsGetTheFileCheckOnly) {
-    const Inspection pending = InspectLines(GoldenLines("safra_credit.REM"));
+    const Inspection pending = InspectLines(GoldenLines("bb_credit.REM"));
     // A golden file of each layout still without declared fields passes the file check's rules.
-    EXPECT_EQ(pending.layout, QStringLiteral("Safra"));
+    EXPECT_EQ(pending.layout, QStringLiteral("Banco do Brasil"));
     EXPECT_FALSE(FieldsDeclared(pending));
     EXPECT_TRUE(pending.Problems().isEmpty()) << Described(pending.Problems());
-    EXPECT_TRUE(PendingLayouts().contains(QStringLiteral("Safra")));
-    EXPECT_TRUE(InspectableLayouts().contains(QStringLiteral("Itaú")));
-    EXPECT_TRUE(InspectableLayouts().contains(QStringLiteral("Unibanco")));
+    EXPECT_TRUE(PendingLayouts().contains(QStringLiteral("Banco do Brasil")));
+    for (const char* declared : {"Itaú", "Unibanco", "Safra"}) {
+        EXPECT_TRUE(InspectableLayouts().contains(QString::fromUtf8(declared))) << declared;
+    }
     EXPECT_EQ(InspectableLayouts().size() + PendingLayouts().size(), 11);
 
-    QByteArrayList broken = GoldenLines("safra_credit.REM");
-    broken[1].chop(1);
+    QByteArrayList broken = GoldenLines("bb_credit.REM");
+    broken.removeLast();
     const QList<Problem> problems = InspectLines(broken).Problems();
     ASSERT_EQ(problems.size(), 1) << Described(problems);
-    EXPECT_TRUE(problems[0].message.contains(QStringLiteral("linha 2 (Tamanho inválido)")))
-        << Described(problems);
+    EXPECT_TRUE(problems[0].message.contains(QStringLiteral("Trailler"))) << Described(problems);
 }
 
 TEST(Detection, AnEmptyFileIsRefused) {
