@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QThread>
 #include <QTimer>
+#include <memory>
 #include <set>
 
 namespace vanto::host {
@@ -69,11 +70,13 @@ std::set<QWidget*> VisibleTopLevels() {
 
 // Grabs the modal dialog a call opens, once it is up, and dismisses it without its action:
 // `call` returns when the dialog is closed. A message box is what a feature not yet there
-// shows; it is closed and not kept.
+// shows; it is closed and not kept. A call that returns at once opened no modal dialog: the
+// dialog of a later call is not taken under this name.
 void GrabModal(Camera& camera, const QString& name, const std::function<void()>& call) {
-    QTimer::singleShot(800, [&camera, name] {
+    auto returned = std::make_shared<bool>(false);
+    QTimer::singleShot(800, [&camera, name, returned] {
         QPointer<QWidget> dialog = QApplication::activeModalWidget();
-        if (dialog.isNull()) {
+        if (*returned || dialog.isNull()) {
             return;
         }
         Settle();
@@ -87,6 +90,7 @@ void GrabModal(Camera& camera, const QString& name, const std::function<void()>&
         }
     });
     call();
+    *returned = true;
 }
 
 void LoadedReturnScreen(HostSession& session, const TourOptions& options, Camera& camera) {

@@ -38,12 +38,11 @@ QString Html(const QString& text) {
 InspectorWindow::InspectorWindow(inspect::Inspection inspection, QWidget* parent)
     : QWidget(parent, Qt::Window), inspection_(std::move(inspection)) {
     setObjectName(QStringLiteral("InspectorWindow"));
-    setWindowTitle(QStringLiteral("Inspeção de %1").arg(inspection_.path));
+    setWindowTitle(tr("Inspeção de %1").arg(inspection_.path));
     resize(1000, 700);
 
     const QList<inspect::Problem> problems = inspection_.Problems();
-    summary_ = new QLabel(QStringLiteral("%1 — leiaute %2 (banco %3), %4 registro(s), %5 "
-                                         "problema(s)")
+    summary_ = new QLabel(tr("%1 — leiaute %2 (banco %3), %4 registro(s), %5 problema(s)")
                               .arg(inspection_.path, inspection_.layout)
                               .arg(inspection_.bank)
                               .arg(inspection_.records.size())
@@ -55,18 +54,17 @@ InspectorWindow::InspectorWindow(inspect::Inspection inspection, QWidget* parent
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(QStringLiteral("treeRegistros"));
     tree_->setColumnCount(4);
-    tree_->setHeaderLabels({QStringLiteral("Registro / campo"), QStringLiteral("Posições"),
-                            QStringLiteral("Valor"), QStringLiteral("Problema")});
+    tree_->setHeaderLabels({tr("Registro / campo"), tr("Posições"), tr("Valor"), tr("Problema")});
     tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     for (qsizetype r = 0; r < inspection_.records.size(); ++r) {
         const inspect::RecordView& record = inspection_.records[r];
         auto* item = new QTreeWidgetItem(tree_);
-        item->setText(0, QStringLiteral("linha %1: %2")
+        item->setText(0, tr("linha %1: %2")
                              .arg(record.line)
                              .arg(record.kind.isEmpty() ? QStringLiteral("?") : record.kind));
-        item->setText(1, QStringLiteral("%1 caracteres").arg(record.text.size()));
+        item->setText(1, tr("%1 caracteres").arg(record.text.size()));
         item->setData(0, Qt::UserRole, static_cast<int>(r));
         bool broken = !record.problems.isEmpty();
         item->setText(3, record.problems.join(QStringLiteral("; ")));
@@ -108,7 +106,7 @@ InspectorWindow::InspectorWindow(inspect::Inspection inspection, QWidget* parent
         item->setData(Qt::UserRole, problem.line);
     }
     if (problems.isEmpty()) {
-        problems_->addItem(QStringLiteral("Nenhum problema encontrado."));
+        problems_->addItem(tr("Nenhum problema encontrado."));
     }
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -139,8 +137,17 @@ InspectorWindow::InspectorWindow(inspect::Inspection inspection, QWidget* parent
                     tree_->setCurrentItem(tree_->topLevelItem(line - 1));
                 }
             });
-    if (tree_->topLevelItemCount() > 0) {
-        tree_->setCurrentItem(tree_->topLevelItem(0));
+    // The first record that breaks the layout opens with its fields; a sound file its first.
+    QTreeWidgetItem* first = tree_->topLevelItem(0);
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+        if (tree_->topLevelItem(i)->background(0).color() == kProblemColour) {
+            first = tree_->topLevelItem(i);
+            break;
+        }
+    }
+    if (first != nullptr) {
+        tree_->setCurrentItem(first);
+        first->setExpanded(true);
     }
 }
 
@@ -175,7 +182,7 @@ InspectorWindow* OpenInspector(QWidget* parent, const QString& path, int bank) {
         window->show();
         return window;
     } catch (const std::exception& e) {
-        QMessageBox::warning(parent, QStringLiteral("Inspeção de arquivo"), MessageOf(e));
+        QMessageBox::warning(parent, InspectorWindow::tr("Inspeção de arquivo"), MessageOf(e));
         return nullptr;
     }
 }

@@ -17,6 +17,49 @@
     </message>
 </context>
 <context>
+    <name>vanto::host::InspectorWindow</name>
+    <message>
+        <source>Inspeção de %1</source>
+        <translation>Inspection of %1</translation>
+    </message>
+    <message>
+        <source>%1 — leiaute %2 (banco %3), %4 registro(s), %5 problema(s)</source>
+        <translation>%1 — layout %2 (bank %3), %4 record(s), %5 problem(s)</translation>
+    </message>
+    <message>
+        <source>Registro / campo</source>
+        <translation>Record / field</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Positions</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Problema</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>linha %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 caracteres</source>
+        <translation>%1 characters</translation>
+    </message>
+    <message>
+        <source>Nenhum problema encontrado.</source>
+        <translation>No problem found.</translation>
+    </message>
+    <message>
+        <source>Inspeção de arquivo</source>
+        <translation>File inspection</translation>
+    </message>
+</context>
+<context>
     <name>vanto::host::MainWindow</name>
     <message>
         <source>Biblioteca carregada: %1</source>
@@ -188,6 +231,101 @@
     <message>
         <source>Com rejeições</source>
         <translation>With rejections</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::inspect</name>
+    <message>
+        <source>O leiaute do arquivo não foi reconhecido pelo seu header; informe o banco (--bank N).</source>
+        <translation>The file&apos;s layout was not recognised by its header; give the bank (--bank N).</translation>
+    </message>
+    <message>
+        <source>campo incompleto: o registro termina antes dele</source>
+        <translation>incomplete field: the record ends before it</translation>
+    </message>
+    <message>
+        <source>campo numérico com caracteres não numéricos</source>
+        <translation>numeric field with non-numeric characters</translation>
+    </message>
+    <message>
+        <source>data inválida</source>
+        <translation>invalid date</translation>
+    </message>
+    <message>
+        <source>o arquivo diz %1; contados %2</source>
+        <translation>the file says %1; counted %2</translation>
+    </message>
+    <message>
+        <source>o lote anterior não tem trailer de lote</source>
+        <translation>the previous batch has no batch trailer</translation>
+    </message>
+    <message>
+        <source>número do registro no lote fora de sequência (%1 depois de %2)</source>
+        <translation>record number in the batch out of sequence (%1 after %2)</translation>
+    </message>
+    <message>
+        <source>trailer de lote sem header de lote</source>
+        <translation>batch trailer without a batch header</translation>
+    </message>
+    <message>
+        <source>o arquivo não começa pelo header de arquivo</source>
+        <translation>the file does not start with the file header</translation>
+    </message>
+    <message>
+        <source>falta o trailer de arquivo no fim</source>
+        <translation>the file trailer is missing at the end</translation>
+    </message>
+    <message>
+        <source>lote sem trailer de lote</source>
+        <translation>batch without a batch trailer</translation>
+    </message>
+    <message>
+        <source>número sequencial fora de sequência (%1 depois de %2)</source>
+        <translation>sequence number out of sequence (%1 after %2)</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>The file %1 could not be read: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo está vazio.</source>
+        <translation>The file is empty.</translation>
+    </message>
+    <message>
+        <source>A conversão de Windows-1252 não está disponível.</source>
+        <translation>The Windows-1252 conversion is not available.</translation>
+    </message>
+    <message>
+        <source>registro com %1 caracteres; o leiaute pede %2</source>
+        <translation>record of %1 characters; the layout asks for %2</translation>
+    </message>
+    <message>
+        <source>tipo de registro desconhecido</source>
+        <translation>unknown record type</translation>
+    </message>
+    <message>
+        <source>linha %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>linha %1, %2 (%3-%4): %5</source>
+        <translation>line %1, %2 (%3-%4): %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 (banco %3)</source>
+        <translation>%1: %2 (bank %3)</translation>
+    </message>
+    <message>
+        <source>linha %1: %2 (%3 caracteres)</source>
+        <translation>line %1: %2 (%3 characters)</translation>
+    </message>
+    <message>
+        <source>Nenhum problema encontrado.</source>
+        <translation>No problem found.</translation>
+    </message>
+    <message>
+        <source>%1 problema(s):</source>
+        <translation>%1 problem(s):</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,49 @@
     </message>
 </context>
 <context>
+    <name>vanto::host::InspectorWindow</name>
+    <message>
+        <source>Inspeção de %1</source>
+        <translation>Inspección de %1</translation>
+    </message>
+    <message>
+        <source>%1 — leiaute %2 (banco %3), %4 registro(s), %5 problema(s)</source>
+        <translation>%1 — diseño %2 (banco %3), %4 registro(s), %5 problema(s)</translation>
+    </message>
+    <message>
+        <source>Registro / campo</source>
+        <translation>Registro / campo</translation>
+    </message>
+    <message>
+        <source>Posições</source>
+        <translation>Posiciones</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Problema</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>linha %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 caracteres</source>
+        <translation>%1 caracteres</translation>
+    </message>
+    <message>
+        <source>Nenhum problema encontrado.</source>
+        <translation>No se encontró ningún problema.</translation>
+    </message>
+    <message>
+        <source>Inspeção de arquivo</source>
+        <translation>Inspección de archivo</translation>
+    </message>
+</context>
+<context>
     <name>vanto::host::MainWindow</name>
     <message>
         <source>Biblioteca carregada: %1</source>
@@ -188,6 +231,101 @@
     <message>
         <source>Com rejeições</source>
         <translation>Con rechazos</translation>
+    </message>
+</context>
+<context>
+    <name>vanto::inspect</name>
+    <message>
+        <source>O leiaute do arquivo não foi reconhecido pelo seu header; informe o banco (--bank N).</source>
+        <translation>El diseño del archivo no se reconoció por su header; indique el banco (--bank N).</translation>
+    </message>
+    <message>
+        <source>campo incompleto: o registro termina antes dele</source>
+        <translation>campo incompleto: el registro termina antes de él</translation>
+    </message>
+    <message>
+        <source>campo numérico com caracteres não numéricos</source>
+        <translation>campo numérico con caracteres no numéricos</translation>
+    </message>
+    <message>
+        <source>data inválida</source>
+        <translation>fecha inválida</translation>
+    </message>
+    <message>
+        <source>o arquivo diz %1; contados %2</source>
+        <translation>el archivo dice %1; contados %2</translation>
+    </message>
+    <message>
+        <source>o lote anterior não tem trailer de lote</source>
+        <translation>el lote anterior no tiene trailer de lote</translation>
+    </message>
+    <message>
+        <source>número do registro no lote fora de sequência (%1 depois de %2)</source>
+        <translation>número del registro en el lote fuera de secuencia (%1 después de %2)</translation>
+    </message>
+    <message>
+        <source>trailer de lote sem header de lote</source>
+        <translation>trailer de lote sin header de lote</translation>
+    </message>
+    <message>
+        <source>o arquivo não começa pelo header de arquivo</source>
+        <translation>el archivo no empieza por el header de archivo</translation>
+    </message>
+    <message>
+        <source>falta o trailer de arquivo no fim</source>
+        <translation>falta el trailer de archivo al final</translation>
+    </message>
+    <message>
+        <source>lote sem trailer de lote</source>
+        <translation>lote sin trailer de lote</translation>
+    </message>
+    <message>
+        <source>número sequencial fora de sequência (%1 depois de %2)</source>
+        <translation>número secuencial fuera de secuencia (%1 después de %2)</translation>
+    </message>
+    <message>
+        <source>Não foi possível ler o arquivo %1: %2</source>
+        <translation>No se pudo leer el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>O arquivo está vazio.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>A conversão de Windows-1252 não está disponível.</source>
+        <translation>La conversión de Windows-1252 no está disponible.</translation>
+    </message>
+    <message>
+        <source>registro com %1 caracteres; o leiaute pede %2</source>
+        <translation>registro con %1 caracteres; el diseño pide %2</translation>
+    </message>
+    <message>
+        <source>tipo de registro desconhecido</source>
+        <translation>tipo de registro desconocido</translation>
+    </message>
+    <message>
+        <source>linha %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>linha %1, %2 (%3-%4): %5</source>
+        <translation>línea %1, %2 (%3-%4): %5</translation>
+    </message>
+    <message>
+        <source>%1: %2 (banco %3)</source>
+        <translation>%1: %2 (banco %3)</translation>
+    </message>
+    <message>
+        <source>linha %1: %2 (%3 caracteres)</source>
+        <translation>línea %1: %2 (%3 caracteres)</translation>
+    </message>
+    <message>
+        <source>Nenhum problema encontrado.</source>
+        <translation>No se encontró ningún problema.</translation>
+    </message>
+    <message>
+        <source>%1 problema(s):</source>
+        <translation>%1 problema(s):</translation>
     </message>
 </context>
 <context>

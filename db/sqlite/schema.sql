@@ -836,7 +836,10 @@ SELECT P.SEQUENCIAL_PAGAMENTO,
 -- remittance run counts them. The open amount is not here (the settlement asks VALOR_ABERTO).
 CREATE VIEW VANTO_FIN.V_TITULO_PAGAR_ELETRONICO AS
 SELECT Y.*,
-       CASE WHEN Y.DIAS_ATRASO > 0 THEN Y.DIAS_ATRASO * Y.MORA_DIARIA ELSE 0 END AS VALOR_MORA
+       -- The days late are worked out once here (their expression reads dates several times),
+       -- not once per mention.
+       (SELECT CASE WHEN D.DIAS > 0 THEN D.DIAS * Y.MORA_DIARIA ELSE 0 END
+          FROM (SELECT Y.DIAS_ATRASO AS DIAS) D) AS VALOR_MORA
   FROM (SELECT I.SEQUENCIAL_ITEM_PAGAMENTO,
                I.SEQUENCIAL_PAGAMENTO,
                I.ID_TITULO_PAGAR_MODALIDADE,
@@ -870,13 +873,11 @@ SELECT Y.*,
                T.DATA_EMISSAO,
                T.DATA_BAIXA,
                CAST(COALESCE(JULIANDAY(DATE(P.DATA_PAGAMENTO)) - JULIANDAY(
-                   CASE WHEN STRFTIME('%w', P.DATA_PAGAMENTO) = '1'
-                             AND STRFTIME('%w', T.DATA_VENCIMENTO_ORIGINAL) = '6'
-                        THEN DATE(T.DATA_VENCIMENTO_ORIGINAL, '+2 days')
-                        WHEN STRFTIME('%w', P.DATA_PAGAMENTO) = '1'
-                             AND STRFTIME('%w', T.DATA_VENCIMENTO_ORIGINAL) = '0'
-                        THEN DATE(T.DATA_VENCIMENTO_ORIGINAL, '+1 day')
-                        ELSE DATE(T.DATA_VENCIMENTO_ORIGINAL) END), 0) AS INTEGER) AS DIAS_ATRASO,
+                   CASE WHEN STRFTIME('%w', P.DATA_PAGAMENTO) <> '1' THEN DATE(T.DATA_VENCIMENTO_ORIGINAL)
+                        ELSE CASE STRFTIME('%w', T.DATA_VENCIMENTO_ORIGINAL)
+                                  WHEN '6' THEN DATE(T.DATA_VENCIMENTO_ORIGINAL, '+2 days')
+                                  WHEN '0' THEN DATE(T.DATA_VENCIMENTO_ORIGINAL, '+1 day')
+                                  ELSE DATE(T.DATA_VENCIMENTO_ORIGINAL) END END), 0) AS INTEGER) AS DIAS_ATRASO,
                T.CODIGO_EMPRESA,
                E.RAZAO_SOCIAL AS RAZAO_SOCIAL_EMPRESA,
                E.CODIGO_DESPESA AS CODIGO_DESPESA_EMPRESA,

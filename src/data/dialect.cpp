@@ -88,6 +88,12 @@ bool IsBareName(const QString& text) {
 
 } // namespace
 
+QString Dialect::QuotedColumnName(const QString& name) const {
+    QString quoted = name;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
 QString Dialect::Translate(const QString& sql) const {
     QString out;
     out.reserve(sql.size() + 32);

@@ -29,6 +29,11 @@ public:
     // pass untouched.
     QString Translate(const QString& sql) const;
 
+    // A column name as a quoted identifier, spelled as the backend stores it: the names of our
+    // statements are written unquoted in capitals, and a quoted name must match the stored one.
+    // Only names that come from the code or from a statement's own columns may be given.
+    virtual QString QuotedColumnName(const QString& name) const;
+
     // The date part of a date or timestamp expression (a column, a bound parameter): a day
     // compared with a day, whatever time of day either carries.
     virtual QString DatePart(const QString& expression) const = 0;

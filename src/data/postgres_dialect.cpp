@@ -217,6 +217,12 @@ QVariant PostgresDialect::BindValue(const QVariant& value) const {
     return value;
 }
 
+QString PostgresDialect::QuotedColumnName(const QString& name) const {
+    // A name with small letters is already the stored spelling (the server's own column names
+    // come back that way, and so does an alias written quoted).
+    return Dialect::QuotedColumnName(name == name.toUpper() ? name.toLower() : name);
+}
+
 QString PostgresDialect::ObjectName(const QString& owner, const QString& name) const {
     if (IsSessionPrivate(owner, name)) {
         return QStringLiteral("pg_temp.") + name.toUpper();

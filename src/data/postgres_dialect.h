@@ -14,6 +14,8 @@ public:
     QString Name() const override { return QStringLiteral("postgresql"); }
     QVariant BindValue(const QVariant& value) const override;
     std::unique_ptr<Statement> Prepare(const QSqlDatabase& db, const QString& sql) const override;
+    // The server folds unquoted names to lower case: a name in capitals was written unquoted.
+    QString QuotedColumnName(const QString& name) const override;
     QString DatePart(const QString& expression) const override {
         return QStringLiteral("CAST(%1 AS DATE)").arg(expression);
     }

@@ -75,6 +75,8 @@ void SqlDataset::Open() {
 }
 
 void SqlDataset::Rerun() {
+    rerunPending_ = false;
+    live_.reset();
     live_ = std::make_unique<Query>(session_);
     Run(*live_);
     passRows_ = 0;
@@ -87,9 +89,18 @@ void SqlDataset::Rerun() {
     atFirst_ = true;
 }
 
+void SqlDataset::ApplyPendingFirst() const {
+    if (rerunPending_) {
+        // Only the unidirectional cursor is touched here; what the dataset shows is as First()
+        // left it.
+        const_cast<SqlDataset*>(this)->Rerun();
+    }
+}
+
 void SqlDataset::Close() {
     live_.reset();
     atFirst_ = false;
+    rerunPending_ = false;
     hasRows_ = false;
     count_.reset();
     values_.clear();
@@ -102,6 +113,7 @@ void SqlDataset::Close() {
 }
 
 int SqlDataset::RecordCount() const {
+    ApplyPendingFirst();
     if (!uniDirectional_ || !open_) {
         return static_cast<int>(rowCount_);
     }
@@ -124,12 +136,14 @@ void SqlDataset::First() {
     if (!uniDirectional_) {
         current_ = 0;
     } else if (open_ && !atFirst_) {
-        Rerun();
+        rerunPending_ = true;
+        atFirst_ = true;
     }
 }
 
 void SqlDataset::Next() {
     if (uniDirectional_) {
+        ApplyPendingFirst();
         atFirst_ = false;
         if (!live_) {
             return;
@@ -148,6 +162,7 @@ void SqlDataset::Next() {
 }
 
 bool SqlDataset::Eof() const {
+    ApplyPendingFirst();
     return uniDirectional_ ? live_ == nullptr : current_ >= rowCount_;
 }
 
@@ -167,6 +182,7 @@ QVariant SqlDataset::Field(const QString& name) const {
 
 bool SqlDataset::HasField(const QString& name) const {
     if (uniDirectional_) {
+        ApplyPendingFirst();
         if (!hasRows_) {
             return false;
         }

@@ -45,6 +45,8 @@ private:
     void Run(Query& query) const;
     // The unidirectional dataset: runs the statement and stands on its first row.
     void Rerun();
+    // Runs the statement a First() asked for, now that a row is wanted.
+    void ApplyPendingFirst() const;
 
     Session& session_;
     QStringList lines_;
@@ -63,6 +65,9 @@ private:
     // its first row, whether the statement gave any row, and the count once asked.
     std::unique_ptr<Query> live_;
     bool atFirst_ = false;
+    // First() only asks for the statement to run again; it runs when a row is looked at, so that
+    // a pass that reopens the dataset with another filter does not read it through in vain.
+    bool rerunPending_ = false;
     // Rows read since the statement last ran; a pass from the first row to the end counts them.
     int passRows_ = 0;
     bool hasRows_ = false;

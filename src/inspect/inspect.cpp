@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "remittance/check_file.h"
+#include "remittance/layouts/bb_fields.h"
 #include "remittance/layouts/bradesco_cnab240_fields.h"
 #include "remittance/layouts/bradesco_fields.h"
 #include "remittance/layouts/citibank_fields.h"
@@ -10,8 +11,10 @@
 #include "remittance/layouts/itau_fields.h"
 #include "remittance/layouts/real_fields.h"
 #include "remittance/layouts/safra_fields.h"
+#include "remittance/layouts/santander_fields.h"
 #include "remittance/layouts/unibanco_fields.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QJsonArray>
@@ -40,6 +43,8 @@ namespace b500 = remittance::bradesco_fields;
 namespace citi = remittance::citibank_fields;
 namespace hsbc = remittance::hsbc_fields;
 namespace real = remittance::real_fields;
+namespace bb = remittance::bb_fields;
+namespace santander = remittance::santander_fields;
 
 constexpr RecordSpec kC240FileHeader{"header de arquivo", 240, c240::file_header::kFields};
 constexpr RecordSpec kC240BatchHeader{"header de lote", 240, c240::batch_header::kFields};
@@ -125,6 +130,51 @@ static_assert(CoversItsRecord(kRealFileHeader) && CoversItsRecord(kRealBatchHead
               CoversItsRecord(kRealNDarf) && CoversItsRecord(kRealNGare) &&
               CoversItsRecord(kRealNVehicle));
 static_assert(CoversItsRecord(kCitiPayment) && CoversItsRecord(kCitiTrailer));
+// Banco do Brasil keeps the standard's J, J-52, O, W and file trailer.
+constexpr RecordSpec kBbFileHeader{"header de arquivo", 240, bb::file_header::kFields};
+constexpr RecordSpec kBbBatchHeader{"header de lote", 240, bb::batch_header::kFields};
+constexpr RecordSpec kBbA{"segmento A", 240, bb::segment_a::kFields};
+constexpr RecordSpec kBbAOrder{"segmento A (ordem de pagamento)", 240, bb::segment_a::kOrderFields};
+constexpr RecordSpec kBbB{"segmento B", 240, bb::segment_b::kFields};
+constexpr RecordSpec kBbNDarf{"segmento N (DARF)", 240, bb::segment_n::kDarfFields};
+constexpr RecordSpec kBbNGps{"segmento N (GPS)", 240, bb::segment_n::kGpsFields};
+constexpr RecordSpec kBbNSimples{"segmento N (DARF Simples)", 240, bb::segment_n::kSimplesFields};
+constexpr RecordSpec kBbNDarj{"segmento N (DARJ)", 240, bb::segment_n::kDarjFields};
+constexpr RecordSpec kBbNGare{"segmento N (GARE)", 240, bb::segment_n::kGareFields};
+constexpr RecordSpec kBbBatchTrailer{"trailer de lote", 240, bb::batch_trailer::kFields};
+
+static_assert(CoversItsRecord(kBbFileHeader) && CoversItsRecord(kBbBatchHeader) &&
+              CoversItsRecord(kBbA) && CoversItsRecord(kBbAOrder) && CoversItsRecord(kBbB) &&
+              CoversItsRecord(kBbNDarf) && CoversItsRecord(kBbNGps) &&
+              CoversItsRecord(kBbNSimples) && CoversItsRecord(kBbNDarj) &&
+              CoversItsRecord(kBbNGare) && CoversItsRecord(kBbBatchTrailer));
+// Santander keeps the standard's J-52 and batch trailer.
+constexpr RecordSpec kSantanderFileHeader{"header de arquivo", 240,
+                                          santander::file_header::kFields};
+constexpr RecordSpec kSantanderBatchHeader{"header de lote", 240, santander::batch_header::kFields};
+constexpr RecordSpec kSantanderA{"segmento A", 240, santander::segment_a::kFields};
+constexpr RecordSpec kSantanderB{"segmento B", 240, santander::segment_b::kFields};
+constexpr RecordSpec kSantanderI{"segmento I (OCT identificada)", 240,
+                                 santander::segment_i::kFields};
+constexpr RecordSpec kSantanderJ{"segmento J", 240, santander::segment_j::kFields};
+constexpr RecordSpec kSantanderO{"segmento O", 240, santander::segment_o::kFields};
+constexpr RecordSpec kSantanderNDarf{"segmento N (DARF)", 240, santander::segment_n::kDarfFields};
+constexpr RecordSpec kSantanderNGps{"segmento N (GPS)", 240, santander::segment_n::kGpsFields};
+constexpr RecordSpec kSantanderNSimples{"segmento N (DARF Simples)", 240,
+                                        santander::segment_n::kSimplesFields};
+constexpr RecordSpec kSantanderNGare{"segmento N (GARE)", 240, santander::segment_n::kGareFields};
+constexpr RecordSpec kSantanderNVehicle{"segmento N (IPVA, licenciamento, DPVAT)", 240,
+                                        santander::segment_n::kVehicleFields};
+constexpr RecordSpec kSantanderFileTrailer{"trailer de arquivo", 240,
+                                           santander::file_trailer::kFields};
+
+static_assert(CoversItsRecord(kSantanderFileHeader) && CoversItsRecord(kSantanderBatchHeader) &&
+              CoversItsRecord(kSantanderA) && CoversItsRecord(kSantanderB) &&
+              CoversItsRecord(kSantanderI) && CoversItsRecord(kSantanderJ) &&
+              CoversItsRecord(kSantanderO) && CoversItsRecord(kSantanderNDarf) &&
+              CoversItsRecord(kSantanderNGps) && CoversItsRecord(kSantanderNSimples) &&
+              CoversItsRecord(kSantanderNGare) && CoversItsRecord(kSantanderNVehicle) &&
+              CoversItsRecord(kSantanderFileTrailer));
 static_assert(CoversItsRecord(kHsbcFileHeader) && CoversItsRecord(kHsbcBatchHeader) &&
               CoversItsRecord(kHsbcA) && CoversItsRecord(kHsbcB) && CoversItsRecord(kHsbcD) &&
               CoversItsRecord(kHsbcJ) && CoversItsRecord(kHsbcBatchTrailer) &&
@@ -208,7 +258,18 @@ static_assert(CoversItsRecord(kSafraHeader) && CoversItsRecord(kSafraCredit) &&
               CoversItsRecord(kSafraCheque) && CoversItsRecord(kSafraSlip) &&
               CoversItsRecord(kSafraTrailer));
 
-enum class Family { Cnab240, Hsbc, Real, Bradesco500, Citibank, Itau, Unibanco, Safra, Undeclared };
+enum class Family {
+    Cnab240,
+    Hsbc,
+    Real,
+    Bradesco500,
+    Citibank,
+    Bb,
+    Santander,
+    Itau,
+    Unibanco,
+    Safra
+};
 
 struct LayoutDef {
     const char* name;
@@ -222,8 +283,8 @@ constexpr LayoutDef kFebraban{"FEBRABAN CNAB 240", 0, "CNAB 240", 240, Family::C
 constexpr LayoutDef kBradesco240{"Bradesco CNAB 240", 237, "CNAB 240", 240, Family::Cnab240};
 constexpr LayoutDef kBradesco500{"Bradesco 500", 237, "CNAB 500", 500, Family::Bradesco500};
 constexpr LayoutDef kItau{"Itaú", 341, "CNAB 240", 240, Family::Itau};
-constexpr LayoutDef kBb{"Banco do Brasil", 1, "CNAB 240", 240, Family::Undeclared};
-constexpr LayoutDef kSantander{"Santander", 33, "CNAB 240", 240, Family::Undeclared};
+constexpr LayoutDef kBb{"Banco do Brasil", 1, "CNAB 240", 240, Family::Bb};
+constexpr LayoutDef kSantander{"Santander", 33, "CNAB 240", 240, Family::Santander};
 constexpr LayoutDef kReal{"Real", 356, "CNAB 240", 240, Family::Real};
 constexpr LayoutDef kHsbc{"HSBC", 399, "CNAB 240", 240, Family::Hsbc};
 constexpr LayoutDef kUnibanco{"Unibanco", 409, "CNAB 320", 320, Family::Unibanco};
@@ -284,8 +345,9 @@ const LayoutDef& DetectLayout(const QByteArrayList& lines, int bank) {
     default:
         break;
     }
-    throw Error(QStringLiteral("O leiaute do arquivo não foi reconhecido pelo seu header; informe "
-                               "o banco (--bank N)."));
+    throw Error(QCoreApplication::translate(
+        "vanto::inspect", "O leiaute do arquivo não foi reconhecido pelo seu header; informe "
+                          "o banco (--bank N)."));
 }
 
 // What a line of a 240-character file is, given the batch it belongs to.
@@ -583,6 +645,114 @@ const RecordSpec* SafraRecord(const QByteArray& line) {
     return nullptr;
 }
 
+// A payment order (form 10) has no payee account; a segment N of a form without a tax part in
+// the bank's table is read as the standard's, unsplit.
+const RecordSpec* BbRecord(const QByteArray& line, Cnab240State& state) {
+    switch (line.size() >= 8 ? line[7] : '\0') {
+    case c240::kFileHeaderType:
+        return &kBbFileHeader;
+    case c240::kBatchHeaderType:
+        state.form = line.mid(bb::batch_header::kForm.first - 1, bb::batch_header::kForm.width);
+        return &kBbBatchHeader;
+    case c240::kBatchTrailerType:
+        return &kBbBatchTrailer;
+    case c240::kFileTrailerType:
+        return &kC240FileTrailer;
+    case c240::kDetailType:
+        break;
+    default:
+        return nullptr;
+    }
+    switch (line.size() >= 14 ? line[13] : '\0') {
+    case 'A':
+        return state.form == "10" ? &kBbAOrder : &kBbA;
+    case 'B':
+        return &kBbB;
+    case 'J':
+        if (line.mid(bb::segment_j52::kOptionalRecord.first - 1, 2) == "52") {
+            return &kC240J52;
+        }
+        return &kC240J;
+    case 'O':
+        return &kC240O;
+    case 'W':
+        return &kB240W;
+    case 'N':
+        if (state.form == "16") {
+            return &kBbNDarf;
+        }
+        if (state.form == "17") {
+            return &kBbNGps;
+        }
+        if (state.form == "18") {
+            return &kBbNSimples;
+        }
+        if (state.form == "21") {
+            return &kBbNDarj;
+        }
+        if (state.form == "22" || state.form == "23" || state.form == "24") {
+            return &kBbNGare;
+        }
+        return &kC240N;
+    default:
+        return nullptr;
+    }
+}
+
+// A segment N of a form without a tax part in the bank's table is read as the standard's, unsplit.
+const RecordSpec* SantanderRecord(const QByteArray& line, Cnab240State& state) {
+    switch (line.size() >= 8 ? line[7] : '\0') {
+    case c240::kFileHeaderType:
+        return &kSantanderFileHeader;
+    case c240::kBatchHeaderType:
+        state.form = line.mid(santander::batch_header::kForm.first - 1,
+                              santander::batch_header::kForm.width);
+        return &kSantanderBatchHeader;
+    case c240::kBatchTrailerType:
+        return &kC240BatchTrailer;
+    case c240::kFileTrailerType:
+        return &kSantanderFileTrailer;
+    case c240::kDetailType:
+        break;
+    default:
+        return nullptr;
+    }
+    switch (line.size() >= 14 ? line[13] : '\0') {
+    case 'A':
+        return &kSantanderA;
+    case 'B':
+        return &kSantanderB;
+    case 'I':
+        return &kSantanderI;
+    case 'J':
+        if (line.mid(santander::segment_j52::kOptionalRecord.first - 1, 2) == "52") {
+            return &kC240J52;
+        }
+        return &kSantanderJ;
+    case 'O':
+        return &kSantanderO;
+    case 'N':
+        if (state.form == "16") {
+            return &kSantanderNDarf;
+        }
+        if (state.form == "17") {
+            return &kSantanderNGps;
+        }
+        if (state.form == "18") {
+            return &kSantanderNSimples;
+        }
+        if (state.form == "22" || state.form == "23" || state.form == "24") {
+            return &kSantanderNGare;
+        }
+        if (state.form == "25" || state.form == "26" || state.form == "27") {
+            return &kSantanderNVehicle;
+        }
+        return &kC240N;
+    default:
+        return nullptr;
+    }
+}
+
 const RecordSpec* Bradesco500Record(const QByteArray& line) {
     switch (line.isEmpty() ? '\0' : line[0]) {
     case b500::kHeaderType:
@@ -650,17 +820,19 @@ QString DateFormat(Kind kind) {
 
 QString FieldProblem(const FieldSpec& declared, const QString& value) {
     if (value.size() < declared.width) {
-        return QStringLiteral("campo incompleto: o registro termina antes dele");
+        return QCoreApplication::translate("vanto::inspect",
+                                           "campo incompleto: o registro termina antes dele");
     }
     if (declared.pad == Pad::Zeros && !Digits(value) &&
         !(declared.kind == Kind::Optional && AllOf(value, u' '))) {
-        return QStringLiteral("campo numérico com caracteres não numéricos");
+        return QCoreApplication::translate("vanto::inspect",
+                                           "campo numérico com caracteres não numéricos");
     }
     const QString format = DateFormat(declared.kind);
     // A date left at zeros is a date not given.
     if (!format.isEmpty() && !AllOf(value, u'0') &&
         !(Digits(value) && QDate::fromString(value, format).isValid())) {
-        return QStringLiteral("data inválida");
+        return QCoreApplication::translate("vanto::inspect", "data inválida");
     }
     return {};
 }
@@ -680,7 +852,9 @@ void AddFileProblem(Inspection& inspection, int line, const FieldSpec& declared,
 }
 
 QString Disagrees(qint64 written, qint64 counted) {
-    return QStringLiteral("o arquivo diz %1; contados %2").arg(written).arg(counted);
+    return QCoreApplication::translate("vanto::inspect", "o arquivo diz %1; contados %2")
+        .arg(written)
+        .arg(counted);
 }
 
 // Where a 240-character layout keeps the amounts its batch trailers sum: the trailer's field and
@@ -698,6 +872,10 @@ struct BatchAmounts {
     const FieldSpec* j;
     const FieldSpec* o;
     const FieldSpec* n;
+    // Where a layout that writes J-52s marks one with "52"; in a layout without them a J is a
+    // slip whatever its bar code starts with.
+    const FieldSpec* j52 = nullptr;
+    const FieldSpec* i = nullptr; // Santander's identified transfer
     std::span<const RecordAmount> byRecord = {};
 };
 
@@ -711,13 +889,23 @@ const FieldSpec* AmountOf(const BatchAmounts& amounts, const RecordSpec* record,
     return otherwise;
 }
 
-constexpr BatchAmounts kStandardAmounts{&c240::batch_trailer::kTotal, &c240::segment_a::kAmount,
-                                        &c240::segment_j::kAmount, &c240::segment_o::kAmount,
-                                        &c240::segment_n::kAmount};
+constexpr BatchAmounts kStandardAmounts{
+    &c240::batch_trailer::kTotal, &c240::segment_a::kAmount, &c240::segment_j::kAmount,
+    &c240::segment_o::kAmount,    &c240::segment_n::kAmount, &c240::segment_j52::kOptionalRecord};
 // The bank's J sums the nominal amount it was asked to pay, not the slip's face value.
 constexpr BatchAmounts kRealAmounts{&real::batch_trailer::kTotal, &real::segment_a::kAmount,
                                     &real::segment_j::kNominalAmount, &real::segment_o::kAmount,
                                     &real::segment_n::kAmount};
+// Each item's gross amount: A's, J's amount paid, O's and N's.
+constexpr BatchAmounts kBbAmounts{&bb::batch_trailer::kTotal, &bb::segment_a::kAmount,
+                                  &bb::segment_j::kAmount,    &bb::segment_o::kAmount,
+                                  &bb::segment_n::kAmount,    &bb::segment_j52::kOptionalRecord};
+// Each item's gross amount; an identified transfer carries its nominal amount alone.
+constexpr BatchAmounts kSantanderAmounts{
+    &santander::batch_trailer::kTotal, &santander::segment_a::kAmount,
+    &santander::segment_j::kAmount,    &santander::segment_o::kAmount,
+    &santander::segment_n::kAmount,    &santander::segment_j52::kOptionalRecord,
+    &santander::segment_i::kAmount};
 constexpr BatchAmounts kHsbcAmounts{&hsbc::batch_trailer::kTotal, &hsbc::segment_a::kAmount,
                                     &hsbc::segment_j::kDocumentAmount, nullptr, nullptr};
 
@@ -735,6 +923,8 @@ constexpr BatchAmounts kItauAmounts{&itau::batch_trailer::kTotal,
                                     &itau::segment_a::kAmount,
                                     &itau::segment_j::kNominalAmount,
                                     &itau::segment_o::kPaymentAmount,
+                                    nullptr,
+                                    &itau::segment_j52::kOptionalRecord,
                                     nullptr,
                                     kItauRecordAmounts};
 
@@ -757,7 +947,8 @@ void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts,
             if (inBatch) {
                 inspection.fileProblems.push_back(
                     {record.line, nullptr, 0, 0,
-                     QStringLiteral("o lote anterior não tem trailer de lote")});
+                     QCoreApplication::translate("vanto::inspect",
+                                                 "o lote anterior não tem trailer de lote")});
             }
             ++batches;
             inBatch = true;
@@ -769,11 +960,13 @@ void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts,
             ++batchRecords;
             const qint64 number = NumberAt(text, c240::kSequence, &ok);
             if (ok && number != sequence && number != sequence + 1) {
-                AddFileProblem(inspection, record.line, c240::kSequence,
-                               QStringLiteral("número do registro no lote fora de sequência (%1 "
-                                              "depois de %2)")
-                                   .arg(number)
-                                   .arg(sequence));
+                AddFileProblem(
+                    inspection, record.line, c240::kSequence,
+                    QCoreApplication::translate("vanto::inspect",
+                                                "número do registro no lote fora de sequência (%1 "
+                                                "depois de %2)")
+                        .arg(number)
+                        .arg(sequence));
             }
             if (ok) {
                 sequence = number;
@@ -785,12 +978,16 @@ void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts,
             bool sums = true;
             if (segment == u'A') {
                 amount = amounts.a;
-            } else if (segment == u'J' && text.mid(17, 2) != u"52" && !IsPixForm(form.toLatin1())) {
-                amount = amounts.j;
+            } else if (segment == u'J' && !IsPixForm(form.toLatin1())) {
+                const bool j52 = amounts.j52 != nullptr &&
+                                 text.mid(amounts.j52->first - 1, amounts.j52->width) == u"52";
+                amount = j52 ? nullptr : amounts.j;
             } else if (segment == u'O') {
                 amount = amounts.o;
             } else if (segment == u'N') {
                 amount = amounts.n;
+            } else if (segment == u'I') {
+                amount = amounts.i;
             } else {
                 sums = false;
             }
@@ -805,7 +1002,8 @@ void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts,
             if (!inBatch) {
                 inspection.fileProblems.push_back(
                     {record.line, nullptr, 0, 0,
-                     QStringLiteral("trailer de lote sem header de lote")});
+                     QCoreApplication::translate("vanto::inspect",
+                                                 "trailer de lote sem header de lote")});
             }
             const qint64 records = NumberAt(text, c240::batch_trailer::kRecords, &ok);
             if (ok && records != batchRecords) {
@@ -840,16 +1038,20 @@ void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts,
     }
     if (typeOf(inspection.records.front()) != QLatin1Char(c240::kFileHeaderType)) {
         inspection.fileProblems.push_back(
-            {1, nullptr, 0, 0, QStringLiteral("o arquivo não começa pelo header de arquivo")});
+            {1, nullptr, 0, 0,
+             QCoreApplication::translate("vanto::inspect",
+                                         "o arquivo não começa pelo header de arquivo")});
     }
     const RecordView& last = inspection.records.back();
     if (typeOf(last) != QLatin1Char(c240::kFileTrailerType)) {
         inspection.fileProblems.push_back(
-            {last.line, nullptr, 0, 0, QStringLiteral("falta o trailer de arquivo no fim")});
+            {last.line, nullptr, 0, 0,
+             QCoreApplication::translate("vanto::inspect", "falta o trailer de arquivo no fim")});
     }
     if (inBatch) {
         inspection.fileProblems.push_back(
-            {last.line, nullptr, 0, 0, QStringLiteral("lote sem trailer de lote")});
+            {last.line, nullptr, 0, 0,
+             QCoreApplication::translate("vanto::inspect", "lote sem trailer de lote")});
     }
 }
 
@@ -958,11 +1160,13 @@ void CheckCitibankCounters(Inspection& inspection) {
             ++payments;
             const qint64 number = NumberAt(text, citi::payment::kSequence, &ok);
             if (ok && sequence != 0 && number != sequence + 1) {
-                AddFileProblem(inspection, record.line, citi::payment::kSequence,
-                               QStringLiteral("número sequencial fora de sequência (%1 depois "
-                                              "de %2)")
-                                   .arg(number)
-                                   .arg(sequence));
+                AddFileProblem(
+                    inspection, record.line, citi::payment::kSequence,
+                    QCoreApplication::translate("vanto::inspect",
+                                                "número sequencial fora de sequência (%1 depois "
+                                                "de %2)")
+                        .arg(number)
+                        .arg(sequence));
             }
             if (ok) {
                 sequence = number;
@@ -976,15 +1180,6 @@ void CheckCitibankCounters(Inspection& inspection) {
             }
         }
     }
-}
-
-const LayoutDef& LayoutNamed(const QString& name) {
-    for (const LayoutDef* layout : kLayouts) {
-        if (name == QString::fromUtf8(layout->name)) {
-            return *layout;
-        }
-    }
-    throw Error(QStringLiteral("Leiaute desconhecido: %1").arg(name));
 }
 
 QString Escaped(const QString& value) {
@@ -1028,19 +1223,7 @@ QList<Problem> Inspection::Problems() const {
 QStringList InspectableLayouts() {
     QStringList names;
     for (const LayoutDef* layout : kLayouts) {
-        if (layout->family != Family::Undeclared) {
-            names << QString::fromUtf8(layout->name);
-        }
-    }
-    return names;
-}
-
-QStringList PendingLayouts() {
-    QStringList names;
-    for (const LayoutDef* layout : kLayouts) {
-        if (layout->family == Family::Undeclared) {
-            names << QString::fromUtf8(layout->name);
-        }
+        names << QString::fromUtf8(layout->name);
     }
     return names;
 }
@@ -1049,7 +1232,8 @@ Inspection InspectFile(const QString& path, int bank) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw Error(
-            QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, file.errorString()));
+            QCoreApplication::translate("vanto::inspect", "Não foi possível ler o arquivo %1: %2")
+                .arg(path, file.errorString()));
     }
     QByteArrayList lines = file.readAll().split('\n');
     // A last line end ends the last record: it starts none.
@@ -1068,7 +1252,7 @@ Inspection InspectFile(const QString& path, int bank) {
 
 Inspection InspectLines(const QByteArrayList& lines, int bank) {
     if (lines.isEmpty()) {
-        throw Error(QStringLiteral("O arquivo está vazio."));
+        throw Error(QCoreApplication::translate("vanto::inspect", "O arquivo está vazio."));
     }
     const LayoutDef& layout = DetectLayout(lines, bank);
     Inspection inspection;
@@ -1083,7 +1267,8 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
 
     QStringDecoder decoder("windows-1252");
     if (!decoder.isValid()) {
-        throw Error(QStringLiteral("A conversão de Windows-1252 não está disponível."));
+        throw Error(QCoreApplication::translate(
+            "vanto::inspect", "A conversão de Windows-1252 não está disponível."));
     }
     Cnab240State state;
     std::vector<const RecordSpec*> declaredRecords;
@@ -1110,12 +1295,18 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
             declared = UnibancoRecord(bytes);
         } else if (layout.family == Family::Safra) {
             declared = SafraRecord(bytes);
+        } else if (layout.family == Family::Bb) {
+            declared = BbRecord(bytes, state);
+        } else if (layout.family == Family::Santander) {
+            declared = SantanderRecord(bytes, state);
         }
         declaredRecords.push_back(declared);
         if (declared != nullptr) {
             record.kind = QString::fromUtf8(declared->name);
             if (record.text.size() != declared->length) {
-                record.problems << QStringLiteral("registro com %1 caracteres; o leiaute pede %2")
+                record.problems << QCoreApplication::translate(
+                                       "vanto::inspect",
+                                       "registro com %1 caracteres; o leiaute pede %2")
                                        .arg(record.text.size())
                                        .arg(declared->length);
             }
@@ -1123,8 +1314,9 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
                 const QString value = record.text.mid(field.first - 1, field.width);
                 record.fields.push_back({field, value, FieldProblem(field, value)});
             }
-        } else if (layout.family != Family::Undeclared) {
-            record.problems << QStringLiteral("tipo de registro desconhecido");
+        } else {
+            record.problems << QCoreApplication::translate("vanto::inspect",
+                                                           "tipo de registro desconhecido");
         }
         inspection.records.push_back(record);
     }
@@ -1150,6 +1342,10 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
             CheckUnibancoCounters(inspection);
         } else if (layout.family == Family::Safra) {
             CheckSafraCounters(inspection, declaredRecords);
+        } else if (layout.family == Family::Bb) {
+            CheckCnab240Counters(inspection, kBbAmounts, declaredRecords);
+        } else if (layout.family == Family::Santander) {
+            CheckCnab240Counters(inspection, kSantanderAmounts, declaredRecords);
         } else if (layout.family == Family::Bradesco500) {
             CheckBradesco500Counters(inspection);
         } else if (layout.family == Family::Citibank) {
@@ -1159,18 +1355,16 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
     return inspection;
 }
 
-bool FieldsDeclared(const Inspection& inspection) {
-    return LayoutNamed(inspection.layout).family != Family::Undeclared;
-}
-
 QString ProblemText(const Problem& problem) {
     if (problem.line == 0) {
         return problem.message;
     }
     if (problem.field == nullptr) {
-        return QStringLiteral("linha %1: %2").arg(problem.line).arg(problem.message);
+        return QCoreApplication::translate("vanto::inspect", "linha %1: %2")
+            .arg(problem.line)
+            .arg(problem.message);
     }
-    return QStringLiteral("linha %1, %2 (%3-%4): %5")
+    return QCoreApplication::translate("vanto::inspect", "linha %1, %2 (%3-%4): %5")
         .arg(problem.line)
         .arg(QString::fromUtf8(problem.field))
         .arg(problem.first)
@@ -1181,12 +1375,17 @@ QString ProblemText(const Problem& problem) {
 QString InspectionText(const Inspection& inspection) {
     QString out;
     QTextStream stream(&out);
-    stream << inspection.path << ": " << inspection.layout << " (banco " << inspection.bank
-           << ")\n";
+    stream << QCoreApplication::translate("vanto::inspect", "%1: %2 (banco %3)")
+                  .arg(inspection.path, inspection.layout)
+                  .arg(inspection.bank)
+           << '\n';
     for (const RecordView& record : inspection.records) {
-        stream << "\nlinha " << record.line << ": "
-               << (record.kind.isEmpty() ? QStringLiteral("?") : record.kind) << " ("
-               << record.text.size() << " caracteres)\n";
+        stream << '\n'
+               << QCoreApplication::translate("vanto::inspect", "linha %1: %2 (%3 caracteres)")
+                      .arg(record.line)
+                      .arg(record.kind.isEmpty() ? QStringLiteral("?") : record.kind)
+                      .arg(record.text.size())
+               << '\n';
         for (const QString& problem : record.problems) {
             stream << "  ! " << problem << '\n';
         }
@@ -1205,8 +1404,10 @@ QString InspectionText(const Inspection& inspection) {
     }
     const QList<Problem> problems = inspection.Problems();
     stream << '\n'
-           << (problems.isEmpty() ? QStringLiteral("Nenhum problema encontrado.")
-                                  : QStringLiteral("%1 problema(s):").arg(problems.size()))
+           << (problems.isEmpty()
+                   ? QCoreApplication::translate("vanto::inspect", "Nenhum problema encontrado.")
+                   : QCoreApplication::translate("vanto::inspect", "%1 problema(s):")
+                         .arg(problems.size()))
            << '\n';
     for (const Problem& problem : problems) {
         stream << "  " << ProblemText(problem) << '\n';
@@ -1250,7 +1451,6 @@ QJsonObject InspectionJson(const Inspection& inspection) {
     return {{QStringLiteral("file"), inspection.path},
             {QStringLiteral("layout"), inspection.layout},
             {QStringLiteral("bank"), inspection.bank},
-            {QStringLiteral("fieldsDeclared"), FieldsDeclared(inspection)},
             {QStringLiteral("records"), records},
             {QStringLiteral("problems"), problems}};
 }

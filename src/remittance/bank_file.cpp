@@ -1,6 +1,5 @@
 #include "remittance/bank_file.h"
 
-#include <QList>
 #include <array>
 
 namespace vanto::remittance {
@@ -28,11 +27,25 @@ char ByteOf(char32_t c) {
 } // namespace
 
 QByteArray EncodeWindows1252(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const uint c : text.toUcs4()) {
-        bytes += ByteOf(static_cast<char32_t>(c));
+    // Every record of every file passes here, so the UTF-16 units are read as they are rather
+    // than through a UCS-4 copy; a character beyond the basic plane (a surrogate pair) is one
+    // '?', as is a lone surrogate.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    const QChar* in = text.constData();
+    const QChar* const end = in + text.size();
+    while (in != end) {
+        const char16_t c = (in++)->unicode();
+        if (QChar::isHighSurrogate(c) && in != end && in->isLowSurrogate()) {
+            ++in;
+            *out++ = '?';
+        } else if (QChar::isSurrogate(c)) {
+            *out++ = '?';
+        } else {
+            *out++ = ByteOf(c);
+        }
     }
+    bytes.truncate(static_cast<qsizetype>(out - bytes.data()));
     return bytes;
 }
 

@@ -20,10 +20,14 @@ QString ParameterSql() {
 }
 
 QString ItemQueryText() {
+    // The file lists the items in this order on every backend: title items by key, then the
+    // transfers by key. The layouts append their filter after V, so the order stands inside it;
+    // the outer selection only filters and counts, which keeps the rows in the order they come.
     return QStringLiteral(
         "SELECT V.*, COUNT(*) OVER () QTD_PAGAMENTOS, SUM(V.VALOR_BRUTO) OVER () VALOR_TOTAL\n"
         "  FROM (SELECT * FROM VANTO_FIN.V_ITEM_ARQUIVO_PAGFOR\n"
-        "         WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO) V");
+        "         WHERE SEQUENCIAL_PAGAMENTO = :SEQUENCIAL_PAGAMENTO\n"
+        "         ORDER BY TIPO, SEQUENCIAL_ITEM_PAGAMENTO) V");
 }
 
 QString RemittanceSql() {

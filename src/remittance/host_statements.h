@@ -12,8 +12,9 @@ namespace vanto::remittance {
 QString PaymentListSql();
 // The paying account's parameters, by :SEQUENCIAL_CONTA_CORRENTE.
 QString ParameterSql();
-// The payment's items by :SEQUENCIAL_PAGAMENTO, with QTD_PAGAMENTOS and VALOR_TOTAL over the
-// rows selected. Batch layouts append lines that begin with "WHERE V.".
+// The payment's items by :SEQUENCIAL_PAGAMENTO, title items then transfers, each by key, with
+// QTD_PAGAMENTOS and VALOR_TOTAL over the rows selected. Batch layouts append lines that begin
+// with "WHERE V.".
 QString ItemQueryText();
 // REMESSA: the next two-digit file sequence of the payment date :data, 0 for its first file.
 // Written in the dialect of the session the statement will run on (Data_Base).

@@ -259,7 +259,11 @@ void RemittanceRun::ValidateItems(screens::Progress& progress) {
         variant.documentCheck == DocumentCheck::WhenParameterIsOne &&
         ParameterIsOne(data::ReadSystemParameter(QStringLiteral("validar_cnpj_cpf")));
 
+    firstItemTotalCents_.reset();
     for (Items().First(); !Items().Eof(); Items().Next()) {
+        if (!firstItemTotalCents_) {
+            firstItemTotalCents_ = FieldCents(Items(), QStringLiteral("VALOR_TOTAL"));
+        }
         const bool titleItem = FieldText(Items(), QStringLiteral("TIPO")) == QLatin1String("D");
         if (titleItem) {
             data::Query settled;
@@ -309,6 +313,9 @@ void RemittanceRun::ValidateItems(screens::Progress& progress) {
         }
         layout_.Validate(*this);
         progress.Step();
+    }
+    if (firstItemTotalCents_) {
+        layout_.ItemsValidated(*this);
     }
 }
 
@@ -417,8 +424,8 @@ void RemittanceRun::WriteFile() {
     totals_ = RunTotals{};
     itemAmounts_.clear();
     Items().First();
-    if (!Items().Eof()) {
-        totals_.amountExpectedCents = FieldCents(Items(), QStringLiteral("VALOR_TOTAL"));
+    if (firstItemTotalCents_) {
+        totals_.amountExpectedCents = *firstItemTotalCents_;
     }
     progress_ = &progress;
     try {

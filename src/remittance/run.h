@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,8 @@ public:
     // The layout's own checks on the current row of run.Items(), after the common ones; each
     // finding through run.Log(message).
     virtual void Validate(RemittanceRun& run) = 0;
+    // After the validation pass, when it met at least one item: findings about the whole file.
+    virtual void ItemsValidated(RemittanceRun& /*run*/) {}
     // Writes the records through run.WriteRecord(), keeping run.Totals() as the layout says.
     // The run has opened the items and set the usual starting totals (amount expected from the
     // first item's VALOR_TOTAL, the rest 0); the layout may change them.
@@ -148,6 +151,9 @@ private:
     screens::Progress* progress_ = nullptr;
     RunTotals totals_;
     std::map<qint64, qint64> itemAmounts_;
+    // The first item's VALOR_TOTAL as the validation pass read it (none without items), so that
+    // the writing need not run the item statement again only for it.
+    std::optional<qint64> firstItemTotalCents_;
     bool fileCheckFailed_ = false;
     bool recorded_ = false;
 };

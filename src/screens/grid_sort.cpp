@@ -1,5 +1,8 @@
 #include "screens/grid_sort.h"
 
+#include "common/errors.h"
+#include "data/dialect.h"
+#include "data/session.h"
 #include "screens/grid_query.h"
 
 #include <QApplication>
@@ -23,7 +26,8 @@ public:
 
 } // namespace
 
-QStringList SortedByColumnLines(const QStringList& lines, const QString& fieldName) {
+QStringList SortedByColumnLines(const QStringList& lines, const QString& fieldName,
+                                const data::Dialect& dialect) {
     QStringList sorted = lines;
     qsizetype last = -1;
     for (qsizetype i = 0; i < sorted.size(); ++i) {
@@ -40,14 +44,21 @@ QStringList SortedByColumnLines(const QStringList& lines, const QString& fieldNa
     if (!hasWhere) {
         sorted << kWhereMarker;
     }
-    sorted << kOrderMarker
-           << QStringLiteral("ORDER BY ") + QLatin1Char('"') + fieldName + QLatin1Char('"');
+    sorted << kOrderMarker << QStringLiteral("ORDER BY ") + dialect.QuotedColumnName(fieldName);
     return sorted;
 }
 
 void SortGridByColumn(GridQuery& query, const QString& fieldName) {
     const WaitCursor wait;
-    query.SetLines(SortedByColumnLines(query.Sql().split(QLatin1Char('\n')), fieldName));
+    // The name goes into the SQL text, so only the grid's own spelling of one of its columns may.
+    const int column = query.FieldIndex(fieldName);
+    if (column < 0) {
+        throw Error(QStringLiteral("The grid has no column '%1' to sort by:\n%2")
+                        .arg(fieldName, query.Sql()));
+    }
+    query.SetLines(SortedByColumnLines(query.Sql().split(QLatin1Char('\n')),
+                                       query.FieldName(column),
+                                       data::Session::DataBase().SqlDialect()));
     query.Open();
 }
 

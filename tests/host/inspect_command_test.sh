@@ -14,7 +14,8 @@ for file in cnab240_credit.REM cnab240_bills.REM cnab240_slips.REM cnab240_taxes
             bradesco_cnab240_pix.REM bradesco_cnab240_taxes.REM hsbc_credit.REM hsbc_gps.REM \
             hsbc_slips.REM itau_credit.REM itau_slips.REM itau_bills.REM itau_gps.REM \
             itau_darf.REM itau_darf_simples.REM itau_gare.REM itau_ipva.REM itau_dpvat.REM \
-            itau_pix_key.REM itau_pix_qr.REM; do
+            itau_pix_key.REM itau_pix_qr.REM bb_credit.REM bb_bills.REM bb_slips.REM bb_taxes.REM \
+            santander_credit.TXT santander_bills.TXT santander_slips.TXT santander_taxes.TXT; do
     "$host" check "$golden/$file" > out.txt 2> err.txt || fail "check $file: $(cat out.txt err.txt)"
     [ ! -s out.txt ] || fail "check $file printed: $(cat out.txt)"
     # The bank's answer reads as soundly.
@@ -59,13 +60,7 @@ grep -q 'quantidade de registros do lote (18-23): o arquivo diz' out.txt \
 "$host" inspect broken.REM > out.txt || fail "inspect of a broken file"
 grep -q '! campo numérico' out.txt || fail "inspect did not mark the field"
 
-# A layout whose fields are not declared: inspect says so plainly, check applies the file rules.
-if "$host" inspect "$golden/bb_credit.REM" > out.txt 2> err.txt; then
-    fail "inspect of an undeclared layout succeeded"
-fi
-grep -q "not yet available for the Banco do Brasil layout" err.txt || fail "inspect said: $(cat err.txt)"
-"$host" check "$golden/bb_credit.REM" > out.txt 2> err.txt || fail "check bb: $(cat out.txt)"
-grep -q "Only the file check's rules were applied" err.txt || fail "check bb said: $(cat err.txt)"
+# A file cut short of its trailer.
 head -n -1 "$golden/bb_credit.REM" > cut.REM
 "$host" check cut.REM > out.txt && fail "check of a file without trailer passed"
 grep -q "Trailler" out.txt || fail "missing trailer not reported: $(cat out.txt)"

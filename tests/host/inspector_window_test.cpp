@@ -2,6 +2,7 @@
 // and its record highlighted, each problem listed and leading to its record.
 
 #include "inspector_window.h"
+#include "screens/language.h"
 
 #include <QApplication>
 #include <QFile>
@@ -37,6 +38,9 @@ TEST(InspectorWindow, HighlightsWhatBreaksTheLayout) {
     EXPECT_EQ(tree->topLevelItemCount(), window->Shown().records.size());
 
     QTreeWidgetItem* record = tree->topLevelItem(1);
+    // It opens on the broken record, with its fields shown.
+    EXPECT_EQ(tree->currentItem(), record);
+    EXPECT_TRUE(record->isExpanded());
     const QColor red = record->background(0).color();
     EXPECT_NE(red, tree->topLevelItem(0)->background(0).color());
     QTreeWidgetItem* amount = nullptr;
@@ -61,6 +65,38 @@ TEST(InspectorWindow, HighlightsWhatBreaksTheLayout) {
     problems->setCurrentRow(1);
     EXPECT_EQ(tree->currentItem(), tree->topLevelItem(tree->topLevelItemCount() - 1));
     EXPECT_TRUE(line->toPlainText().startsWith(QLatin1Char('9')));
+    window->close();
+}
+
+// The window and the findings speak the session's language; the layout's field names and the
+// file's content stay as the bank has them.
+TEST(InspectorWindow, SpeaksTheSessionsLanguage) {
+    QFile golden(QStringLiteral(VANTO_GOLDEN_DIR "/bb_credit.REM"));
+    ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+    QByteArrayList lines = golden.readAll().split('\n');
+    // A letter in the first segment A's amount (positions 120-134).
+    lines[2][125] = 'X';
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("broken.REM"));
+    QFile broken(path);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(lines.join('\n'));
+    broken.close();
+
+    screens::SetLanguage(3);
+    InspectorWindow* window = OpenInspector(nullptr, path, 0);
+    screens::ReleaseLanguage();
+    ASSERT_NE(window, nullptr);
+    auto* tree = window->findChild<QTreeWidget*>(QStringLiteral("treeRegistros"));
+    auto* problems = window->findChild<QListWidget*>(QStringLiteral("lstProblemas"));
+    ASSERT_TRUE(tree && problems);
+    EXPECT_EQ(tree->headerItem()->text(0), QStringLiteral("Record / field"));
+    EXPECT_EQ(tree->topLevelItem(2)->text(0), QStringLiteral("line 3: segmento A"));
+    ASSERT_GE(problems->count(), 1);
+    EXPECT_EQ(problems->item(0)->text(),
+              QStringLiteral("line 3, valor do pagamento (120-134): numeric field with "
+                             "non-numeric characters (\"000000X00721540\")"))
+        << problems->item(0)->text().toStdString();
     window->close();
 }
 

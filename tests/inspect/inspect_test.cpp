@@ -54,7 +54,6 @@ TEST_P(Golden, IsSoundAndEveryRecordIsCoveredByItsFields) {
     ASSERT_FALSE(lines.isEmpty());
     const Inspection inspection = InspectLines(lines);
     EXPECT_EQ(inspection.layout, QString::fromUtf8(GetParam().layout));
-    EXPECT_TRUE(FieldsDeclared(inspection));
     EXPECT_TRUE(inspection.Problems().isEmpty()) << Described(inspection.Problems());
     ASSERT_EQ(inspection.records.size(), lines.size());
     for (const RecordView& record : inspection.records) {
@@ -91,6 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
         GoldenCase{"itau_darf_simples.REM", "Itaú"}, GoldenCase{"itau_gare.REM", "Itaú"},
         GoldenCase{"itau_ipva.REM", "Itaú"}, GoldenCase{"itau_dpvat.REM", "Itaú"},
         GoldenCase{"itau_pix_key.REM", "Itaú"}, GoldenCase{"itau_pix_qr.REM", "Itaú"},
+        GoldenCase{"bb_credit.REM", "Banco do Brasil"},
+        GoldenCase{"bb_bills.REM", "Banco do Brasil"},
+        GoldenCase{"bb_slips.REM", "Banco do Brasil"},
+        GoldenCase{"bb_taxes.REM", "Banco do Brasil"},
+        GoldenCase{"santander_credit.TXT", "Santander"},
+        GoldenCase{"santander_bills.TXT", "Santander"},
+        GoldenCase{"santander_slips.TXT", "Santander"},
+        GoldenCase{"santander_taxes.TXT", "Santander"},
         GoldenCase{"unibanco_credit.REM", "Unibanco"}, GoldenCase{"unibanco_slips.REM", "Unibanco"},
         GoldenCase{"unibanco_taxes.REM", "Unibanco"}, GoldenCase{"safra_cheque.REM", "Safra"},
         GoldenCase{"safra_slips.REM", "Safra"}),
@@ -192,6 +199,27 @@ const std::vector<Breakage>& Breakages() {
          [](QByteArrayList& l) { Put(l, 12, 210, "X"); }, 12, "valor dos juros", "não numéricos"},
         {"RealShortVehicleSegment", "real_taxes.REM", [](QByteArrayList& l) { l[20].chop(10); }, 21,
          nullptr, "230 caracteres"},
+        // Banco do Brasil's batch trailer sums what each slip pays (153-167).
+        {"BbSlipAmountPaidOff", "bb_slips.REM",
+         [](QByteArrayList& l) { Bump(l, LineOf(l, '3', 'J'), 167); }, -'5',
+         "somatória dos valores do lote", "contados"},
+        // Line 12 is the DARJ's segment N.
+        {"BbLetterInADarjFine", "bb_taxes.REM", [](QByteArrayList& l) { Put(l, 12, 210, "X"); }, 12,
+         "valor da multa", "não numéricos"},
+        // The debit notice may be blank (it is outside a batch of slips), but is never text.
+        {"BbLetterInTheDebitNotice", "bb_credit.REM",
+         [](QByteArrayList& l) { Put(l, LineOf(l, '5'), 60, "X"); }, -'5', "número aviso de débito",
+         "não numéricos"},
+        {"SantanderSlipAmountPaidOff", "santander_slips.TXT",
+         [](QByteArrayList& l) { Bump(l, LineOf(l, '3', 'J'), 167); }, -'5',
+         "somatória dos valores do lote", "contados"},
+        {"SantanderLetterInTheCompanyId", "santander_bills.TXT",
+         [](QByteArrayList& l) { Put(l, 3, 150, "X"); }, 3, "identificação da empresa no banco",
+         "não numéricos"},
+        // Line 19 is the licensing's segment N: without its position 163, as the bank's table
+        // leaves it for IPVA and DPVAT, the record is one short.
+        {"SantanderVehicleWithoutLicensingOption", "santander_taxes.TXT",
+         [](QByteArrayList& l) { l[18].remove(162, 1); }, 19, nullptr, "239 caracteres"},
         {"CitibankTrailerCount", "citibank_other_banks.REM",
          [](QByteArrayList& l) { Bump(l, static_cast<int>(l.size()), 63); }, -1,
          "quantidade de pagamentos (repetida)", "contados"},
@@ -300,6 +328,18 @@ INSTANTIATE_TEST_SUITE_P(Copies, Broken, ::testing::ValuesIn(Breakages()),
                              return std::string(param.param.name);
                          });
 
+// Layouts that write no J-52 count every J in the batch total, one whose bar code starts with
+// "52" too.
+TEST(BatchTotal, ASlipWhoseBarCodeStartsWith52CountsWhereThereAreNoJ52s) {
+    for (const char* file : {"real_slips.REM", "hsbc_slips.REM"}) {
+        QByteArrayList lines = GoldenLines(file);
+        ASSERT_FALSE(lines.isEmpty());
+        Put(lines, LineOf(lines, '3', 'J'), 18, "52");
+        const QList<Problem> problems = InspectLines(lines).Problems();
+        EXPECT_TRUE(problems.isEmpty()) << file << ":\n" << Described(problems);
+    }
+}
+
 TEST(Detection, ByBankAndByTheHeader) {
     // Bradesco's code picks its layout by the record length.
     EXPECT_EQ(InspectLines(GoldenLines("bradesco_all_modalities.REM"), 237).layout,
@@ -313,17 +353,8 @@ TEST(Detection, ByBankAndByTheHeader) {
     EXPECT_EQ(InspectLines(GoldenLines("cnab240_credit.REM")).bank, 756);
 }
 
-TEST(Detection, LayoutsWithoutDeclaredFieldsGetTheFileCheckOnly) {
-    const Inspection pending = InspectLines(GoldenLines("bb_credit.REM"));
-    // A golden file of each layout still without declared fields passes the file check's rules.
-    EXPECT_EQ(pending.layout, QStringLiteral("Banco do Brasil"));
-    EXPECT_FALSE(FieldsDeclared(pending));
-    EXPECT_TRUE(pending.Problems().isEmpty()) << Described(pending.Problems());
-    EXPECT_TRUE(PendingLayouts().contains(QStringLiteral("Banco do Brasil")));
-    for (const char* declared : {"Itaú", "Unibanco", "Safra"}) {
-        EXPECT_TRUE(InspectableLayouts().contains(QString::fromUtf8(declared))) << declared;
-    }
-    EXPECT_EQ(InspectableLayouts().size() + PendingLayouts().size(), 11);
+TEST(Detection, EveryLayoutIsInspectedAndAFileCutShortIsReported) {
+    EXPECT_EQ(InspectableLayouts().size(), 11);
 
     QByteArrayList broken = GoldenLines("bb_credit.REM");
     broken.removeLast();

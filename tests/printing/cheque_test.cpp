@@ -6,6 +6,7 @@
 #include "common/errors.h"
 #include "data/services.h"
 #include "headless_scope.h"
+#include "other_workstation.h"
 #include "printing/page_document.h"
 #include "printing_fixture.h"
 #include "test_database.h"
@@ -475,6 +476,97 @@ TEST_F(ChequeScreenTest, ZeroOrReversedNumbersAreRefused) {
         scope.Lines(),
         (QStringList{QStringLiteral("[error] Número inicial e/ou final não pode ser ZERO !"),
                      QStringLiteral("[error] Número inicial não pode ser maior que o final !")}));
+}
+
+// What another workstation may have done to the account since the list was read, and what the
+// print run then says; the run prints and writes nothing.
+struct MeanwhileCase {
+    const char* what;
+    QStringList statements;
+    QString message;
+};
+
+std::vector<MeanwhileCase> MeanwhileCases() {
+    return {
+        {"printed one of the listed cheques",
+         {QStringLiteral("UPDATE vanto_fin.movimento_bancario SET documento = '300' "
+                         "WHERE sequencial_movimento_bancario = 12")},
+         QStringLiteral("[error] Cheque(s) já impresso(s) ou alterado(s) por outra estação "
+                        "(movimento(s) 12).\\rNada foi impresso nem gravado: execute a consulta "
+                        "novamente.")},
+        {"took the numbers of the run for other cheques",
+         {QStringLiteral("UPDATE vanto_fin.movimento_bancario SET documento = '500' "
+                         "WHERE sequencial_movimento_bancario = 14"),
+          QStringLiteral("UPDATE vanto_fin.movimento_bancario SET documento = '502' "
+                         "WHERE sequencial_movimento_bancario = 21")},
+         QStringLiteral("[error] Número(s) de cheque já usado(s) nesta conta: 500.\\rNada foi "
+                        "impresso nem gravado: informe outro número inicial.")},
+    };
+}
+
+class ChequeMeanwhileTest : public ChequeScreenTest {
+protected:
+    // The run of 500 to 502 (Alfa, Beta, Delta) after `meanwhile`; returns what it showed last.
+    QString PrintRun(const std::function<void(const std::function<void()>&)>& meanwhile) {
+        page_ = PageRecorder();
+        db_.Exec(QStringLiteral("UPDATE VANTO_FIN.MOVIMENTO_BANCARIO SET DOCUMENTO = '-'"));
+        HeadlessScope scope({QStringLiteral("yes")});
+        TF_Impressao_Cheque_Feltrom screen;
+        UsePage(screen);
+        Choose(screen);
+        screen.Inicial = 500;
+        screen.Final = 502;
+        meanwhile([&screen] { EXPECT_THROW(screen.Cheque(), Abort); });
+        EXPECT_EQ(page_.calls.back(), QStringLiteral("Abortar"));
+        screen.Refresh();
+        EXPECT_EQ(screen.Lista().size(), 5u);
+        for (const WorkCheque& row : screen.Lista()) {
+            EXPECT_EQ(row.documento, QStringLiteral("-"));
+        }
+        return scope.Lines().isEmpty() ? QString() : scope.Lines().last();
+    }
+};
+
+TEST_F(ChequeMeanwhileTest, ChequesPrintedOrNumbersTakenSinceTheListAreRefused) {
+    FiveCheques();
+    for (const MeanwhileCase& c : MeanwhileCases()) {
+        const QString shown = PrintRun([&](const std::function<void()>& ours) {
+            for (const QString& sql : c.statements) {
+                db_.Exec(sql);
+            }
+            ours();
+        });
+        EXPECT_EQ(shown, c.message) << c.what;
+        // Only the other workstation's writing is there.
+        EXPECT_EQ(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM VANTO_FIN.MOVIMENTO_BANCARIO "
+                                            "WHERE DOCUMENTO <> '-'"))
+                      .toInt(),
+                  c.statements.size())
+            << c.what;
+    }
+}
+
+TEST_F(ChequeMeanwhileTest, TwoWorkstationsPrintingFromOneAccountAtOnce) {
+    if (!TestDatabase::OnPostgres()) {
+        GTEST_SKIP() << "SQLite lets one writer at a time into the whole file.";
+    }
+    FiveCheques();
+    for (const MeanwhileCase& c : MeanwhileCases()) {
+        // The other workstation's print run holds the account while it writes.
+        QStringList statements{QStringLiteral("SELECT sequencial_conta_corrente FROM "
+                                              "vanto_fin.conta_corrente WHERE "
+                                              "sequencial_conta_corrente = 1 FOR UPDATE")};
+        statements << c.statements;
+        const QString shown = PrintRun([&](const std::function<void()>& ours) {
+            testing::WhileAnotherWorkstationHoldsLocks(db_, statements, ours);
+        });
+        EXPECT_EQ(shown, c.message) << c.what;
+        EXPECT_EQ(db_.Scalar(QStringLiteral("SELECT COUNT(*) FROM VANTO_FIN.MOVIMENTO_BANCARIO "
+                                            "WHERE DOCUMENTO <> '-'"))
+                      .toInt(),
+                  c.statements.size())
+            << c.what;
+    }
 }
 
 TEST_F(ChequeScreenTest, TwoScreensKeepTheirListsApart) {

@@ -785,6 +785,23 @@ TEST_F(BradescoFile, TitleNumberIsNeverCut) {
     EXPECT_EQ(Situation(), QStringLiteral("A"));
 }
 
+TEST_F(BradescoFile, ItemsComeInKeyOrderWhateverOrderTheyWereStoredIn) {
+    // A server hands rows back in the order it stored them unless told otherwise.
+    AddTransfer(900, {});
+    for (const int key : {3, 1, 2}) {
+        AddTitle(key, {{QStringLiteral("NUMERO_TITULO"), QStringLiteral("NF%1").arg(key)}},
+                 CreditToAccount("01"));
+    }
+    ASSERT_EQ(Run().error, QString());
+    QStringList keys;
+    for (const QString& record : Records()) {
+        if (record.startsWith(u'1')) {
+            keys << Take(record, 120, 16).trimmed();
+        }
+    }
+    EXPECT_EQ(keys, (QStringList{"D7001", "D7002", "D7003", "T900"}));
+}
+
 TEST_F(BradescoFile, EmptyPaymentWritesNothing) {
     ASSERT_EQ(Run().error, QString());
     EXPECT_EQ(FilesWritten(), QStringList());

@@ -1277,6 +1277,10 @@ TEST(RemittanceText, BankFilesAreWrittenInWindows1252) {
                          "\x95\x96\x97\x98\x99\x9A\x9B\x9C\x9E\x9F"));
     // C1 controls are not Windows-1252 characters; nor is anything beyond it, one '?' each.
     EXPECT_EQ(EncodeWindows1252(QStringLiteral("\u0081\u0090Ā\U0001F600x")), QByteArray("????x"));
+    // A surrogate without its other half is one '?' as well, wherever it stands.
+    const QChar high(char16_t{0xD83D});
+    const QChar low(char16_t{0xDE00});
+    EXPECT_EQ(EncodeWindows1252(QString(high) + u'a' + low + u'b' + high), QByteArray("?a?b?"));
 }
 
 } // namespace

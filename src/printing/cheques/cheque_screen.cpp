@@ -2,6 +2,7 @@
 
 #include "common/errors.h"
 #include "data/query.h"
+#include "data/row_lock.h"
 #include "data/services.h"
 #include "data/session.h"
 #include "data/transaction.h"
@@ -75,6 +76,69 @@ TypedNumber AskCopyNumberByInput(qint64 current) {
     const QString typed =
         ui::Ui().InputText(QStringLiteral("Informe o número da cópia cheque..."), QString());
     return TypedNumber{!typed.isEmpty(), typed};
+}
+
+// Another workstation may print from the same account at the same moment. Every print run takes
+// the account's row first, so runs of one account follow each other; what the run then reads
+// (the movements as they stand, the numbers in use) is what the one before it committed.
+void LockAccount(qint64 account) {
+    data::Query lock;
+    lock.Add(QStringLiteral("SELECT sequencial_conta_corrente FROM vanto_fin.conta_corrente"))
+        .Add(QStringLiteral(" WHERE sequencial_conta_corrente = :conta"));
+    lock.Bind(QStringLiteral("conta"), account);
+    data::LockRows(lock);
+}
+
+// The run's movements that no longer stand as they were listed: printed (numbered) by another
+// workstation since, moved to another account or deleted. A row still unnumbered, or numbered as
+// the list shows it (a cheque listed among the printed ones), is as listed.
+QStringList ChangedSinceListed(const std::vector<WorkCheque>& rows, qint64 account) {
+    QStringList changed;
+    data::Query query;
+    query.Add(QStringLiteral("SELECT documento, sequencial_conta_corrente"))
+        .Add(QStringLiteral("  FROM vanto_fin.movimento_bancario"))
+        .Add(QStringLiteral(" WHERE sequencial_movimento_bancario = :mov"));
+    for (const WorkCheque& row : rows) {
+        query.Bind(QStringLiteral("mov"), row.movimento);
+        bool asListed = false;
+        if (query.OpenFirst()) {
+            const QString documento = Text(query, "documento");
+            asListed =
+                query.Value(QStringLiteral("sequencial_conta_corrente")).toLongLong() == account &&
+                (documento == QLatin1String("-") || documento == row.documento);
+        }
+        query.Close();
+        if (!asListed) {
+            changed << QString::number(row.movimento);
+        }
+    }
+    return changed;
+}
+
+// The numbers of the run that other cheques of the account already carry.
+QStringList NumbersInUse(const std::vector<WorkCheque>& rows, qint64 account, qint64 first) {
+    std::vector<qint64> keys;
+    keys.reserve(rows.size());
+    for (const WorkCheque& row : rows) {
+        keys.push_back(row.movimento);
+    }
+    QStringList used;
+    data::Query query;
+    query.Add(QStringLiteral("SELECT COUNT(*) FROM vanto_fin.movimento_bancario"))
+        .Add(QStringLiteral(" WHERE sequencial_conta_corrente = :conta"))
+        .Add(QStringLiteral("   AND codigo_especie_movimento = 'CHE'"))
+        .Add(QStringLiteral("   AND documento = :doc"));
+    query.Add(QStringLiteral("   AND sequencial_movimento_bancario NOT IN (%1)")
+                  .arg(query.BindList(QStringLiteral("mov"), keys)));
+    query.Bind(QStringLiteral("conta"), account);
+    for (qint64 number = first; number < first + static_cast<qint64>(rows.size()); ++number) {
+        query.Bind(QStringLiteral("doc"), QString::number(number));
+        if (query.OpenFirst() && query.Value(0).toLongLong() > 0) {
+            used << QString::number(number);
+        }
+        query.Close();
+    }
+    return used;
 }
 
 } // namespace
@@ -466,6 +530,23 @@ void TF_Impressao_Cheque_Feltrom::PrintFaces(const std::vector<WorkCheque>& rows
         // the printer refused leave every movement unnumbered, and a number that cannot be
         // stored keeps the pages from being printed.
         data::Transaction unit;
+        LockAccount(seq_conta);
+        const QStringList changed = ChangedSinceListed(rows, seq_conta);
+        // The message waits for the operator: the account is let go before it shows.
+        if (!changed.isEmpty()) {
+            unit.Rollback();
+            Refuse(QStringLiteral("Cheque(s) já impresso(s) ou alterado(s) por outra estação "
+                                  "(movimento(s) %1).\rNada foi impresso nem gravado: execute "
+                                  "a consulta novamente.")
+                       .arg(changed.join(QStringLiteral(", "))));
+        }
+        const QStringList used = NumbersInUse(rows, seq_conta, Inicial);
+        if (!used.isEmpty()) {
+            unit.Rollback();
+            Refuse(QStringLiteral("Número(s) de cheque já usado(s) nesta conta: %1.\rNada foi "
+                                  "impresso nem gravado: informe outro número inicial.")
+                       .arg(used.join(QStringLiteral(", "))));
+        }
         NumberWorkRows(rows);
         qint64 number = Inicial;
         for (const WorkCheque& row : rows) {

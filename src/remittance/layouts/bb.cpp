@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "remittance/decimal.h"
 #include "remittance/fields.h"
+#include "remittance/layouts/bb_fields.h"
 #include "remittance/layouts/cnab240.h"
 #include "remittance/layouts/layout_fields.h"
 #include "remittance/record.h"
@@ -22,6 +23,8 @@ using text::UpperWithoutAccents;
 using text::ZeroPadLeft;
 
 namespace {
+
+namespace f = bb_fields;
 
 const QString kBank = QStringLiteral("001");
 const QString kLayoutName = QStringLiteral("Banco do Brasil");
@@ -167,18 +170,16 @@ const BatchFilter& ItemLines() {
 void PutCompanyAndAccount(RecordWriter& record, const vantofin::Dataset& parameters) {
     const QString accountDigit = Text(parameters, "DIGITO_CONTA").toUpper();
     record
-        .Number(
-            18, 1,
-            static_cast<qint64>(FieldNumber(parameters, QStringLiteral("TIPO_INSCRICAO_EMPRESA"))))
-        .Number(19, 14, DigitsOf(parameters, "CNPJ_EMPRESA", 14))
-        .Text(33, 20,
-              ZeroPadLeft(Text(parameters, "CODIGO_CONVENIO_PAGAMENTO").left(9), 9) +
-                  QStringLiteral("0126"))
-        .Number(53, 5, Text(parameters, "CODIGO_AGENCIA").left(5))
-        .Text(58, 1, Text(parameters, "DIGITO_AGENCIA").left(1))
-        .Number(59, 12, Text(parameters, "NUMERO_CONTA").left(12))
-        .Text(71, 1, CharAt(accountDigit, 0))
-        .Text(72, 1, CharAt(accountDigit, 1));
+        .Put(f::kCompanyKind,
+             static_cast<qint64>(FieldNumber(parameters, QStringLiteral("TIPO_INSCRICAO_EMPRESA"))))
+        .Put(f::kCompanyDocument, DigitsOf(parameters, "CNPJ_EMPRESA", 14))
+        .Put(f::kAgreement, ZeroPadLeft(Text(parameters, "CODIGO_CONVENIO_PAGAMENTO").left(9), 9) +
+                                QStringLiteral("0126"))
+        .Put(f::kBranch, Text(parameters, "CODIGO_AGENCIA").left(5))
+        .Put(f::kBranchDigit, Text(parameters, "DIGITO_AGENCIA").left(1))
+        .Put(f::kAccount, Text(parameters, "NUMERO_CONTA").left(12))
+        .Put(f::kAccountDigit, CharAt(accountDigit, 0))
+        .Put(f::kBranchAccountDigit, CharAt(accountDigit, 1));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -239,190 +240,198 @@ private:
 
     QString FileHeader() override {
         const vantofin::Dataset& parameters = run_.Parameters();
-        RecordWriter record(QStringLiteral("Banco do Brasil file header"), 240);
-        record.Number(1, 3, kBank)
-            .Number(4, 4, QStringLiteral("0000"))
-            .Number(8, 1, QStringLiteral("0"))
-            .Fill(9, 9, u' ');
+        namespace h = f::file_header;
+        RecordWriter record(QStringLiteral("Banco do Brasil file header"), f::kLineLength);
+        record.Put(h::kBankCode, kBank)
+            .Put(h::kBatchNumber, QStringLiteral("0000"))
+            .Put(h::kRecordType, QString(QLatin1Char(f::kFileHeaderType)))
+            .Fill(h::kReserved9, u' ');
         PutCompanyAndAccount(record, parameters);
-        record.Text(73, 30, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
-            .Text(103, 30, QStringLiteral("BANCO DO BRASIL"))
-            .Fill(133, 10, u' ')
-            .Number(143, 1, QStringLiteral("1"))
-            .Number(144, 8, run_.Now().toString(QStringLiteral("ddMMyyyy")))
-            .Number(152, 6, run_.Now().toString(QStringLiteral("HHmmss")))
-            .Number(158, 6, Text(run_.Payment(), "NUMERO_PAGAMENTO"))
-            .Number(164, 3, QStringLiteral("030"))
-            .Number(167, 5, QStringLiteral("00000"))
-            .Fill(172, 51, u' ')
-            .Fill(223, 3, u' ')
-            .Number(226, 3, QStringLiteral("000"))
-            .Fill(229, 2, u' ')
-            .Fill(231, 10, u' ');
+        record.Put(h::kCompanyName, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
+            .Put(h::kBankName, QStringLiteral("BANCO DO BRASIL"))
+            .Fill(h::kReserved133, u' ')
+            .Put(h::kDirection, QStringLiteral("1"))
+            .Put(h::kDate, run_.Now().toString(QStringLiteral("ddMMyyyy")))
+            .Put(h::kTime, run_.Now().toString(QStringLiteral("HHmmss")))
+            .Put(h::kSequence, Text(run_.Payment(), "NUMERO_PAGAMENTO"))
+            .Put(h::kVersion, QStringLiteral("030"))
+            .Put(h::kDensity, QStringLiteral("00000"))
+            .Fill(h::kReserved172, u' ')
+            .Fill(h::kReserved223, u' ')
+            .Fill(h::kBankZeros, u'0')
+            .Fill(h::kReserved229, u' ')
+            .Fill(h::kReserved231, u' ');
         return record.Record();
     }
 
     QString BatchHeader(const Batch& batch) override {
         const vantofin::Dataset& parameters = run_.Parameters();
-        RecordWriter record(QStringLiteral("Banco do Brasil batch header"), 240);
-        record.Number(1, 3, kBank)
-            .Number(4, 4, batch.number)
-            .Number(8, 1, QStringLiteral("1"))
-            .Text(9, 1, QStringLiteral("C"))
-            .Number(10, 2, batch.serviceType)
-            .Number(12, 2, batch.modality)
-            .Number(14, 3, QStringLiteral("020"))
-            .Fill(17, 1, u' ');
+        namespace h = f::batch_header;
+        RecordWriter record(QStringLiteral("Banco do Brasil batch header"), f::kLineLength);
+        record.Put(h::kBankCode, kBank)
+            .Put(h::kBatchNumber, batch.number)
+            .Put(h::kRecordType, QString(QLatin1Char(f::kBatchHeaderType)))
+            .Put(h::kOperation, QStringLiteral("C"))
+            .Put(h::kServiceType, batch.serviceType)
+            .Put(h::kForm, batch.modality)
+            .Put(h::kVersion, QStringLiteral("020"))
+            .Fill(h::kReserved17, u' ');
         PutCompanyAndAccount(record, parameters);
-        record.Text(73, 30, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
-            .Fill(103, 40, u' ')
-            .Text(143, 30, Name(parameters, "ENDERECO", 30))
-            .Fill(173, 5, u' ')
-            .Fill(178, 15, u' ')
-            .Text(193, 20, Name(parameters, "CIDADE", 20))
-            .Number(213, 5, Text(parameters, "CEP"))
-            .Number(218, 3, Text(parameters, "COMPLEMENTO_CEP"))
-            .Text(221, 2, UpperWithoutAccents(Text(parameters, "UF").left(2)))
-            .Fill(223, 18, u' ');
+        record.Put(h::kCompanyName, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
+            .Fill(h::kMessage, u' ')
+            .Put(h::kAddress, Name(parameters, "ENDERECO", 30))
+            .Fill(h::kAddressNumber, u' ')
+            .Fill(h::kAddressComplement, u' ')
+            .Put(h::kCity, Name(parameters, "CIDADE", 20))
+            .Put(h::kPostalCode, Text(parameters, "CEP"))
+            .Put(h::kPostalCodeSuffix, Text(parameters, "COMPLEMENTO_CEP"))
+            .Put(h::kState, UpperWithoutAccents(Text(parameters, "UF").left(2)))
+            .Fill(h::kReserved223, u' ')
+            .Fill(h::kOccurrences, u' ');
         return record.Record();
     }
 
     void WriteSegmentA(BatchWriter& batch, const Amounts& amounts) {
         const vantofin::Dataset& item = run_.Items();
         const QString modality = batch.Values().modality.trimmed();
+        namespace a = f::segment_a;
         RecordWriter record = batch.NextDetail(QStringLiteral("Banco do Brasil segment A"), u'A');
-        record.Number(15, 1, QStringLiteral("0"))
-            .Number(16, 2, QStringLiteral("00"))
-            .Number(18, 3, CameraCode(item));
+        record.Put(a::kMovementType, QStringLiteral("0"))
+            .Put(a::kMovementCode, QStringLiteral("00"))
+            .Put(a::kClearing, CameraCode(item));
         if (modality == u"10") {
             // A payment order is drawn at a branch: there is no account to credit.
-            record.Fill(21, 23, u' ');
+            record.Fill(a::kNoAccount, u' ');
         } else {
             const QString accountDigit = Text(item, "DIGITO_CONTA_CORRENTE").trimmed();
-            record.Number(21, 3, Text(item, "CODIGO_BANCO_FORNECEDOR"))
-                .Number(24, 5, Text(item, "CODIGO_AGENCIA_FORNECEDOR"))
-                .Text(29, 1,
-                      modality == u"03" ? QString()
-                                        : Text(item, "DIGITO_AGENCIA_FORNECEDOR").left(1))
-                .Number(30, 12, Text(item, "CONTA_CORRENTE"))
-                .Text(42, 1, CharAt(accountDigit, 0))
-                .Text(43, 1, CharAt(accountDigit, 1));
+            record.Put(a::kPayeeBank, Text(item, "CODIGO_BANCO_FORNECEDOR"))
+                .Put(a::kPayeeBranch, Text(item, "CODIGO_AGENCIA_FORNECEDOR"))
+                .Put(a::kPayeeBranchDigit, modality == u"03"
+                                               ? QString()
+                                               : Text(item, "DIGITO_AGENCIA_FORNECEDOR").left(1))
+                .Put(a::kPayeeAccount, Text(item, "CONTA_CORRENTE"))
+                .Put(a::kPayeeAccountDigit, CharAt(accountDigit, 0))
+                .Put(a::kPayeeBranchAccountDigit, CharAt(accountDigit, 1));
         }
-        record.Text(44, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
-            .Text(74, 20, TypedItemKey(item, 20))
-            .Number(94, 8, DateText(run_.Payment(), "DATA_PAGAMENTO"))
-            .Text(102, 3, QStringLiteral("BRL"))
-            .Fill(105, 15, u'0')
-            .Number(120, 15, amounts.grossCents)
-            .Fill(135, 20, u' ')
-            .Fill(155, 8, u'0')
-            .Fill(163, 15, u'0')
-            .Fill(178, 40, u' ')
-            .Fill(218, 12, u' ')
-            .Number(230, 1, QStringLiteral("0"))
-            .Fill(231, 10, u' ');
+        record.Put(a::kPayeeName, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
+            .Put(a::kItemKey, TypedItemKey(item, 20))
+            .Put(a::kPaymentDate, DateText(run_.Payment(), "DATA_PAGAMENTO"))
+            .Put(a::kCurrency, QStringLiteral("BRL"))
+            .Fill(a::kCurrencyAmount, u'0')
+            .Put(a::kAmount, amounts.grossCents)
+            .Fill(a::kBankNumber, u' ')
+            .Fill(a::kEffectiveDate, u'0')
+            .Fill(a::kEffectiveAmount, u'0')
+            .Fill(a::kInformation, u' ')
+            .Fill(a::kReserved218, u' ')
+            .Put(a::kNotice, QStringLiteral("0"))
+            .Fill(a::kOccurrenceCodes, u' ');
         batch.WriteDetail(record);
     }
 
     void WriteSegmentB(BatchWriter& batch, const Amounts& amounts) {
         const vantofin::Dataset& item = run_.Items();
         const QString postalCode = DigitsZeroPad8(Text(item, "CEP_FORNECEDOR"));
+        namespace b = f::segment_b;
         RecordWriter record = batch.NextDetail(QStringLiteral("Banco do Brasil segment B"), u'B');
-        record.Fill(15, 3, u' ')
-            .Number(18, 1, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
-            .Number(19, 14, DigitsOf(item, "CNPJ_FAVORECIDO", 14))
-            .Text(33, 30, Name(item, "ENDERECO_FORNECEDOR", 30))
-            .Fill(63, 5, u' ')
-            .Fill(68, 15, u' ')
-            .Text(83, 15, Name(item, "BAIRRO_FORNECEDOR", 15))
-            .Text(98, 20, Name(item, "CIDADE_FORNECEDOR", 20))
-            .Number(118, 5, postalCode.mid(0, 5))
-            .Text(123, 3, postalCode.mid(5, 3))
-            .Text(126, 2, Text(item, "UF_FORNECEDOR").toUpper())
-            .Number(128, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-            .Number(136, 15, amounts.grossCents)
-            .Number(151, 15, Cents(item, "ABATIMENTO"))
-            .Number(166, 15, amounts.discounts.Cents())
-            .Number(181, 15, Cents(item, "VALOR_MORA"))
-            .Fill(196, 15, u'0')
-            .Fill(211, 15, u' ')
-            .Fill(226, 15, u' ');
+        record.Fill(b::kReserved15, u' ')
+            .Put(b::kPayeeKind, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
+            .Put(b::kPayeeDocument, DigitsOf(item, "CNPJ_FAVORECIDO", 14))
+            .Put(b::kStreet, Name(item, "ENDERECO_FORNECEDOR", 30))
+            .Fill(b::kStreetNumber, u' ')
+            .Fill(b::kStreetComplement, u' ')
+            .Put(b::kDistrict, Name(item, "BAIRRO_FORNECEDOR", 15))
+            .Put(b::kCity, Name(item, "CIDADE_FORNECEDOR", 20))
+            .Put(b::kPostalCode, postalCode.mid(0, 5))
+            // Always three digits: the CEP is padded to eight.
+            .Put(b::kPostalCodeSuffix, postalCode.mid(5, 3))
+            .Put(b::kState, Text(item, "UF_FORNECEDOR").toUpper())
+            .Put(b::kDueDate, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+            .Put(b::kDocumentAmount, amounts.grossCents)
+            .Put(b::kRebate, Cents(item, "ABATIMENTO"))
+            .Put(b::kDiscount, amounts.discounts.Cents())
+            .Put(b::kInterest, Cents(item, "VALOR_MORA"))
+            .Fill(b::kFine, u'0')
+            .Fill(b::kPayeeCode, u' ')
+            .Fill(b::kReserved226, u' ');
         batch.WriteDetail(record);
     }
 
     void WriteSegmentJ(BatchWriter& batch, const Amounts& amounts) {
         const vantofin::Dataset& item = run_.Items();
+        namespace j = f::segment_j;
         RecordWriter record = batch.NextDetail(QStringLiteral("Banco do Brasil segment J"), u'J');
-        record.Number(15, 1, QStringLiteral("0"))
-            .Number(16, 2, QStringLiteral("00"))
-            .Number(18, 44, Barcode(item))
-            .Text(62, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
-            .Number(92, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-            .Number(100, 15, amounts.Nominal().Cents())
-            .Number(115, 15, amounts.discounts.Cents())
-            .Number(130, 15, amounts.surcharges.Cents())
-            .Number(145, 8, DateText(run_.Payment(), "DATA_PAGAMENTO"))
-            .Number(153, 15, amounts.grossCents)
-            .Fill(168, 15, u'0')
-            .Text(183, 20, TypedItemKey(item, 20))
-            .Text(203, 20, Text(item, "NOSSO_NUMERO").left(20))
-            .Number(223, 2, Text(item, "CODIGO_INDICE"))
-            .Fill(225, 6, u' ')
-            .Fill(231, 10, u' ');
+        record.Put(j::kMovementType, QStringLiteral("0"))
+            .Put(j::kMovementCode, QStringLiteral("00"))
+            .Put(j::kBarcode, Barcode(item))
+            .Put(j::kPayeeName, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
+            .Put(j::kDueDate, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+            .Put(j::kNominalAmount, amounts.Nominal().Cents())
+            .Put(j::kDiscount, amounts.discounts.Cents())
+            .Put(j::kAdditions, amounts.surcharges.Cents())
+            .Put(j::kPaymentDate, DateText(run_.Payment(), "DATA_PAGAMENTO"))
+            .Put(j::kAmount, amounts.grossCents)
+            .Fill(j::kCurrencyAmount, u'0')
+            .Put(j::kItemKey, TypedItemKey(item, 20))
+            .Put(j::kBankNumber, Text(item, "NOSSO_NUMERO").left(20))
+            .Put(j::kCurrency, Text(item, "CODIGO_INDICE"))
+            .Fill(j::kReserved225, u' ')
+            .Fill(j::kOccurrenceCodes, u' ');
         batch.WriteDetail(record);
     }
 
     void WriteSegmentJ52(BatchWriter& batch) {
         const vantofin::Dataset& item = run_.Items();
+        namespace j52 = f::segment_j52;
         RecordWriter record =
             batch.NextDetail(QStringLiteral("Banco do Brasil segment J-52"), u'J');
-        record.Fill(15, 1, u' ')
-            .Number(16, 2, QStringLiteral("00"))
-            .Number(18, 2, QStringLiteral("52"))
-            .Number(20, 1, PersonType(item, "TIPO_PESSOA_PAGADOR"))
-            .Number(21, 15, DigitsOf(item, "CNPJ_CPF_PAGADOR", 15))
-            .Text(36, 40, Name(item, "RAZAO_SOCIAL_PAGADOR", 40))
-            .Number(76, 1, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
-            .Number(77, 15, DigitsOf(item, "CNPJ_FAVORECIDO", 15))
-            .Text(92, 40, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 40))
-            .Number(132, 1, PersonType(item, "TIPO_PESSOA_SACADOR"))
-            .Number(133, 15, DigitsOf(item, "CNPJ_CPF_SACADOR", 15))
-            .Text(148, 40, Name(item, "RAZAO_SOCIAL_SACADOR", 40))
-            .Fill(188, 53, u' ');
+        record.Fill(j52::kReserved15, u' ')
+            .Put(j52::kMovementCode, QStringLiteral("00"))
+            .Put(j52::kOptionalRecord, QStringLiteral("52"))
+            .Put(j52::kPayerKind, PersonType(item, "TIPO_PESSOA_PAGADOR"))
+            .Put(j52::kPayerDocument, DigitsOf(item, "CNPJ_CPF_PAGADOR", 15))
+            .Put(j52::kPayerName, Name(item, "RAZAO_SOCIAL_PAGADOR", 40))
+            .Put(j52::kPayeeKind, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
+            .Put(j52::kPayeeDocument, DigitsOf(item, "CNPJ_FAVORECIDO", 15))
+            .Put(j52::kPayeeName, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 40))
+            .Put(j52::kDrawerKind, PersonType(item, "TIPO_PESSOA_SACADOR"))
+            .Put(j52::kDrawerDocument, DigitsOf(item, "CNPJ_CPF_SACADOR", 15))
+            .Put(j52::kDrawerName, Name(item, "RAZAO_SOCIAL_SACADOR", 40))
+            .Fill(j52::kReserved188, u' ');
         batch.WriteDetail(record);
     }
 
     void WriteSegmentO(BatchWriter& batch, const Amounts& amounts) {
         const vantofin::Dataset& item = run_.Items();
+        namespace o = f::segment_o;
         RecordWriter record = batch.NextDetail(QStringLiteral("Banco do Brasil segment O"), u'O');
-        record.Number(15, 1, QStringLiteral("0"))
-            .Number(16, 2, QStringLiteral("00"))
-            .Text(
-                18, 44,
-                SpacePadRight(UpperWithoutAccents(Text(item, "CODIGO_BARRA_BOLETO").left(44)), 44))
-            .Text(62, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
-            .Number(92, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-            .Number(100, 8, DateText(run_.Payment(), "DATA_PAGAMENTO"))
-            .Number(108, 15, amounts.grossCents)
-            .Text(123, 20, TypedItemKey(item, 20))
-            .Text(143, 20, Text(item, "NOSSO_NUMERO").left(20))
-            .Fill(163, 68, u' ')
-            .Fill(231, 10, u' ');
+        record.Put(o::kMovementType, QStringLiteral("0"))
+            .Put(o::kMovementCode, QStringLiteral("00"))
+            .Put(o::kBarcode, UpperWithoutAccents(Text(item, "CODIGO_BARRA_BOLETO").left(44)))
+            .Put(o::kPayeeName, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
+            .Put(o::kDueDate, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+            .Put(o::kPaymentDate, DateText(run_.Payment(), "DATA_PAGAMENTO"))
+            .Put(o::kAmount, amounts.grossCents)
+            .Put(o::kItemKey, TypedItemKey(item, 20))
+            .Put(o::kBankNumber, Text(item, "NOSSO_NUMERO").left(20))
+            .Fill(o::kReserved163, u' ')
+            .Fill(o::kOccurrenceCodes, u' ');
         batch.WriteDetail(record);
     }
 
     void WriteSegmentN(BatchWriter& batch, const Amounts& amounts) {
         const vantofin::Dataset& item = run_.Items();
+        namespace n = f::segment_n;
         RecordWriter record = batch.NextDetail(QStringLiteral("Banco do Brasil segment N"), u'N');
-        record.Number(15, 1, QStringLiteral("0"))
-            .Number(16, 2, QStringLiteral("00"))
-            .Text(18, 20, TypedItemKey(item, 20))
-            .Fill(38, 20, u' ')
-            .Text(58, 30, Name(item, "NOME_CONTRIBUINTE", 30))
-            .Number(88, 8, DateText(run_.Payment(), "DATA_PAGAMENTO"))
-            .Number(96, 15, amounts.grossCents);
+        record.Put(n::kMovementType, QStringLiteral("0"))
+            .Put(n::kMovementCode, QStringLiteral("00"))
+            .Put(n::kItemKey, TypedItemKey(item, 20))
+            .Fill(n::kBankNumber, u' ')
+            .Put(n::kTaxpayerName, Name(item, "NOME_CONTRIBUINTE", 30))
+            .Put(n::kPaymentDate, DateText(run_.Payment(), "DATA_PAGAMENTO"))
+            .Put(n::kAmount, amounts.grossCents);
         PutTaxFields(record, batch.Values().modality.trimmed(), amounts.grossCents);
-        record.Fill(231, 10, u' ');
+        record.Fill(n::kOccurrenceCodes, u' ');
         batch.WriteDetail(record);
     }
 
@@ -431,55 +440,56 @@ private:
         const vantofin::Dataset& item = run_.Items();
         const qint64 interest = Cents(item, "VALOR_MORA") + Cents(item, "VALOR_OUTRAS_ENTIDADES");
         const QString due = DateText(item, "DATA_VENCIMENTO_SEM_FORMATO");
-        record.Number(111, 6, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
-            .Number(117, 2, Text(item, "TIPO_CONTRIBUINTE").left(2))
-            .Number(119, 14, DigitsOf(item, "ID_CONTRIBUINTE", 14));
+        namespace n = f::segment_n;
+        record.Put(n::kRevenueCodeNumber, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
+            .Put(n::kTaxpayerKind, Text(item, "TIPO_CONTRIBUINTE").left(2))
+            .Put(n::kTaxpayerId, DigitsOf(item, "ID_CONTRIBUINTE", 14));
         if (modality == u"16") { // DARF
-            record.Text(133, 2, modality.left(2))
-                .Number(135, 8, Text(item, "EXERCICIO").left(8))
-                .Number(143, 17, Text(item, "NUMERO_REFERENCIA_TRIBUTO").left(17))
-                .Number(160, 15, gross)
-                .Number(175, 15, Cents(item, "MULTA"))
-                .Number(190, 15, interest)
-                .Number(205, 8, due)
-                .Fill(213, 18, u' ');
+            record.Put(n::kTaxCode, modality.left(2))
+                .Put(n::kDarfPeriod, Text(item, "EXERCICIO").left(8))
+                .Put(n::kDarfReferenceNumber, Text(item, "NUMERO_REFERENCIA_TRIBUTO").left(17))
+                .Put(n::kDarfPrincipal, gross)
+                .Put(n::kDarfFine, Cents(item, "MULTA"))
+                .Put(n::kDarfInterest, interest)
+                .Put(n::kDarfDueDate, due)
+                .Fill(n::kDarfReserved, u' ');
         } else if (modality == u"17") { // GPS
-            record.Text(133, 2, modality.left(2))
-                .Number(135, 6, Text(item, "EXERCICIO").left(6))
-                .Number(141, 15, gross)
-                .Number(156, 15, Cents(item, "VALOR_OUTRAS_ENTIDADES"))
-                .Fill(171, 15, u'0')
-                .Fill(186, 45, u' ');
+            record.Put(n::kTaxCode, modality.left(2))
+                .Put(n::kGpsPeriod, Text(item, "EXERCICIO").left(6))
+                .Put(n::kGpsAmount, gross)
+                .Put(n::kGpsOtherEntities, Cents(item, "VALOR_OUTRAS_ENTIDADES"))
+                .Fill(n::kGpsMonetaryUpdate, u'0')
+                .Fill(n::kGpsReserved, u' ');
         } else if (modality == u"18") { // DARF Simples
             const qint64 revenue = Cents(item, "VALOR_RECEITA_BRUTA_ACUMULADA");
-            record.Text(133, 2, modality.left(2))
-                .Number(135, 8, Text(item, "EXERCICIO").left(8))
-                .Number(143, 15, revenue)
-                .Number(158, 7, cnab240::SimplesRate(gross, revenue))
-                .Number(165, 15, gross)
-                .Number(180, 15, Cents(item, "MULTA"))
-                .Number(195, 15, interest)
-                .Fill(210, 21, u' ');
+            record.Put(n::kTaxCode, modality.left(2))
+                .Put(n::kSimplesPeriod, Text(item, "EXERCICIO").left(8))
+                .Put(n::kSimplesRevenue, revenue)
+                .Put(n::kSimplesRate, cnab240::SimplesRate(gross, revenue))
+                .Put(n::kSimplesPrincipal, gross)
+                .Put(n::kSimplesFine, Cents(item, "MULTA"))
+                .Put(n::kSimplesInterest, interest)
+                .Fill(n::kSimplesReserved, u' ');
         } else if (modality == u"21") { // DARJ
-            record.Number(133, 8, DigitsOf(item, "INSCRICAO_ESTADUAL_TRIBUTO", 8))
-                .Number(141, 16, DigitsOf(item, "NUMERO_TITULO", 16))
-                .Number(157, 15, gross)
-                .Fill(172, 15, u'0')
-                .Number(187, 15, Cents(item, "VALOR_MORA"))
-                .Number(202, 15, Cents(item, "MULTA"))
-                .Number(217, 8, due)
-                .Number(225, 6, Text(item, "EXERCICIO").left(6));
+            record.Put(n::kDarjStateRegistration, DigitsOf(item, "INSCRICAO_ESTADUAL_TRIBUTO", 8))
+                .Put(n::kDarjDocument, DigitsOf(item, "NUMERO_TITULO", 16))
+                .Put(n::kDarjPrincipal, gross)
+                .Fill(n::kDarjMonetaryUpdate, u'0')
+                .Put(n::kDarjInterest, Cents(item, "VALOR_MORA"))
+                .Put(n::kDarjFine, Cents(item, "MULTA"))
+                .Put(n::kDarjDueDate, due)
+                .Put(n::kDarjPeriod, Text(item, "EXERCICIO").left(6));
         } else if (IsAnyOf(modality, {u"22", u"23", u"24"})) { // GARE
-            record.Number(133, 2, modality.left(2))
-                .Number(135, 8, due)
-                .Number(143, 12, DigitsOf(item, "INSCRICAO_ESTADUAL_TRIBUTO", 12))
-                .Number(155, 13, DigitsOf(item, "CODIGO_DIVIDA_ATIVA", 13))
-                .Number(168, 6, Text(item, "EXERCICIO").left(6))
-                .Number(174, 13, DigitsOf(item, "NUMERO_PARCELA_NOTIFICACAO", 13))
-                .Number(187, 15, gross)
-                .Number(202, 14, interest)
-                .Number(216, 14, Cents(item, "MULTA"))
-                .Fill(230, 1, u' ');
+            record.Put(n::kGareTaxCode, modality.left(2))
+                .Put(n::kGareDueDate, due)
+                .Put(n::kGareStateRegistration, DigitsOf(item, "INSCRICAO_ESTADUAL_TRIBUTO", 12))
+                .Put(n::kGareActiveDebt, DigitsOf(item, "CODIGO_DIVIDA_ATIVA", 13))
+                .Put(n::kGarePeriod, Text(item, "EXERCICIO").left(6))
+                .Put(n::kGareInstallment, DigitsOf(item, "NUMERO_PARCELA_NOTIFICACAO", 13))
+                .Put(n::kGareRevenue, gross)
+                .Put(n::kGareInterest, interest)
+                .Put(n::kGareFine, Cents(item, "MULTA"))
+                .Fill(n::kGareReserved, u' ');
         } else {
             throw Error(QStringLiteral("Modalidade de pagamento %1 não é aceita pelo leiaute %2!")
                             .arg(modality, kLayoutName));
@@ -488,34 +498,33 @@ private:
 
     QString BatchTrailer(const BatchWriter& batch) override {
         const QString modality = batch.Values().modality.trimmed();
-        RecordWriter record(QStringLiteral("Banco do Brasil batch trailer"), 240);
-        record.Number(1, 3, kBank)
-            .Number(4, 4, batch.Values().number)
-            .Number(8, 1, QStringLiteral("5"))
-            .Fill(9, 9, u' ')
-            .Number(18, 6, batch.RecordCount())
-            .Number(24, 18, batch.TotalCents())
-            .Fill(42, 18, u'0');
-        if (IsAnyOf(modality, {u"30", u"31"})) {
-            record.Fill(60, 6, u'0').Fill(66, 165, u' ');
-        } else {
-            record.Fill(60, 171, u' ');
-        }
-        record.Fill(231, 10, u' ');
+        namespace t = f::batch_trailer;
+        RecordWriter record(QStringLiteral("Banco do Brasil batch trailer"), f::kLineLength);
+        record.Put(t::kBankCode, kBank)
+            .Put(t::kBatchNumber, batch.Values().number)
+            .Put(t::kRecordType, QString(QLatin1Char(f::kBatchTrailerType)))
+            .Fill(t::kReserved9, u' ')
+            .Put(t::kRecords, batch.RecordCount())
+            .Put(t::kTotal, batch.TotalCents())
+            .Fill(t::kCurrencyTotal, u'0')
+            .Fill(t::kDebitNoticeOrBlank, IsAnyOf(modality, {u"30", u"31"}) ? u'0' : u' ')
+            .Fill(t::kReserved66, u' ')
+            .Fill(t::kOccurrences, u' ');
         return record.Record();
     }
 
     QString FileTrailer(qint64 batchCount) override {
-        RecordWriter record(QStringLiteral("Banco do Brasil file trailer"), 240);
-        record.Number(1, 3, kBank)
-            .Number(4, 4, QStringLiteral("9999"))
-            .Number(8, 1, QStringLiteral("9"))
-            .Fill(9, 9, u' ')
-            .Number(18, 6, batchCount)
+        namespace t = f::file_trailer;
+        RecordWriter record(QStringLiteral("Banco do Brasil file trailer"), f::kLineLength);
+        record.Put(t::kBankCode, kBank)
+            .Put(t::kBatchNumber, QStringLiteral("9999"))
+            .Put(t::kRecordType, QString(QLatin1Char(f::kFileTrailerType)))
+            .Fill(t::kReserved9, u' ')
+            .Put(t::kBatches, batchCount)
             // Every record of the file, this one included.
-            .Number(24, 6, run_.Totals().recordCount + 1)
-            .Number(30, 6, QStringLiteral("000000"))
-            .Fill(36, 205, u' ');
+            .Put(t::kRecords, run_.Totals().recordCount + 1)
+            .Fill(t::kAccounts, u'0')
+            .Fill(t::kReserved36, u' ');
         return record.Record();
     }
 
@@ -586,12 +595,13 @@ void BbLayout::Validate(RemittanceRun& run) {
     if (!serviceType.isNull()) {
         plan_.AddItem(serviceType.toString(), itemModality, RecordsOf(group, Fgts(item)));
     }
-    // The whole file is known once the last item is counted. Its finding belongs to no title.
-    if (++validated_ == run.Items().RecordCount()) {
-        const QString refusal = plan_.Refusal();
-        if (!refusal.isEmpty()) {
-            LogRemittanceInconsistency(refusal, 0, 0, Variant().programTag);
-        }
+}
+
+void BbLayout::ItemsValidated(RemittanceRun& /*run*/) {
+    // The whole file is known once every item is counted. Its finding belongs to no title.
+    const QString refusal = plan_.Refusal();
+    if (!refusal.isEmpty()) {
+        LogRemittanceInconsistency(refusal, 0, 0, Variant().programTag);
     }
 }
 

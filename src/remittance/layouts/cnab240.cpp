@@ -345,12 +345,13 @@ void Cnab240Layout::Validate(RemittanceRun& run) {
         plan_.AddItem(serviceType.toString(), Text(item, "MODALIDADE_PAGAMENTO"),
                       RecordsOf(group, Fgts(item)));
     }
-    // The whole file is known once the last item is counted. Its finding belongs to no title.
-    if (++validated_ == run.Items().RecordCount()) {
-        const QString refusal = plan_.Refusal();
-        if (!refusal.isEmpty()) {
-            LogRemittanceInconsistency(refusal, 0, 0, Variant().programTag);
-        }
+}
+
+void Cnab240Layout::ItemsValidated(RemittanceRun& /*run*/) {
+    // The whole file is known once every item is counted. Its finding belongs to no title.
+    const QString refusal = plan_.Refusal();
+    if (!refusal.isEmpty()) {
+        LogRemittanceInconsistency(refusal, 0, 0, Variant().programTag);
     }
 }
 

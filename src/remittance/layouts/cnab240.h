@@ -57,6 +57,7 @@ public:
 
     const RunVariant& Variant() const override;
     void Validate(RemittanceRun& run) override;
+    void ItemsValidated(RemittanceRun& run) override;
     void Write(RemittanceRun& run) override;
 
 protected:
@@ -131,7 +132,6 @@ protected:
 private:
     Cnab240Limits limits_;
     BatchPlan plan_;
-    int validated_ = 0; // items validated so far in this run
 
     friend class Cnab240Writer;
 };

@@ -53,18 +53,19 @@ inline constexpr std::array kFields{
 
 // Segment A: credits, transfers and GPS.
 namespace segment_a {
+// As the standard declares them.
+using cnab240_fields::segment_a::kCurrency;
+using cnab240_fields::segment_a::kPayeeAccount;
+using cnab240_fields::segment_a::kPayeeAccountDigit;
+using cnab240_fields::segment_a::kPayeeBank;
+using cnab240_fields::segment_a::kPayeeBranch;
+using cnab240_fields::segment_a::kPayeeName;
+using cnab240_fields::segment_a::kPaymentDate;
 constexpr FieldSpec kClearing{18, 3, Pad::Spaces, "código da câmara centralizadora"};
-constexpr FieldSpec kPayeeBank{21, 3, Pad::Zeros, "banco do favorecido"};
-constexpr FieldSpec kPayeeBranch{24, 5, Pad::Zeros, "agência do favorecido"};
 constexpr FieldSpec kReserved29{29, 1, Pad::Spaces, "uso exclusivo HSBC"};
-constexpr FieldSpec kPayeeAccount{30, 12, Pad::Zeros, "conta corrente do favorecido"};
-constexpr FieldSpec kPayeeAccountDigit{42, 1, Pad::Spaces, "dígito da conta corrente"};
 constexpr FieldSpec kReserved43{43, 1, Pad::Spaces, "uso exclusivo HSBC"};
-constexpr FieldSpec kPayeeName{44, 30, Pad::Spaces, "nome do favorecido"};
 constexpr FieldSpec kItemKey{74, 16, Pad::Spaces, "seu número"};
 constexpr FieldSpec kReserved90{90, 4, Pad::Spaces, "uso exclusivo HSBC"};
-constexpr FieldSpec kPaymentDate{94, 8, Pad::Zeros, "data do pagamento", Kind::DateDdMmYyyy};
-constexpr FieldSpec kCurrency{102, 3, Pad::Spaces, "tipo da moeda"};
 constexpr FieldSpec kReserved105{105, 17, Pad::Spaces, "uso exclusivo HSBC"};
 constexpr FieldSpec kAmount{122, 13, Pad::Zeros, "valor do pagamento", Kind::Amount};
 constexpr FieldSpec kNotice{135, 1, Pad::Spaces, "aviso ao favorecido"};
@@ -81,16 +82,17 @@ inline constexpr std::array kFields{
 
 // Segment B: the payee's document and address.
 namespace segment_b {
+// As the standard declares them.
+using cnab240_fields::segment_b::kCity;
+using cnab240_fields::segment_b::kDistrict;
+using cnab240_fields::segment_b::kPayeeDocument;
+using cnab240_fields::segment_b::kPayeeKind;
+using cnab240_fields::segment_b::kState;
+using cnab240_fields::segment_b::kStreet;
+using cnab240_fields::segment_b::kStreetMore;
 constexpr FieldSpec kReserved15{15, 3, Pad::Spaces, "uso exclusivo HSBC"};
-constexpr FieldSpec kPayeeKind{18, 1, Pad::Zeros, "tipo de inscrição do favorecido"};
-constexpr FieldSpec kPayeeDocument{19, 14, Pad::Zeros, "CNPJ/CPF do favorecido"};
-constexpr FieldSpec kStreet{33, 30, Pad::Spaces, "logradouro"};
-constexpr FieldSpec kStreetMore{63, 20, Pad::Spaces, "número e complemento"};
-constexpr FieldSpec kDistrict{83, 15, Pad::Spaces, "bairro"};
-constexpr FieldSpec kCity{98, 20, Pad::Spaces, "cidade"};
 constexpr FieldSpec kPostalCode{118, 5, Pad::Spaces, "CEP"};
 constexpr FieldSpec kPostalCodeSuffix{123, 3, Pad::Spaces, "complemento do CEP"};
-constexpr FieldSpec kState{126, 2, Pad::Spaces, "estado"};
 constexpr FieldSpec kReserved128{128, 113, Pad::Spaces, "uso exclusivo HSBC"};
 
 inline constexpr std::array kFields{kBankCode,   kBatchNumber,      kRecordType, kSequence,
@@ -118,13 +120,16 @@ inline constexpr std::array kFields{
 // Segment J: bank slips, the bar code in its parts. The due date is day first for a slip of
 // HSBC and year first for another bank's.
 namespace segment_j {
+// As the standard declares them.
+using cnab240_fields::segment_j::kItemKey;
+using cnab240_fields::segment_j::kPayeeName;
+using cnab240_fields::segment_j::kPaymentDate;
 constexpr FieldSpec kBarcodeBank{18, 3, Pad::Zeros, "banco do código de barras"};
 constexpr FieldSpec kBarcodeCurrency{21, 1, Pad::Zeros, "moeda do código de barras"};
 constexpr FieldSpec kBarcodeDigit{22, 1, Pad::Zeros, "dígito do código de barras"};
 constexpr FieldSpec kDueFactor{23, 4, Pad::Zeros, "fator de vencimento"};
 constexpr FieldSpec kFaceValue{27, 10, Pad::Zeros, "valor do código de barras", Kind::Amount};
 constexpr FieldSpec kFreeField{37, 25, Pad::Spaces, "campo livre do código de barras"};
-constexpr FieldSpec kPayeeName{62, 30, Pad::Spaces, "nome do cedente"};
 constexpr FieldSpec kDueDate{92, 8, Pad::Zeros, "data de vencimento"};
 constexpr FieldSpec kReserved100{100, 2, Pad::Spaces, "uso exclusivo HSBC"};
 constexpr FieldSpec kDocumentAmount{102, 13, Pad::Zeros, "valor do documento", Kind::Amount};
@@ -132,12 +137,10 @@ constexpr FieldSpec kReserved115{115, 2, Pad::Spaces, "uso exclusivo HSBC"};
 constexpr FieldSpec kDiscount{117, 13, Pad::Zeros, "valor do desconto e abatimento", Kind::Amount};
 constexpr FieldSpec kReserved130{130, 2, Pad::Spaces, "uso exclusivo HSBC"};
 constexpr FieldSpec kAdditions{132, 13, Pad::Zeros, "valor da mora e multa", Kind::Amount};
-constexpr FieldSpec kPaymentDate{145, 8, Pad::Zeros, "data do pagamento", Kind::DateDdMmYyyy};
 constexpr FieldSpec kReserved153{153, 2, Pad::Spaces, "uso exclusivo HSBC"};
 constexpr FieldSpec kAmount{155, 13, Pad::Zeros, "valor do pagamento", Kind::Amount};
 constexpr FieldSpec kReserved168{168, 2, Pad::Spaces, "uso exclusivo HSBC"};
 constexpr FieldSpec kCurrencyAmount{170, 13, Pad::Zeros, "quantidade da moeda"};
-constexpr FieldSpec kItemKey{183, 20, Pad::Spaces, "seu número"};
 constexpr FieldSpec kReserved203{203, 22, Pad::Spaces, "uso exclusivo HSBC"};
 constexpr FieldSpec kNotice{225, 1, Pad::Spaces, "aviso ao favorecido"};
 constexpr FieldSpec kReserved226{226, 5, Pad::Spaces, "uso exclusivo HSBC"};

@@ -855,12 +855,13 @@ void ItauLayout::Validate(RemittanceRun& run) {
     if (!serviceType.isNull()) {
         plan_.AddItem(serviceType.toString(), modality, RecordsOf(GroupOf(modality)));
     }
-    // The whole file is known once the last item is counted. Its finding belongs to no title.
-    if (++validated_ == run.Items().RecordCount()) {
-        const QString refusal = plan_.Refusal();
-        if (!refusal.isEmpty()) {
-            LogRemittanceInconsistency(refusal, 0, 0, Variant().programTag);
-        }
+}
+
+void ItauLayout::ItemsValidated(RemittanceRun& /*run*/) {
+    // The whole file is known once every item is counted. Its finding belongs to no title.
+    const QString refusal = plan_.Refusal();
+    if (!refusal.isEmpty()) {
+        LogRemittanceInconsistency(refusal, 0, 0, Variant().programTag);
     }
 }
 

@@ -575,12 +575,13 @@ void RealLayout::Validate(RemittanceRun& run) {
         plan_.AddItem(serviceType.toString(), itemModality,
                       RecordsOf(GroupOf(modality), Fgts(item)));
     }
-    // The whole file is known once the last item is counted. Its finding belongs to no title.
-    if (++validated_ == run.Items().RecordCount()) {
-        const QString refusal = plan_.Refusal();
-        if (!refusal.isEmpty()) {
-            LogRemittanceInconsistency(refusal, 0, 0, Variant().programTag);
-        }
+}
+
+void RealLayout::ItemsValidated(RemittanceRun& /*run*/) {
+    // The whole file is known once every item is counted. Its finding belongs to no title.
+    const QString refusal = plan_.Refusal();
+    if (!refusal.isEmpty()) {
+        LogRemittanceInconsistency(refusal, 0, 0, Variant().programTag);
     }
 }
 

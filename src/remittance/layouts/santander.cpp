@@ -5,6 +5,7 @@
 #include "remittance/fields.h"
 #include "remittance/layouts/itau.h"
 #include "remittance/layouts/layout_fields.h"
+#include "remittance/layouts/santander_fields.h"
 #include "remittance/record.h"
 #include "text/text.h"
 
@@ -51,10 +52,12 @@ namespace {
 using santander::Group;
 using santander::GroupOf;
 
+namespace f = santander_fields;
+
 const QString kBank = QStringLiteral("033");
 
 // The width of the agreement code in segment I (positions 176-184).
-constexpr int kIdentifiedAgreementWidth = 9;
+constexpr int kIdentifiedAgreementWidth = santander_fields::segment_i::kAgreement.width;
 
 // The key as the item segments carry it: first 20, upper case, without accents.
 QString KeyField(const vantofin::Dataset& item) {
@@ -136,91 +139,94 @@ itau::AmountInput AmountInputOf(const vantofin::Dataset& item) {
 // Positions 18-71 of both headers: the company, its agreement and its account.
 void PutCompanyAccount(RecordWriter& record, const vantofin::Dataset& parameters) {
     record
-        .Number(
-            18, 1,
-            static_cast<qint64>(FieldNumber(parameters, QStringLiteral("TIPO_INSCRICAO_EMPRESA"))))
-        .Number(19, 14, DigitsOnly(Text(parameters, "CNPJ_EMPRESA")).left(14))
-        .Number(33, 20, Text(parameters, "CODIGO_CONVENIO_SANTANDER"))
-        .Number(53, 5, Text(parameters, "CODIGO_AGENCIA").left(5))
-        .Number(58, 1, UpperWithoutAccents(Text(parameters, "DIGITO_AGENCIA").left(1)))
-        .Number(59, 12, Text(parameters, "NUMERO_CONTA").left(12))
-        .Number(71, 1, UpperWithoutAccents(Text(parameters, "DIGITO_CONTA").left(1)));
+        .Put(f::kCompanyKind,
+             static_cast<qint64>(FieldNumber(parameters, QStringLiteral("TIPO_INSCRICAO_EMPRESA"))))
+        .Put(f::kCompanyDocument, DigitsOnly(Text(parameters, "CNPJ_EMPRESA")).left(14))
+        .Put(f::kAgreementNumber, Text(parameters, "CODIGO_CONVENIO_SANTANDER"))
+        .Put(f::kBranch, Text(parameters, "CODIGO_AGENCIA").left(5))
+        .Put(f::kBranchDigitNumber, UpperWithoutAccents(Text(parameters, "DIGITO_AGENCIA").left(1)))
+        .Put(f::kAccount, Text(parameters, "NUMERO_CONTA").left(12))
+        .Put(f::kAccountDigitNumber, UpperWithoutAccents(Text(parameters, "DIGITO_CONTA").left(1)));
 }
 
 QString FileHeader(RemittanceRun& run) {
     const vantofin::Dataset& parameters = run.Parameters();
-    RecordWriter record(QStringLiteral("Santander file header"), 240);
-    record.Number(1, 3, kBank)
-        .Number(4, 4, QStringLiteral("0000"))
-        .Number(8, 1, QStringLiteral("0"))
-        .Fill(9, 9, u' ');
+    namespace h = f::file_header;
+    RecordWriter record(QStringLiteral("Santander file header"), f::kLineLength);
+    record.Put(h::kBankCode, kBank)
+        .Put(h::kBatchNumber, QStringLiteral("0000"))
+        .Put(h::kRecordType, QString(QLatin1Char(f::kFileHeaderType)))
+        .Fill(h::kReserved9, u' ');
     PutCompanyAccount(record, parameters);
-    record.Fill(72, 1, u' ')
-        .Text(73, 30, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
-        .Text(103, 30, QStringLiteral("Banco Santander"))
-        .Fill(133, 10, u' ')
-        .Number(143, 1, QStringLiteral("1"))
-        .Number(144, 8, run.Now().toString(QStringLiteral("ddMMyyyy")))
-        .Number(152, 6, run.Now().toString(QStringLiteral("HHmmss")))
-        .Number(158, 6, Text(run.Payment(), "NUMERO_PAGAMENTO"))
-        .Number(164, 3, QStringLiteral("060"))
-        .Fill(167, 5, u'0')
-        .Fill(172, 59, u' ')
-        .Fill(231, 10, u' ');
+    record.Fill(f::kReserved72, u' ')
+        .Put(h::kCompanyName, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
+        .Put(h::kBankName, QStringLiteral("Banco Santander"))
+        .Fill(h::kReserved133, u' ')
+        .Put(h::kDirection, QStringLiteral("1"))
+        .Put(h::kDate, run.Now().toString(QStringLiteral("ddMMyyyy")))
+        .Put(h::kTime, run.Now().toString(QStringLiteral("HHmmss")))
+        .Put(h::kSequence, Text(run.Payment(), "NUMERO_PAGAMENTO"))
+        .Put(h::kVersion, QStringLiteral("060"))
+        .Fill(h::kDensity, u'0')
+        .Fill(h::kReserved172, u' ')
+        .Fill(h::kReserved231, u' ');
     return record.Record();
 }
 
 QString BatchHeader(RemittanceRun& run, const Batch& batch, Group group) {
     const vantofin::Dataset& parameters = run.Parameters();
-    RecordWriter record(QStringLiteral("Santander batch header"), 240);
-    record.Number(1, 3, kBank)
-        .Number(4, 4, batch.number)
-        .Number(8, 1, QStringLiteral("1"))
-        .Text(9, 1, QStringLiteral("C"))
-        .Number(10, 2, batch.serviceType)
-        .Number(12, 2, group == Group::Identified ? QStringLiteral("35") : batch.modality)
-        .Number(14, 3, BatchVersion(group))
-        .Fill(17, 1, u' ');
+    namespace h = f::batch_header;
+    RecordWriter record(QStringLiteral("Santander batch header"), f::kLineLength);
+    record.Put(h::kBankCode, kBank)
+        .Put(h::kBatchNumber, batch.number)
+        .Put(h::kRecordType, QString(QLatin1Char(f::kBatchHeaderType)))
+        .Put(h::kOperation, QStringLiteral("C"))
+        .Put(h::kServiceType, batch.serviceType)
+        .Put(h::kForm, group == Group::Identified ? QStringLiteral("35") : batch.modality)
+        .Put(h::kVersion, BatchVersion(group))
+        .Fill(h::kReserved17, u' ');
     PutCompanyAccount(record, parameters);
-    record.Fill(72, 1, u' ')
-        .Text(73, 30, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
-        .Fill(103, 40, u' ')
-        .Text(143, 30, Name(parameters, "ENDERECO", 30))
-        .Fill(173, 5, u'0')
-        .Fill(178, 15, u' ')
-        .Text(193, 20, Name(parameters, "CIDADE", 20))
-        .Number(213, 5, Text(parameters, "CEP"))
-        .Number(218, 3, Text(parameters, "COMPLEMENTO_CEP"))
-        .Text(221, 2, Name(parameters, "UF", 2))
-        .Fill(223, 8, u' ')
-        .Fill(231, 10, u' ');
+    record.Fill(f::kReserved72, u' ')
+        .Put(h::kCompanyName, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 30))
+        .Fill(h::kMessage, u' ')
+        .Put(h::kAddress, Name(parameters, "ENDERECO", 30))
+        .Fill(h::kAddressNumber, u'0')
+        .Fill(h::kAddressComplement, u' ')
+        .Put(h::kCity, Name(parameters, "CIDADE", 20))
+        .Put(h::kPostalCode, Text(parameters, "CEP"))
+        .Put(h::kPostalCodeSuffix, Text(parameters, "COMPLEMENTO_CEP"))
+        .Put(h::kState, Name(parameters, "UF", 2))
+        .Fill(h::kReserved223, u' ')
+        .Fill(h::kOccurrences, u' ');
     return record.Record();
 }
 
 QString BatchTrailer(const BatchWriter& batch) {
-    RecordWriter record(QStringLiteral("Santander batch trailer"), 240);
-    record.Number(1, 3, kBank)
-        .Number(4, 4, batch.Values().number)
-        .Number(8, 1, QStringLiteral("5"))
-        .Fill(9, 9, u' ')
-        .Number(18, 6, batch.RecordCount())
-        .Number(24, 18, batch.TotalCents())
-        .Fill(42, 18, u'0')
-        .Fill(60, 6, u'0')
-        .Fill(66, 165, u' ')
-        .Fill(231, 10, u' ');
+    namespace t = f::batch_trailer;
+    RecordWriter record(QStringLiteral("Santander batch trailer"), f::kLineLength);
+    record.Put(t::kBankCode, kBank)
+        .Put(t::kBatchNumber, batch.Values().number)
+        .Put(t::kRecordType, QString(QLatin1Char(f::kBatchTrailerType)))
+        .Fill(t::kReserved9, u' ')
+        .Put(t::kRecords, batch.RecordCount())
+        .Put(t::kTotal, batch.TotalCents())
+        .Fill(t::kCurrencyTotal, u'0')
+        .Fill(t::kDebitNotice, u'0')
+        .Fill(t::kReserved66, u' ')
+        .Fill(t::kOccurrences, u' ');
     return record.Record();
 }
 
 QString FileTrailer(qint64 batches, qint64 records) {
-    RecordWriter record(QStringLiteral("Santander file trailer"), 240);
-    record.Number(1, 3, kBank)
-        .Number(4, 4, QStringLiteral("9999"))
-        .Number(8, 1, QStringLiteral("9"))
-        .Fill(9, 9, u' ')
-        .Number(18, 6, batches)
-        .Number(24, 6, records)
-        .Fill(30, 211, u' ');
+    namespace t = f::file_trailer;
+    RecordWriter record(QStringLiteral("Santander file trailer"), f::kLineLength);
+    record.Put(t::kBankCode, kBank)
+        .Put(t::kBatchNumber, QStringLiteral("9999"))
+        .Put(t::kRecordType, QString(QLatin1Char(f::kFileTrailerType)))
+        .Fill(t::kReserved9, u' ')
+        .Put(t::kBatches, batches)
+        .Put(t::kRecords, records)
+        .Fill(t::kReserved30, u' ');
     return record.Record();
 }
 
@@ -238,29 +244,30 @@ struct Amounts {
 
 void WriteSegmentA(BatchWriter& batch, const vantofin::Dataset& item, const Amounts& amounts) {
     const QString accountDigit = Text(item, "DIGITO_CONTA_CORRENTE").trimmed();
+    namespace a = f::segment_a;
     RecordWriter record = batch.NextDetail(QStringLiteral("Santander segment A"), u'A');
-    record.Number(15, 1, QStringLiteral("0"))
-        .Number(16, 2, QStringLiteral("00"))
-        .Number(18, 3, Text(item, "CODIGO_COMPENSACAO"))
-        .Number(21, 3, Text(item, "CODIGO_BANCO_FORNECEDOR"))
-        .Number(24, 5, Text(item, "CODIGO_AGENCIA_FORNECEDOR").left(5))
-        .Fill(29, 1, u' ')
-        .Number(30, 12, Text(item, "CONTA_CORRENTE").left(12))
-        .Text(42, 1, CharAt(accountDigit, 0))
-        .Text(43, 1, CharAt(accountDigit, 1))
-        .Text(44, 30, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
-        .Text(74, 20, TransferMarkedKey(item))
-        .Number(94, 8, DateText(item, "DATA_PAGAMENTO_SEM_FORMATO"))
-        .Text(102, 3, QStringLiteral("BRL"))
-        .Fill(105, 15, u'0')
-        .Number(120, 15, amounts.gross)
-        .Number(135, 20, Text(item, "NOSSO_NUMERO"))
-        .Fill(155, 8, u'0')
-        .Number(163, 15, amounts.gross)
-        .Text(178, 40, Text(item, "OBSERVACAO_PAGFOR").left(40))
-        .Fill(218, 12, u' ')
-        .Number(230, 1, QStringLiteral("0"))
-        .Fill(231, 10, u' ');
+    record.Put(a::kMovementType, QStringLiteral("0"))
+        .Put(a::kMovementCode, QStringLiteral("00"))
+        .Put(a::kClearing, Text(item, "CODIGO_COMPENSACAO"))
+        .Put(a::kPayeeBank, Text(item, "CODIGO_BANCO_FORNECEDOR"))
+        .Put(a::kPayeeBranch, Text(item, "CODIGO_AGENCIA_FORNECEDOR").left(5))
+        .Fill(a::kPayeeBranchDigit, u' ')
+        .Put(a::kPayeeAccount, Text(item, "CONTA_CORRENTE").left(12))
+        .Put(a::kPayeeAccountDigit, CharAt(accountDigit, 0))
+        .Put(a::kPayeeBranchAccountDigit, CharAt(accountDigit, 1))
+        .Put(a::kPayeeName, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 30))
+        .Put(a::kItemKey, TransferMarkedKey(item))
+        .Put(a::kPaymentDate, DateText(item, "DATA_PAGAMENTO_SEM_FORMATO"))
+        .Put(a::kCurrency, QStringLiteral("BRL"))
+        .Fill(a::kCurrencyAmount, u'0')
+        .Put(a::kAmount, amounts.gross)
+        .Put(a::kBankNumberNumber, Text(item, "NOSSO_NUMERO"))
+        .Fill(a::kEffectiveDate, u'0')
+        .Put(a::kEffectiveAmount, amounts.gross)
+        .Put(a::kInformation, Text(item, "OBSERVACAO_PAGFOR").left(40))
+        .Fill(a::kReserved218, u' ')
+        .Put(a::kNotice, QStringLiteral("0"))
+        .Fill(a::kOccurrenceCodes, u' ');
     batch.WriteDetail(record);
 }
 
@@ -268,117 +275,123 @@ void WriteSegmentA(BatchWriter& batch, const vantofin::Dataset& item, const Amou
 // `paymentCents` is the amount the segment before it set.
 void WriteSegmentB(BatchWriter& batch, RemittanceRun& run, qint64 paymentCents) {
     const vantofin::Dataset& item = run.Items();
+    namespace b = f::segment_b;
     RecordWriter record = batch.NextDetail(QStringLiteral("Santander segment B"), u'B');
-    record.Fill(15, 3, u' ')
-        .Number(18, 1, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
-        .Number(19, 14, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(14))
-        .Text(33, 30, Name(item, "ENDERECO_FORNECEDOR", 30))
-        .Fill(63, 5, u' ')
-        .Fill(68, 15, u' ')
-        .Text(83, 15, Name(item, "BAIRRO_FORNECEDOR", 15))
-        .Text(98, 20, Name(item, "CIDADE_FORNECEDOR", 20))
-        .Number(118, 8, DigitsZeroPad8(Text(item, "CEP_FORNECEDOR")).left(8))
-        .Text(126, 2, UpperWithoutAccents(Text(item, "UF_FORNECEDOR")))
-        .Number(128, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-        .Number(136, 15, paymentCents)
-        .Number(151, 15, Cents(item, "ABATIMENTO"))
-        .Number(166, 15, Cents(item, "DESCONTO"))
-        .Number(181, 15, Cents(item, "VALOR_MORA"))
-        .Number(196, 15, Cents(item, "MULTA"))
-        .Number(211, 4, run.Now().toString(QStringLiteral("HHmm")))
-        .Fill(215, 11, u' ')
-        .Number(226, 4, QStringLiteral("0183"))
-        .Number(230, 1, QStringLiteral("0"))
-        .Fill(231, 1, u' ')
-        .Fill(232, 1, u' ')
-        .Fill(233, 8, u' ');
+    record.Fill(b::kReserved15, u' ')
+        .Put(b::kPayeeKind, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
+        .Put(b::kPayeeDocument, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(14))
+        .Put(b::kStreet, Name(item, "ENDERECO_FORNECEDOR", 30))
+        .Fill(b::kStreetNumber, u' ')
+        .Fill(b::kStreetComplement, u' ')
+        .Put(b::kDistrict, Name(item, "BAIRRO_FORNECEDOR", 15))
+        .Put(b::kCity, Name(item, "CIDADE_FORNECEDOR", 20))
+        .Put(b::kFullPostalCode, DigitsZeroPad8(Text(item, "CEP_FORNECEDOR")).left(8))
+        .Put(b::kState, UpperWithoutAccents(Text(item, "UF_FORNECEDOR")))
+        .Put(b::kDueDate, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+        .Put(b::kDocumentAmount, paymentCents)
+        .Put(b::kRebate, Cents(item, "ABATIMENTO"))
+        .Put(b::kDiscount, Cents(item, "DESCONTO"))
+        .Put(b::kInterest, Cents(item, "VALOR_MORA"))
+        .Put(b::kFine, Cents(item, "MULTA"))
+        .Put(b::kTime, run.Now().toString(QStringLiteral("HHmm")))
+        .Fill(b::kReserved215, u' ')
+        .Put(b::kBankUse226, QStringLiteral("0183"))
+        .Put(b::kBankUse230, QStringLiteral("0"))
+        .Fill(b::kReserved231, u' ')
+        .Fill(b::kReserved232, u' ')
+        .Fill(b::kReserved233, u' ');
     batch.WriteDetail(record);
 }
 
 void WriteSegmentJ(BatchWriter& batch, RemittanceRun& run, const Amounts& amounts) {
     const vantofin::Dataset& item = run.Items();
+    namespace j = f::segment_j;
     RecordWriter record = batch.NextDetail(QStringLiteral("Santander segment J"), u'J');
-    record.Number(15, 1, QStringLiteral("0"))
-        .Number(16, 2, QStringLiteral("00"))
-        .Number(18, 44, Text(item, "CODIGO_BARRA_BOLETO").left(44))
-        .Text(62, 30, Text(item, "RAZAO_SOCIAL_FAVORECIDO").left(30))
-        .Number(92, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-        .Number(100, 15, amounts.nominal)
-        .Fill(115, 15, u'0')
-        .Fill(130, 15, u'0')
-        .Number(145, 8, DateText(item, "DATA_PAGAMENTO_SEM_FORMATO"))
-        .Number(153, 15, amounts.gross)
-        .Number(168, 15, amounts.nominal)
-        .Text(183, 20, KeyField(item))
-        .Number(203, 20, Text(run.Parameters(), "IDENTIFICACAO_EMPRESA"))
-        .Fill(223, 2, u' ')
-        .Fill(225, 6, u' ')
-        .Fill(231, 10, u' ');
+    record.Put(j::kMovementType, QStringLiteral("0"))
+        .Put(j::kMovementCode, QStringLiteral("00"))
+        .Put(j::kBarcode, Text(item, "CODIGO_BARRA_BOLETO").left(44))
+        .Put(j::kPayeeName, Text(item, "RAZAO_SOCIAL_FAVORECIDO").left(30))
+        .Put(j::kDueDate, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+        .Put(j::kNominalAmount, amounts.nominal)
+        .Fill(j::kDiscount, u'0')
+        .Fill(j::kAdditions, u'0')
+        .Put(j::kPaymentDate, DateText(item, "DATA_PAGAMENTO_SEM_FORMATO"))
+        .Put(j::kAmount, amounts.gross)
+        .Put(j::kCurrencyAmount, amounts.nominal)
+        .Put(j::kItemKey, KeyField(item))
+        .Put(j::kCompanyId, Text(run.Parameters(), "IDENTIFICACAO_EMPRESA"))
+        .Fill(j::kReserved223, u' ')
+        .Fill(j::kReserved225, u' ')
+        .Fill(j::kOccurrenceCodes, u' ');
     batch.WriteDetail(record);
 }
 
 void WriteSegmentJ52(BatchWriter& batch, const vantofin::Dataset& item) {
+    namespace j52 = f::segment_j52;
     RecordWriter record = batch.NextDetail(QStringLiteral("Santander segment J-52"), u'J');
-    record.Fill(15, 1, u' ')
-        .Number(16, 2, QStringLiteral("00"))
-        .Number(18, 2, QStringLiteral("52"))
-        .Number(20, 1, PersonType(item, "TIPO_PESSOA_PAGADOR"))
-        .Number(21, 15, DigitsOnly(Text(item, "CNPJ_CPF_PAGADOR")).left(15))
-        .Text(36, 40, Name(item, "RAZAO_SOCIAL_PAGADOR", 40))
-        .Number(76, 1, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
-        .Number(77, 15, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(15))
-        .Text(92, 40, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 40))
-        .Number(132, 1, PersonType(item, "TIPO_PESSOA_SACADOR"))
-        .Number(133, 15, DigitsOnly(Text(item, "CNPJ_CPF_SACADOR")).left(15))
-        .Text(148, 40, Name(item, "RAZAO_SOCIAL_SACADOR", 40))
-        .Fill(188, 53, u' ');
+    record.Fill(j52::kReserved15, u' ')
+        .Put(j52::kMovementCode, QStringLiteral("00"))
+        .Put(j52::kOptionalRecord, QStringLiteral("52"))
+        .Put(j52::kPayerKind, PersonType(item, "TIPO_PESSOA_PAGADOR"))
+        .Put(j52::kPayerDocument, DigitsOnly(Text(item, "CNPJ_CPF_PAGADOR")).left(15))
+        .Put(j52::kPayerName, Name(item, "RAZAO_SOCIAL_PAGADOR", 40))
+        .Put(j52::kPayeeKind, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
+        .Put(j52::kPayeeDocument, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(15))
+        .Put(j52::kPayeeName, Name(item, "RAZAO_SOCIAL_FAVORECIDO", 40))
+        .Put(j52::kDrawerKind, PersonType(item, "TIPO_PESSOA_SACADOR"))
+        .Put(j52::kDrawerDocument, DigitsOnly(Text(item, "CNPJ_CPF_SACADOR")).left(15))
+        .Put(j52::kDrawerName, Name(item, "RAZAO_SOCIAL_SACADOR", 40))
+        .Fill(j52::kReserved188, u' ');
     batch.WriteDetail(record);
 }
 
 void WriteSegmentI(BatchWriter& batch, RemittanceRun& run, const Amounts& amounts) {
     const vantofin::Dataset& item = run.Items();
     const vantofin::Dataset& parameters = run.Parameters();
+    namespace i = f::segment_i;
     RecordWriter record = batch.NextDetail(QStringLiteral("Santander segment I"), u'I');
-    record.Number(15, 1, QStringLiteral("0"))
-        .Number(16, 2, QStringLiteral("00"))
-        .Fill(18, 15, u' ')
-        .Text(33, 40, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 40))
-        .Text(73, 40, StripAccents(QStringLiteral("OCT identificada")))
-        .Number(113, 15, amounts.nominal)
-        .Number(128, 8, DateText(run.Payment(), "DATA_PAGAMENTO"))
-        .Text(136, 20, KeyField(item))
-        .Number(156, 20, Text(parameters, "IDENTIFICACAO_EMPRESA"))
+    record.Put(i::kMovementType, QStringLiteral("0"))
+        .Put(i::kMovementCode, QStringLiteral("00"))
+        .Fill(i::kReserved18, u' ')
+        .Put(i::kCompanyName, Name(parameters, "RAZAO_SOCIAL_EMPRESA", 40))
+        .Put(i::kDescription, StripAccents(QStringLiteral("OCT identificada")))
+        .Put(i::kAmount, amounts.nominal)
+        .Put(i::kPaymentDate, DateText(run.Payment(), "DATA_PAGAMENTO"))
+        .Put(i::kItemKey, KeyField(item))
+        .Put(i::kCompanyId, Text(parameters, "IDENTIFICACAO_EMPRESA"))
         // Written whole: the validation refuses an agreement code these positions cannot hold.
-        .Text(176, kIdentifiedAgreementWidth, Text(parameters, "CODIGO_CONVENIO_SANTANDER"))
-        .Fill(185, 46, u' ')
-        .Fill(231, 10, u' ');
+        .Put(i::kAgreement, Text(parameters, "CODIGO_CONVENIO_SANTANDER"))
+        .Fill(i::kReserved185, u' ')
+        .Fill(i::kOccurrenceCodes, u' ');
     batch.WriteDetail(record);
 }
 
 void WriteSegmentO(BatchWriter& batch, RemittanceRun& run, const Amounts& amounts) {
     const vantofin::Dataset& item = run.Items();
+    namespace o = f::segment_o;
     RecordWriter record = batch.NextDetail(QStringLiteral("Santander segment O"), u'O');
-    record.Number(15, 1, QStringLiteral("0"))
-        .Number(16, 2, QStringLiteral("00"))
-        .Number(18, 44, Text(item, "CODIGO_BARRA_BOLETO").left(44))
-        .Text(62, 30, Text(item, "NOME_CONTRIBUINTE").left(30))
-        .Number(92, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-        .Number(100, 8, DateText(run.Payment(), "DATA_PAGAMENTO"))
-        .Number(108, 15, amounts.gross)
-        .Text(123, 20, KeyField(item))
-        .Number(143, 20, Text(run.Parameters(), "IDENTIFICACAO_EMPRESA"))
-        .Fill(163, 68, u' ')
-        .Fill(231, 10, u' ');
+    record.Put(o::kMovementType, QStringLiteral("0"))
+        .Put(o::kMovementCode, QStringLiteral("00"))
+        .Put(o::kBarcodeNumber, Text(item, "CODIGO_BARRA_BOLETO").left(44))
+        .Put(o::kPayeeName, Text(item, "NOME_CONTRIBUINTE").left(30))
+        .Put(o::kDueDate, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+        .Put(o::kPaymentDate, DateText(run.Payment(), "DATA_PAGAMENTO"))
+        .Put(o::kAmount, amounts.gross)
+        .Put(o::kItemKey, KeyField(item))
+        .Put(o::kCompanyId, Text(run.Parameters(), "IDENTIFICACAO_EMPRESA"))
+        .Fill(o::kReserved163, u' ')
+        .Fill(o::kOccurrenceCodes, u' ');
     batch.WriteDetail(record);
 }
 
 // Positions 111-134 of every tax: receipt code, taxpayer kind and number, the tax's code.
 void PutTaxpayer(RecordWriter& record, const vantofin::Dataset& item, const QString& kind,
                  const QString& modality) {
-    record.Text(111, 6, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
-        .Number(117, 2, kind)
-        .Number(119, 14, DigitsOnly(Text(item, "ID_CONTRIBUINTE")).left(14))
-        .Text(133, 2, modality);
+    namespace n = f::segment_n;
+    record.Put(n::kRevenueCode, Text(item, "CODIGO_RECEITA_TRIBUTO").left(6))
+        .Put(n::kTaxpayerKind, kind)
+        .Put(n::kTaxpayerId, DigitsOnly(Text(item, "ID_CONTRIBUINTE")).left(14))
+        .Put(n::kTaxCode, modality);
 }
 
 // Positions 111-230 of segment N, by the batch's modality.
@@ -389,66 +402,68 @@ void PutTaxFields(RecordWriter& record, RemittanceRun& run, const QString& modal
     const QString paid = DateText(run.Payment(), "DATA_PAGAMENTO");
     const QString due = DateText(item, "DATA_VENCIMENTO_SEM_FORMATO");
     const QString code = modality.trimmed();
+    namespace n = f::segment_n;
     if (code == u"17") {
         PutTaxpayer(record, item, DigitsOnly(Text(item, "TIPO_CONTRIBUINTE")).left(2),
                     QStringLiteral("17"));
-        record.Number(135, 6, Text(item, "EXERCICIO").left(6))
-            .Number(141, 15, amounts.gross)
-            .Number(156, 15, amounts.surcharges)
-            .Fill(171, 15, u'0')
-            .Fill(186, 45, u' ');
+        record.Put(n::kGpsPeriod, Text(item, "EXERCICIO").left(6))
+            .Put(n::kGpsAmount, amounts.gross)
+            .Put(n::kGpsOtherEntities, amounts.surcharges)
+            .Fill(n::kGpsMonetaryUpdate, u'0')
+            .Fill(n::kGpsReserved, u' ');
     } else if (code == u"16") {
         PutTaxpayer(record, item, kind, QStringLiteral("16"));
-        record.Number(135, 8, paid)
-            .Number(143, 17, Text(item, "NUMERO_REFERENCIA_TRIBUTO").left(17))
-            .Number(160, 15, amounts.gross)
-            .Fill(175, 15, u'0')
-            .Number(190, 15, amounts.surcharges)
-            .Number(205, 8, due)
-            .Fill(213, 18, u' ');
+        record.Put(n::kDarfPeriod, paid)
+            .Put(n::kDarfReferenceNumber, Text(item, "NUMERO_REFERENCIA_TRIBUTO").left(17))
+            .Put(n::kDarfPrincipal, amounts.gross)
+            .Fill(n::kDarfFine, u'0')
+            .Put(n::kDarfInterest, amounts.surcharges)
+            .Put(n::kDarfDueDate, due)
+            .Fill(n::kDarfReserved, u' ');
     } else if (code == u"18") {
         const Decimal revenue = Decimal::FromCents(Cents(item, "VALOR_RECEITA_BRUTA_ACUMULADA"));
         // The validation refuses a guide without revenue: there is no share of nothing.
         const qint64 rate = RoundedQuotient(amounts.nominalExact * Decimal{10000, 0}, revenue);
         PutTaxpayer(record, item, kind, QStringLiteral("18"));
-        record.Number(135, 8, paid)
-            .Number(143, 15, revenue.Cents())
-            .Number(158, 7, rate)
-            .Number(165, 15, amounts.gross)
-            .Number(180, 15, Cents(item, "MULTA"))
-            .Number(195, 15, Cents(item, "VALOR_MORA"))
-            .Fill(210, 21, u' ');
+        record.Put(n::kSimplesPeriod, paid)
+            .Put(n::kSimplesRevenue, revenue.Cents())
+            .Put(n::kSimplesRate, rate)
+            .Put(n::kSimplesPrincipal, amounts.gross)
+            .Put(n::kSimplesFine, Cents(item, "MULTA"))
+            .Put(n::kSimplesInterest, Cents(item, "VALOR_MORA"))
+            .Fill(n::kSimplesReserved, u' ');
     } else if (IsAnyOf(code, {u"22", u"23", u"24"})) {
         PutTaxpayer(record, item, kind, modality.left(2));
-        record.Number(135, 8, due)
-            .Number(143, 12, DigitsOf(item, "INSCRICAO_ESTADUAL_TRIBUTO", 12))
-            .Number(155, 13, DigitsOf(item, "CODIGO_DIVIDA_ATIVA", 13))
-            .Number(168, 6, Text(item, "EXERCICIO").left(6))
-            .Number(174, 13, DigitsOf(item, "NUMERO_PARCELA_NOTIFICACAO", 13))
-            .Number(187, 15, amounts.gross)
-            .Number(202, 14, Cents(item, "VALOR_MORA"))
-            .Number(216, 14, Cents(item, "MULTA"))
-            .Fill(230, 1, u' ');
+        record.Put(n::kGareDueDate, due)
+            .Put(n::kGareStateRegistration, DigitsOf(item, "INSCRICAO_ESTADUAL_TRIBUTO", 12))
+            .Put(n::kGareActiveDebt, DigitsOf(item, "CODIGO_DIVIDA_ATIVA", 13))
+            .Put(n::kGarePeriod, Text(item, "EXERCICIO").left(6))
+            .Put(n::kGareInstallment, DigitsOf(item, "NUMERO_PARCELA_NOTIFICACAO", 13))
+            .Put(n::kGareRevenue, amounts.gross)
+            .Put(n::kGareInterest, Cents(item, "VALOR_MORA"))
+            .Put(n::kGareFine, Cents(item, "MULTA"))
+            .Fill(n::kGareReserved, u' ');
     } else if (IsAnyOf(code, {u"25", u"26", u"27"})) {
         PutTaxpayer(record, item, kind, text::ZeroPadLeft(DigitsOnly(modality), 2));
-        record.Number(135, 4, Text(item, "EXERCICIO").left(4))
-            .Number(139, 9, DigitsOf(item, "RENAVAM", 9))
-            .Text(148, 2, Text(item, "UNIDADE_FEDERATIVA").left(2))
-            .Number(150, 5, DigitsOf(item, "CODIGO_MUNICIPIO", 5))
-            .Number(155, 7, DigitsOf(item, "PLACA", 7));
+        record.Put(n::kVehicleYear, Text(item, "EXERCICIO").left(4))
+            .Put(n::kVehicleRenavam, DigitsOf(item, "RENAVAM", 9))
+            .Put(n::kVehicleState, Text(item, "UNIDADE_FEDERATIVA").left(2))
+            .Put(n::kVehicleMunicipality, DigitsOf(item, "CODIGO_MUNICIPIO", 5))
+            .Put(n::kVehiclePlate, DigitsOf(item, "PLACA", 7));
         if (code == u"25") {
-            record.Text(162, 1, Text(item, "NUMERO_PARCELA_NOTIFICACAO").left(1));
+            record.Put(n::kVehicleInstallment, Text(item, "NUMERO_PARCELA_NOTIFICACAO").left(1));
         } else {
-            record.Text(162, 1, QStringLiteral("5"));
+            record.Put(n::kVehicleInstallment, QStringLiteral("5"));
         }
         if (code == u"26") {
-            record.Number(163, 1, QStringLiteral("1"));
+            record.Put(n::kVehicleLicensing, QStringLiteral("1"));
         } else {
             // The bank's table has nothing for IPVA and DPVAT here: the record comes out short
             // and the validation refuses such items.
-            record.Omit(163, 1);
+            record.Omit(n::kVehicleLicensing);
         }
-        record.Number(164, 12, DigitsOf(item, "NOVO_RENAVAM", 12)).Fill(176, 55, u' ');
+        record.Put(n::kVehicleNewRenavam, DigitsOf(item, "NOVO_RENAVAM", 12))
+            .Fill(n::kVehicleReserved, u' ');
     } else {
         throw Error(RefusedModality(modality));
     }
@@ -456,16 +471,17 @@ void PutTaxFields(RecordWriter& record, RemittanceRun& run, const QString& modal
 
 void WriteSegmentN(BatchWriter& batch, RemittanceRun& run, const Amounts& amounts) {
     const vantofin::Dataset& item = run.Items();
+    namespace n = f::segment_n;
     RecordWriter record = batch.NextDetail(QStringLiteral("Santander segment N"), u'N');
-    record.Number(15, 1, QStringLiteral("0"))
-        .Number(16, 2, QStringLiteral("00"))
-        .Text(18, 20, KeyField(item))
-        .Number(38, 20, Text(run.Parameters(), "IDENTIFICACAO_EMPRESA"))
-        .Text(58, 30, Text(item, "NOME_CONTRIBUINTE").left(30))
-        .Number(88, 8, DateText(run.Payment(), "DATA_PAGAMENTO"))
-        .Number(96, 15, amounts.gross);
+    record.Put(n::kMovementType, QStringLiteral("0"))
+        .Put(n::kMovementCode, QStringLiteral("00"))
+        .Put(n::kItemKey, KeyField(item))
+        .Put(n::kCompanyId, Text(run.Parameters(), "IDENTIFICACAO_EMPRESA"))
+        .Put(n::kTaxpayerName, Text(item, "NOME_CONTRIBUINTE").left(30))
+        .Put(n::kPaymentDate, DateText(run.Payment(), "DATA_PAGAMENTO"))
+        .Put(n::kAmount, amounts.gross);
     PutTaxFields(record, run, batch.Values().modality, amounts);
-    record.Fill(231, 10, u' ');
+    record.Fill(n::kOccurrenceCodes, u' ');
     batch.WriteDetail(record);
 }
 
@@ -648,12 +664,13 @@ void SantanderLayout::Validate(RemittanceRun& run) {
     if (!serviceType.isNull()) {
         plan_.AddItem(serviceType.toString(), Text(item, "MODALIDADE_PAGAMENTO"), RecordsOf(group));
     }
-    // The whole file is known once the last item is counted. Its finding belongs to no title.
-    if (++validated_ == run.Items().RecordCount()) {
-        const QString refusal = plan_.Refusal();
-        if (!refusal.isEmpty()) {
-            LogRemittanceInconsistency(refusal, 0, 0, Variant().programTag);
-        }
+}
+
+void SantanderLayout::ItemsValidated(RemittanceRun& /*run*/) {
+    // The whole file is known once every item is counted. Its finding belongs to no title.
+    const QString refusal = plan_.Refusal();
+    if (!refusal.isEmpty()) {
+        LogRemittanceInconsistency(refusal, 0, 0, Variant().programTag);
     }
 }
 

@@ -39,12 +39,12 @@ public:
 
     const RunVariant& Variant() const override;
     void Validate(RemittanceRun& run) override;
+    void ItemsValidated(RemittanceRun& run) override;
     void Write(RemittanceRun& run) override;
 
 private:
     Cnab240Limits limits_;
     BatchPlan plan_;
-    int validated_ = 0; // items validated so far in this run
 };
 
 } // namespace vanto::remittance

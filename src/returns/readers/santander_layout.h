@@ -4,6 +4,7 @@
 // writes such returns. Positions and widths are those of the bank's layout tables: the bank
 // echoes the remittance record for record and writes its outcome into each payment segment.
 
+#include "remittance/layouts/santander_fields.h"
 #include "returns/readers/cnab240_frame.h"
 
 namespace vanto::returns::santander_return {
@@ -11,17 +12,19 @@ namespace vanto::returns::santander_return {
 using remittance::FieldSpec;
 using remittance::Pad;
 using namespace cnab240_frame;
+// The remittance's declarations: the bank echoes its records.
+namespace sent = remittance::santander_fields;
 
 // File header: the layout's version, which tells Santander's file from the standard one.
-constexpr FieldSpec kLayoutVersion{164, 3, Pad::Zeros, "versão do leiaute do arquivo"};
+constexpr FieldSpec kLayoutVersion = sent::file_header::kVersion;
 constexpr const char* kVersion = "060";
 
 // Batch header: the form of payment of the batch's items ("35" for identified transfers).
-constexpr FieldSpec kBatchForm{12, 2, Pad::Zeros, "forma de pagamento do lote"};
+constexpr FieldSpec kBatchForm = sent::batch_header::kForm;
 
 // The J-52 that follows a slip's J leaves position 15 blank and writes "52" at 18-19, where a J
 // starts its bar code.
-constexpr FieldSpec kMovementType{15, 1, Pad::Spaces, "tipo de movimento"};
+constexpr FieldSpec kMovementType = sent::kMovementType;
 
 // The marker the remittance writes in front of an own-account transfer's key.
 constexpr char kTransferMarker = 'T';
@@ -45,13 +48,13 @@ struct PaymentFields {
 // Segment A: credit to an account. The remittance leaves the effective date at zeros for the
 // bank.
 constexpr PaymentFields kSegmentA{
-    {74, 20, Pad::Spaces, "seu número"},
-    {44, 30, Pad::Spaces, "nome do favorecido"},
-    {21, 3, Pad::Zeros, "banco do favorecido"},
-    {24, 5, Pad::Zeros, "agência do favorecido"},
-    {29, 1, Pad::Spaces, "dígito da agência"},
-    {30, 12, Pad::Zeros, "conta corrente do favorecido"},
-    {42, 1, Pad::Spaces, "dígito da conta corrente"},
+    sent::segment_a::kItemKey,
+    sent::segment_a::kPayeeName,
+    sent::segment_a::kPayeeBank,
+    sent::segment_a::kPayeeBranch,
+    sent::segment_a::kPayeeBranchDigit,
+    sent::segment_a::kPayeeAccount,
+    sent::segment_a::kPayeeAccountDigit,
     kAAmount,
     kAEffectiveAmount,
     kAAmount,
@@ -61,66 +64,66 @@ constexpr PaymentFields kSegmentA{
 
 // Segment I: an identified transfer, which carries its nominal amount alone.
 constexpr PaymentFields kSegmentI{
-    {136, 20, Pad::Spaces, "seu número"},
-    {33, 40, Pad::Spaces, "nome da empresa"},
+    sent::segment_i::kItemKey,
+    sent::segment_i::kCompanyName,
     kBankCode,
     kAbsent,
     kAbsent,
     kAbsent,
     kAbsent,
-    {113, 15, Pad::Zeros, "valor do pagamento"},
-    {113, 15, Pad::Zeros, "valor do pagamento"},
-    {113, 15, Pad::Zeros, "valor do pagamento"},
-    {128, 8, Pad::Zeros, "data do pagamento"},
-    {128, 8, Pad::Zeros, "data do pagamento"},
+    sent::segment_i::kAmount,
+    sent::segment_i::kAmount,
+    sent::segment_i::kAmount,
+    sent::segment_i::kPaymentDate,
+    sent::segment_i::kPaymentDate,
 };
 
 // Segment J: bank slips.
 constexpr PaymentFields kSegmentJ{
-    {183, 20, Pad::Spaces, "seu número"},
-    {62, 30, Pad::Spaces, "nome do cedente"},
+    sent::segment_j::kItemKey,
+    sent::segment_j::kPayeeName,
     kBankCode,
     kAbsent,
     kAbsent,
     kAbsent,
     kAbsent,
-    {100, 15, Pad::Zeros, "valor do título"},
-    {153, 15, Pad::Zeros, "valor do pagamento"},
-    {153, 15, Pad::Zeros, "valor do pagamento"},
-    {92, 8, Pad::Zeros, "data de vencimento"},
-    {145, 8, Pad::Zeros, "data do pagamento"},
+    sent::segment_j::kNominalAmount,
+    sent::segment_j::kAmount,
+    sent::segment_j::kAmount,
+    sent::segment_j::kDueDate,
+    sent::segment_j::kPaymentDate,
 };
 
 // Segment O: bills and taxes paid by their bar code.
 constexpr PaymentFields kSegmentO{
-    {123, 20, Pad::Spaces, "seu número"},
-    {62, 30, Pad::Spaces, "nome do contribuinte"},
+    sent::segment_o::kItemKey,
+    sent::segment_o::kPayeeName,
     kBankCode,
     kAbsent,
     kAbsent,
     kAbsent,
     kAbsent,
-    {108, 15, Pad::Zeros, "valor do pagamento"},
-    {108, 15, Pad::Zeros, "valor do pagamento"},
-    {108, 15, Pad::Zeros, "valor do pagamento"},
-    {92, 8, Pad::Zeros, "data de vencimento"},
-    {100, 8, Pad::Zeros, "data do pagamento"},
+    sent::segment_o::kAmount,
+    sent::segment_o::kAmount,
+    sent::segment_o::kAmount,
+    sent::segment_o::kDueDate,
+    sent::segment_o::kPaymentDate,
 };
 
 // Segment N: taxes without a bar code; one date, that of the payment.
 constexpr PaymentFields kSegmentN{
-    {18, 20, Pad::Spaces, "seu número"},
-    {58, 30, Pad::Spaces, "nome do contribuinte"},
+    sent::segment_n::kItemKey,
+    sent::segment_n::kTaxpayerName,
     kBankCode,
     kAbsent,
     kAbsent,
     kAbsent,
     kAbsent,
-    {96, 15, Pad::Zeros, "valor do pagamento"},
-    {96, 15, Pad::Zeros, "valor do pagamento"},
-    {96, 15, Pad::Zeros, "valor do pagamento"},
-    {88, 8, Pad::Zeros, "data do pagamento"},
-    {88, 8, Pad::Zeros, "data do pagamento"},
+    sent::segment_n::kAmount,
+    sent::segment_n::kAmount,
+    sent::segment_n::kAmount,
+    sent::segment_n::kPaymentDate,
+    sent::segment_n::kPaymentDate,
 };
 
 } // namespace vanto::returns::santander_return
