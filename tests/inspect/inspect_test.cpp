@@ -359,8 +359,11 @@ TEST(Detection, EveryLayoutIsInspectedAndAFileCutShortIsReported) {
     QByteArrayList broken = GoldenLines("bb_credit.REM");
     broken.removeLast();
     const QList<Problem> problems = InspectLines(broken).Problems();
-    ASSERT_EQ(problems.size(), 1) << Described(problems);
+    // The file check's own message and the layout's count, each once.
+    ASSERT_EQ(problems.size(), 2) << Described(problems);
     EXPECT_TRUE(problems[0].message.contains(QStringLiteral("Trailler"))) << Described(problems);
+    EXPECT_TRUE(problems[1].message.contains(QStringLiteral("falta o trailer de arquivo")))
+        << Described(problems);
 }
 
 TEST(Detection, AnEmptyFileIsRefused) {
