@@ -288,12 +288,6 @@ std::optional<int> BankOption(const QString& text) {
     return bank;
 }
 
-QString NotDeclaredNote(const inspect::Inspection& inspection) {
-    return QStringLiteral("Field-by-field inspection is not yet available for the %1 layout "
-                          "(it is for %2).")
-        .arg(inspection.layout, inspect::InspectableLayouts().join(QStringLiteral(", ")));
-}
-
 int Inspect(const QStringList& positional, const QString& bankText, bool json, bool gui) {
     if (positional.size() != 2) {
         return Fail(QStringLiteral("inspect wants FILE [--bank N] [--json | --gui]."));
@@ -303,10 +297,6 @@ int Inspect(const QStringList& positional, const QString& bankText, bool json, b
         return Fail(QStringLiteral("--bank wants a bank code, not \"%1\".").arg(bankText));
     }
     const inspect::Inspection inspection = inspect::InspectFile(positional[1], *bank);
-    if (!inspect::FieldsDeclared(inspection)) {
-        return Fail(NotDeclaredNote(inspection) +
-                    QStringLiteral(" \"check\" applies the file check's rules to it."));
-    }
     if (gui) {
         InspectorWindow window(inspection);
         window.show();
@@ -332,10 +322,6 @@ int Check(const QStringList& positional, const QString& bankText) {
         return Fail(QStringLiteral("--bank wants a bank code, not \"%1\".").arg(bankText));
     }
     const inspect::Inspection inspection = inspect::InspectFile(positional[1], *bank);
-    if (!inspect::FieldsDeclared(inspection)) {
-        Err() << NotDeclaredNote(inspection)
-              << QStringLiteral(" Only the file check's rules were applied.") << Qt::endl;
-    }
     const QList<inspect::Problem> problems = inspection.Problems();
     for (const inspect::Problem& problem : problems) {
         Out() << inspect::ProblemText(problem) << '\n';

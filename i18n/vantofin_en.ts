@@ -284,10 +284,6 @@
         <translation>sequence number out of sequence (%1 after %2)</translation>
     </message>
     <message>
-        <source>Leiaute desconhecido: %1</source>
-        <translation>Unknown layout: %1</translation>
-    </message>
-    <message>
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>The file %1 could not be read: %2</translation>
     </message>

@@ -284,10 +284,6 @@
         <translation>número secuencial fuera de secuencia (%1 después de %2)</translation>
     </message>
     <message>
-        <source>Leiaute desconhecido: %1</source>
-        <translation>Diseño desconocido: %1</translation>
-    </message>
-    <message>
         <source>Não foi possível ler o arquivo %1: %2</source>
         <translation>No se pudo leer el archivo %1: %2</translation>
     </message>

@@ -8,8 +8,11 @@
 #include "remittance/layouts/citibank_fields.h"
 #include "remittance/layouts/cnab240_fields.h"
 #include "remittance/layouts/hsbc_fields.h"
+#include "remittance/layouts/itau_fields.h"
 #include "remittance/layouts/real_fields.h"
+#include "remittance/layouts/safra_fields.h"
 #include "remittance/layouts/santander_fields.h"
+#include "remittance/layouts/unibanco_fields.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -20,6 +23,8 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace vanto::inspect {
 
@@ -175,7 +180,96 @@ static_assert(CoversItsRecord(kHsbcFileHeader) && CoversItsRecord(kHsbcBatchHead
               CoversItsRecord(kHsbcJ) && CoversItsRecord(kHsbcBatchTrailer) &&
               CoversItsRecord(kHsbcFileTrailer));
 
-enum class Family { Cnab240, Hsbc, Real, Bradesco500, Citibank, Bb, Santander, Undeclared };
+// Itaú: one table per arrangement of a record's positions.
+namespace itau = remittance::itau_fields;
+
+constexpr RecordSpec kItauFileHeader{"header de arquivo", 240, itau::file_header::kFields};
+constexpr RecordSpec kItauBatchHeader{"header de lote", 240, itau::batch_header::kFields};
+constexpr RecordSpec kItauA{"segmento A", 240, itau::segment_a::kFields};
+constexpr RecordSpec kItauAOwnBank{"segmento A (conta no Itaú)", 240, itau::segment_a::kItauFields};
+constexpr RecordSpec kItauAPixKey{"segmento A (chave PIX)", 240, itau::segment_a::kPixKeyFields};
+constexpr RecordSpec kItauB{"segmento B", 240, itau::segment_b::kFields};
+constexpr RecordSpec kItauTaxB{"segmento B (tributo)", 240, itau::tax_segment_b::kFields};
+constexpr RecordSpec kItauGareB{"segmento B (GARE)", 240, itau::tax_segment_b::kGareFields};
+constexpr RecordSpec kItauJ{"segmento J", 240, itau::segment_j::kFields};
+constexpr RecordSpec kItauJQrCode{"segmento J (QR code PIX)", 240, itau::segment_j::kQrCodeFields};
+constexpr RecordSpec kItauJ52{"segmento J-52", 240, itau::segment_j52::kFields};
+constexpr RecordSpec kItauJ52QrCode{"segmento J-52 (QR code PIX)", 240,
+                                    itau::segment_j52::kQrCodeFields};
+constexpr RecordSpec kItauO{"segmento O", 240, itau::segment_o::kFields};
+constexpr RecordSpec kItauNGps{"segmento N (GPS)", 240, itau::segment_n::gps::kFields};
+constexpr RecordSpec kItauNDarf{"segmento N (DARF)", 240, itau::segment_n::darf::kFields};
+constexpr RecordSpec kItauNSimples{"segmento N (DARF Simples)", 240,
+                                   itau::segment_n::darf_simples::kFields};
+constexpr RecordSpec kItauNGare{"segmento N (GARE)", 240, itau::segment_n::gare::kFields};
+constexpr RecordSpec kItauNVehicle{"segmento N (IPVA, DPVAT)", 240,
+                                   itau::segment_n::vehicle::kFields};
+constexpr RecordSpec kItauBatchTrailer{"trailer de lote", 240, itau::batch_trailer::kFields};
+constexpr RecordSpec kItauBillsTrailer{"trailer de lote (contas)", 240,
+                                       itau::batch_trailer::kBillsFields};
+constexpr RecordSpec kItauTaxTrailer{"trailer de lote (tributos)", 240,
+                                     itau::batch_trailer::kTaxFields};
+constexpr RecordSpec kItauFileTrailer{"trailer de arquivo", 240, itau::file_trailer::kFields};
+
+static_assert(CoversItsRecord(kItauFileHeader) && CoversItsRecord(kItauBatchHeader) &&
+              CoversItsRecord(kItauA) && CoversItsRecord(kItauAOwnBank) &&
+              CoversItsRecord(kItauAPixKey) && CoversItsRecord(kItauB) &&
+              CoversItsRecord(kItauTaxB) && CoversItsRecord(kItauGareB) &&
+              CoversItsRecord(kItauJ) && CoversItsRecord(kItauJQrCode) &&
+              CoversItsRecord(kItauJ52) && CoversItsRecord(kItauJ52QrCode) &&
+              CoversItsRecord(kItauO) && CoversItsRecord(kItauNGps) &&
+              CoversItsRecord(kItauNDarf) && CoversItsRecord(kItauNSimples) &&
+              CoversItsRecord(kItauNGare) && CoversItsRecord(kItauNVehicle) &&
+              CoversItsRecord(kItauBatchTrailer) && CoversItsRecord(kItauBillsTrailer) &&
+              CoversItsRecord(kItauTaxTrailer) && CoversItsRecord(kItauFileTrailer));
+
+// Unibanco: a detail line of type "2" per arrangement of the item's modality.
+namespace uni = remittance::unibanco_fields;
+
+constexpr RecordSpec kUniHeader{"header", 320, uni::header::kFields};
+constexpr RecordSpec kUniSlip{"boleto por nosso número (30)", 320, uni::slip::kFields};
+constexpr RecordSpec kUniCredit{"crédito em conta (01, 04)", 320, uni::detail::credit::kFields};
+constexpr RecordSpec kUniDoc{"DOC/TED (02)", 320, uni::detail::transfer::kDocFields};
+constexpr RecordSpec kUniOrder{"ordem de crédito (03)", 320, uni::detail::transfer::kOrderFields};
+constexpr RecordSpec kUniDarfSimples{"DARF Simples (05)", 320,
+                                     uni::detail::tax::kDarfSimplesFields};
+constexpr RecordSpec kUniDarf{"DARF (06)", 320, uni::detail::tax::kDarfFields};
+constexpr RecordSpec kUniGps{"GPS (07)", 320, uni::detail::tax::kGpsFields};
+constexpr RecordSpec kUniBarcode{"boleto por código de barras (31)", 320,
+                                 uni::detail::barcode::kFields};
+constexpr RecordSpec kUniTrailer{"trailer", 320, uni::trailer::kFields};
+
+static_assert(CoversItsRecord(kUniHeader) && CoversItsRecord(kUniSlip) &&
+              CoversItsRecord(kUniCredit) && CoversItsRecord(kUniDoc) &&
+              CoversItsRecord(kUniOrder) && CoversItsRecord(kUniDarfSimples) &&
+              CoversItsRecord(kUniDarf) && CoversItsRecord(kUniGps) &&
+              CoversItsRecord(kUniBarcode) && CoversItsRecord(kUniTrailer));
+
+// Safra: a detail per modality group.
+namespace safra = remittance::safra_fields;
+
+constexpr RecordSpec kSafraHeader{"header", 400, safra::kHeaderFields};
+constexpr RecordSpec kSafraCredit{"detalhe (crédito em conta)", 400, safra::kCreditFields};
+constexpr RecordSpec kSafraCheque{"detalhe (cheque)", 400, safra::kChequeFields};
+constexpr RecordSpec kSafraSlip{"detalhe (boleto)", 400, safra::kSlipFields};
+constexpr RecordSpec kSafraTrailer{"trailer", 400, safra::kTrailerFields};
+
+static_assert(CoversItsRecord(kSafraHeader) && CoversItsRecord(kSafraCredit) &&
+              CoversItsRecord(kSafraCheque) && CoversItsRecord(kSafraSlip) &&
+              CoversItsRecord(kSafraTrailer));
+
+enum class Family {
+    Cnab240,
+    Hsbc,
+    Real,
+    Bradesco500,
+    Citibank,
+    Bb,
+    Santander,
+    Itau,
+    Unibanco,
+    Safra
+};
 
 struct LayoutDef {
     const char* name;
@@ -188,13 +282,13 @@ struct LayoutDef {
 constexpr LayoutDef kFebraban{"FEBRABAN CNAB 240", 0, "CNAB 240", 240, Family::Cnab240};
 constexpr LayoutDef kBradesco240{"Bradesco CNAB 240", 237, "CNAB 240", 240, Family::Cnab240};
 constexpr LayoutDef kBradesco500{"Bradesco 500", 237, "CNAB 500", 500, Family::Bradesco500};
-constexpr LayoutDef kItau{"Itaú", 341, "CNAB 240", 240, Family::Undeclared};
+constexpr LayoutDef kItau{"Itaú", 341, "CNAB 240", 240, Family::Itau};
 constexpr LayoutDef kBb{"Banco do Brasil", 1, "CNAB 240", 240, Family::Bb};
 constexpr LayoutDef kSantander{"Santander", 33, "CNAB 240", 240, Family::Santander};
 constexpr LayoutDef kReal{"Real", 356, "CNAB 240", 240, Family::Real};
 constexpr LayoutDef kHsbc{"HSBC", 399, "CNAB 240", 240, Family::Hsbc};
-constexpr LayoutDef kUnibanco{"Unibanco", 409, "CNAB 320", 320, Family::Undeclared};
-constexpr LayoutDef kSafra{"Safra", 422, "CNAB 400", 400, Family::Undeclared};
+constexpr LayoutDef kUnibanco{"Unibanco", 409, "CNAB 320", 320, Family::Unibanco};
+constexpr LayoutDef kSafra{"Safra", 422, "CNAB 400", 400, Family::Safra};
 constexpr LayoutDef kCitibank{"Citibank", 745, "CNAB 600", 0, Family::Citibank};
 
 constexpr std::array<const LayoutDef*, 11> kLayouts{
@@ -401,6 +495,154 @@ const RecordSpec* RealRecord(const QByteArray& line, Cnab240State& state) {
     default:
         return nullptr;
     }
+}
+
+// Itaú's records by the batch's form of payment: a PIX key has no account, a QR code no bar code,
+// a tax's segment B carries the guide's charges only for GARE, and the batch trailer takes the
+// form of its items. Segment A is arranged for an Itaú account when it names the bank.
+bool IsItauTaxForm(const QByteArray& form) {
+    return form == "16" || form == "17" || form == "18" || form == "22" || form == "25" ||
+           form == "27";
+}
+
+const RecordSpec* ItauRecord(const QByteArray& line, Cnab240State& state) {
+    switch (line.size() >= 8 ? line[7] : '\0') {
+    case c240::kFileHeaderType:
+        return &kItauFileHeader;
+    case c240::kBatchHeaderType:
+        state.form = line.mid(itau::batch_header::kForm.first - 1, itau::batch_header::kForm.width);
+        return &kItauBatchHeader;
+    case c240::kBatchTrailerType:
+        if (IsItauTaxForm(state.form)) {
+            return &kItauTaxTrailer;
+        }
+        if (state.form == "13" || state.form == "19" || state.form == "28") {
+            return &kItauBillsTrailer;
+        }
+        return &kItauBatchTrailer;
+    case c240::kFileTrailerType:
+        return &kItauFileTrailer;
+    case c240::kDetailType:
+        break;
+    default:
+        return nullptr;
+    }
+    const bool qrCode = state.form == "47";
+    switch (line.size() >= 14 ? line[13] : '\0') {
+    case 'A':
+        if (state.form == "45") {
+            return &kItauAPixKey;
+        }
+        return line.mid(itau::segment_a::kPayeeBank.first - 1, itau::segment_a::kPayeeBank.width) ==
+                       "341"
+                   ? &kItauAOwnBank
+                   : &kItauA;
+    case 'B':
+        if (IsItauTaxForm(state.form)) {
+            return state.form == "22" ? &kItauGareB : &kItauTaxB;
+        }
+        return &kItauB;
+    case 'J':
+        if (line.mid(itau::segment_j52::kOptionalRecord.first - 1,
+                     itau::segment_j52::kOptionalRecord.width) == "52") {
+            return qrCode ? &kItauJ52QrCode : &kItauJ52;
+        }
+        return qrCode ? &kItauJQrCode : &kItauJ;
+    case 'O':
+        return &kItauO;
+    case 'N': {
+        namespace n = itau::segment_n;
+        const QByteArray tax = line.mid(n::kTax.first - 1, n::kTax.width);
+        if (tax == n::kGpsCode) {
+            return &kItauNGps;
+        }
+        if (tax == n::kDarfCode) {
+            return &kItauNDarf;
+        }
+        if (tax == n::kDarfSimplesCode) {
+            return &kItauNSimples;
+        }
+        if (tax == n::kGareCode) {
+            return &kItauNGare;
+        }
+        if (tax == n::kIpvaCode || tax == n::kDpvatCode) {
+            return &kItauNVehicle;
+        }
+        return nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+bool AllDigits(const QByteArray& text) {
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A Unibanco detail line does not state its modality; its arrangement shows it. A tax guide names
+// its kind at 237 (a DARF with a due date at 240-247, a DARF Simples without), a credit order its
+// kind ("77...") there; a credit to an account carries the postal code's suffix at 30-32, a slip by
+// its bar code no branch at 37-40; what is left is a DOC or TED.
+const RecordSpec* UnibancoRecord(const QByteArray& line) {
+    namespace d = uni::detail;
+    switch (line.isEmpty() ? '\0' : line[0]) {
+    case uni::kHeaderType:
+        return &kUniHeader;
+    case uni::kSlipType:
+        return &kUniSlip;
+    case uni::kTrailerType:
+        return &kUniTrailer;
+    case uni::kDetailType:
+        break;
+    default:
+        return nullptr;
+    }
+    const auto at = [&line](const FieldSpec& field) {
+        return line.mid(field.first - 1, field.width);
+    };
+    const QByteArray guide = at(d::tax::kGuide);
+    if (guide == QByteArray(1, d::tax::kDarfGuide)) {
+        return at(d::tax::kDueDate).startsWith(' ') ? &kUniDarfSimples : &kUniDarf;
+    }
+    if (guide == QByteArray(1, d::tax::kGpsGuide)) {
+        return &kUniGps;
+    }
+    if (guide == "7") {
+        return &kUniOrder;
+    }
+    if (AllDigits(at(d::credit::kPostalCodeSuffix))) {
+        return &kUniCredit;
+    }
+    if (at(d::credit::kBranch).trimmed().isEmpty()) {
+        return &kUniBarcode;
+    }
+    return &kUniDoc;
+}
+
+// A Safra detail by the group of the modality it names, as the writer chose its arrangement.
+const RecordSpec* SafraRecord(const QByteArray& line) {
+    switch (line.isEmpty() ? '\0' : line[0]) {
+    case safra::kHeaderType:
+        return &kSafraHeader;
+    case safra::kTrailerType:
+        return &kSafraTrailer;
+    case safra::kDetailType:
+        break;
+    default:
+        return nullptr;
+    }
+    const QString modality =
+        QString::fromLatin1(line.mid(safra::kModality.first - 1, safra::kModality.width));
+    switch (safra::GroupOf(modality)) {
+    case safra::Group::Credit:
+        return &kSafraCredit;
+    case safra::Group::Cheque:
+        return &kSafraCheque;
+    case safra::Group::Slip:
+        return &kSafraSlip;
+    }
+    return nullptr;
 }
 
 // A payment order (form 10) has no payee account; a segment N of a form without a tax part in
@@ -617,6 +859,13 @@ QString Disagrees(qint64 written, qint64 counted) {
 
 // Where a 240-character layout keeps the amounts its batch trailers sum: the trailer's field and
 // each payment segment's amount (none where the segment adds nothing).
+// A record kind whose amount (or batch trailer whose total) stands elsewhere than the segment's
+// letter says: the layout names the field per record table.
+struct RecordAmount {
+    const RecordSpec* record;
+    const FieldSpec* amount;
+};
+
 struct BatchAmounts {
     const FieldSpec* total;
     const FieldSpec* a;
@@ -627,7 +876,18 @@ struct BatchAmounts {
     // slip whatever its bar code starts with.
     const FieldSpec* j52 = nullptr;
     const FieldSpec* i = nullptr; // Santander's identified transfer
+    std::span<const RecordAmount> byRecord = {};
 };
+
+const FieldSpec* AmountOf(const BatchAmounts& amounts, const RecordSpec* record,
+                          const FieldSpec* otherwise) {
+    for (const RecordAmount& own : amounts.byRecord) {
+        if (own.record == record) {
+            return own.amount;
+        }
+    }
+    return otherwise;
+}
 
 constexpr BatchAmounts kStandardAmounts{
     &c240::batch_trailer::kTotal, &c240::segment_a::kAmount, &c240::segment_j::kAmount,
@@ -649,14 +909,37 @@ constexpr BatchAmounts kSantanderAmounts{
 constexpr BatchAmounts kHsbcAmounts{&hsbc::batch_trailer::kTotal, &hsbc::segment_a::kAmount,
                                     &hsbc::segment_j::kDocumentAmount, nullptr, nullptr};
 
-void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts) {
+// Itaú sums the amount each item is paid: a slip's nominal amount, a tax guide's total, which
+// stands where each tax's record puts it; a batch of taxes carries its total in 14 digits.
+constexpr std::array<RecordAmount, 6> kItauRecordAmounts{{
+    {&kItauNGps, &itau::segment_n::gps::kTotal},
+    {&kItauNDarf, &itau::segment_n::darf::kTotal},
+    {&kItauNSimples, &itau::segment_n::darf_simples::kTotal},
+    {&kItauNGare, &itau::segment_n::gare::kTotal},
+    {&kItauNVehicle, &itau::segment_n::vehicle::kTotal},
+    {&kItauTaxTrailer, &itau::batch_trailer::kTaxTotal},
+}};
+constexpr BatchAmounts kItauAmounts{&itau::batch_trailer::kTotal,
+                                    &itau::segment_a::kAmount,
+                                    &itau::segment_j::kNominalAmount,
+                                    &itau::segment_o::kPaymentAmount,
+                                    nullptr,
+                                    &itau::segment_j52::kOptionalRecord,
+                                    nullptr,
+                                    kItauRecordAmounts};
+
+// `declared` holds each record's table, as the records are.
+void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts,
+                          const std::vector<const RecordSpec*>& declared) {
     qint64 batches = 0;
     qint64 batchRecords = 0;
     qint64 batchTotal = 0;
     qint64 sequence = 0;
     QString form;
     bool inBatch = false;
-    for (const RecordView& record : inspection.records) {
+    for (qsizetype i = 0; i < inspection.records.size(); ++i) {
+        const RecordView& record = inspection.records[i];
+        const RecordSpec* table = declared[static_cast<size_t>(i)];
         const QString& text = record.text;
         const QChar type = text.size() >= 8 ? text[7] : QChar();
         bool ok = false;
@@ -692,6 +975,7 @@ void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts) {
             // its A.
             const QChar segment = text.size() >= 14 ? text[13] : QChar();
             const FieldSpec* amount = nullptr;
+            bool sums = true;
             if (segment == u'A') {
                 amount = amounts.a;
             } else if (segment == u'J' && !IsPixForm(form.toLatin1())) {
@@ -704,6 +988,11 @@ void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts) {
                 amount = amounts.n;
             } else if (segment == u'I') {
                 amount = amounts.i;
+            } else {
+                sums = false;
+            }
+            if (sums) {
+                amount = AmountOf(amounts, table, amount);
             }
             if (amount != nullptr) {
                 batchTotal += NumberAt(text, *amount, &ok);
@@ -721,10 +1010,10 @@ void CheckCnab240Counters(Inspection& inspection, const BatchAmounts& amounts) {
                 AddFileProblem(inspection, record.line, c240::batch_trailer::kRecords,
                                Disagrees(records, batchRecords));
             }
-            const qint64 total = NumberAt(text, *amounts.total, &ok);
+            const FieldSpec& totalField = *AmountOf(amounts, table, amounts.total);
+            const qint64 total = NumberAt(text, totalField, &ok);
             if (ok && total != batchTotal) {
-                AddFileProblem(inspection, record.line, *amounts.total,
-                               Disagrees(total, batchTotal));
+                AddFileProblem(inspection, record.line, totalField, Disagrees(total, batchTotal));
             }
             inBatch = false;
         } else if (type == QLatin1Char(c240::kFileTrailerType)) {
@@ -793,6 +1082,74 @@ void CheckBradesco500Counters(Inspection& inspection) {
     }
 }
 
+// Every record's number is its line; the trailer counts the records and sums the amounts paid.
+void CheckUnibancoCounters(Inspection& inspection) {
+    qint64 total = 0;
+    for (const RecordView& record : inspection.records) {
+        const QString& text = record.text;
+        bool ok = false;
+        const qint64 number = NumberAt(text, uni::kSequence, &ok);
+        if (ok && number != record.line) {
+            AddFileProblem(inspection, record.line, uni::kSequence, Disagrees(number, record.line));
+        }
+        if (text.startsWith(QLatin1Char(uni::kDetailType))) {
+            total += NumberAt(text, uni::detail::kAmount, &ok);
+        } else if (text.startsWith(QLatin1Char(uni::kSlipType))) {
+            total += NumberAt(text, uni::slip::kAmount, &ok);
+        } else if (text.startsWith(QLatin1Char(uni::kTrailerType))) {
+            const qint64 records = NumberAt(text, uni::trailer::kRecords, &ok);
+            if (ok && records != inspection.records.size()) {
+                AddFileProblem(inspection, record.line, uni::trailer::kRecords,
+                               Disagrees(records, inspection.records.size()));
+            }
+            const qint64 written = NumberAt(text, uni::trailer::kTotal, &ok);
+            if (ok && written != total) {
+                AddFileProblem(inspection, record.line, uni::trailer::kTotal,
+                               Disagrees(written, total));
+            }
+        }
+    }
+}
+
+// Every record's number is its line; the trailer sums the amounts paid (twice) and the slips'
+// charges.
+void CheckSafraCounters(Inspection& inspection, const std::vector<const RecordSpec*>& declared) {
+    qint64 total = 0;
+    qint64 additions = 0;
+    qint64 deductions = 0;
+    for (qsizetype i = 0; i < inspection.records.size(); ++i) {
+        const RecordView& record = inspection.records[i];
+        const RecordSpec* table = declared[static_cast<size_t>(i)];
+        const QString& text = record.text;
+        bool ok = false;
+        const qint64 number = NumberAt(text, safra::kLineNumber, &ok);
+        if (ok && number != record.line) {
+            AddFileProblem(inspection, record.line, safra::kLineNumber,
+                           Disagrees(number, record.line));
+        }
+        if (text.startsWith(QLatin1Char(safra::kDetailType))) {
+            total += NumberAt(text, safra::kGross, &ok);
+            if (table == &kSafraSlip) {
+                additions += NumberAt(text, safra::kAdditions, &ok);
+                deductions += NumberAt(text, safra::kDeductions, &ok);
+            }
+        } else if (text.startsWith(QLatin1Char(safra::kTrailerType))) {
+            const std::pair<const FieldSpec*, qint64> sums[] = {
+                {&safra::kTotal, total},
+                {&safra::kTotalAdditions, additions},
+                {&safra::kTotalDeductions, deductions},
+                {&safra::kTotalAgain, total},
+            };
+            for (const auto& [field, counted] : sums) {
+                const qint64 written = NumberAt(text, *field, &ok);
+                if (ok && written != counted) {
+                    AddFileProblem(inspection, record.line, *field, Disagrees(written, counted));
+                }
+            }
+        }
+    }
+}
+
 void CheckCitibankCounters(Inspection& inspection) {
     qint64 payments = 0;
     qint64 sequence = 0;
@@ -823,16 +1180,6 @@ void CheckCitibankCounters(Inspection& inspection) {
             }
         }
     }
-}
-
-const LayoutDef& LayoutNamed(const QString& name) {
-    for (const LayoutDef* layout : kLayouts) {
-        if (name == QString::fromUtf8(layout->name)) {
-            return *layout;
-        }
-    }
-    throw Error(
-        QCoreApplication::translate("vanto::inspect", "Leiaute desconhecido: %1").arg(name));
 }
 
 QString Escaped(const QString& value) {
@@ -876,19 +1223,7 @@ QList<Problem> Inspection::Problems() const {
 QStringList InspectableLayouts() {
     QStringList names;
     for (const LayoutDef* layout : kLayouts) {
-        if (layout->family != Family::Undeclared) {
-            names << QString::fromUtf8(layout->name);
-        }
-    }
-    return names;
-}
-
-QStringList PendingLayouts() {
-    QStringList names;
-    for (const LayoutDef* layout : kLayouts) {
-        if (layout->family == Family::Undeclared) {
-            names << QString::fromUtf8(layout->name);
-        }
+        names << QString::fromUtf8(layout->name);
     }
     return names;
 }
@@ -936,6 +1271,8 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
             "vanto::inspect", "A conversão de Windows-1252 não está disponível."));
     }
     Cnab240State state;
+    std::vector<const RecordSpec*> declaredRecords;
+    declaredRecords.reserve(static_cast<size_t>(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QByteArray& bytes = lines[i];
         RecordView record;
@@ -952,11 +1289,18 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
             declared = HsbcRecord(bytes);
         } else if (layout.family == Family::Real) {
             declared = RealRecord(bytes, state);
+        } else if (layout.family == Family::Itau) {
+            declared = ItauRecord(bytes, state);
+        } else if (layout.family == Family::Unibanco) {
+            declared = UnibancoRecord(bytes);
+        } else if (layout.family == Family::Safra) {
+            declared = SafraRecord(bytes);
         } else if (layout.family == Family::Bb) {
             declared = BbRecord(bytes, state);
         } else if (layout.family == Family::Santander) {
             declared = SantanderRecord(bytes, state);
         }
+        declaredRecords.push_back(declared);
         if (declared != nullptr) {
             record.kind = QString::fromUtf8(declared->name);
             if (record.text.size() != declared->length) {
@@ -970,7 +1314,7 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
                 const QString value = record.text.mid(field.first - 1, field.width);
                 record.fields.push_back({field, value, FieldProblem(field, value)});
             }
-        } else if (layout.family != Family::Undeclared) {
+        } else {
             record.problems << QCoreApplication::translate("vanto::inspect",
                                                            "tipo de registro desconhecido");
         }
@@ -987,15 +1331,21 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
     }
     if (!findings.headerBroken) {
         if (layout.family == Family::Cnab240) {
-            CheckCnab240Counters(inspection, kStandardAmounts);
+            CheckCnab240Counters(inspection, kStandardAmounts, declaredRecords);
         } else if (layout.family == Family::Hsbc) {
-            CheckCnab240Counters(inspection, kHsbcAmounts);
+            CheckCnab240Counters(inspection, kHsbcAmounts, declaredRecords);
         } else if (layout.family == Family::Real) {
-            CheckCnab240Counters(inspection, kRealAmounts);
+            CheckCnab240Counters(inspection, kRealAmounts, declaredRecords);
+        } else if (layout.family == Family::Itau) {
+            CheckCnab240Counters(inspection, kItauAmounts, declaredRecords);
+        } else if (layout.family == Family::Unibanco) {
+            CheckUnibancoCounters(inspection);
+        } else if (layout.family == Family::Safra) {
+            CheckSafraCounters(inspection, declaredRecords);
         } else if (layout.family == Family::Bb) {
-            CheckCnab240Counters(inspection, kBbAmounts);
+            CheckCnab240Counters(inspection, kBbAmounts, declaredRecords);
         } else if (layout.family == Family::Santander) {
-            CheckCnab240Counters(inspection, kSantanderAmounts);
+            CheckCnab240Counters(inspection, kSantanderAmounts, declaredRecords);
         } else if (layout.family == Family::Bradesco500) {
             CheckBradesco500Counters(inspection);
         } else if (layout.family == Family::Citibank) {
@@ -1003,10 +1353,6 @@ Inspection InspectLines(const QByteArrayList& lines, int bank) {
         }
     }
     return inspection;
-}
-
-bool FieldsDeclared(const Inspection& inspection) {
-    return LayoutNamed(inspection.layout).family != Family::Undeclared;
 }
 
 QString ProblemText(const Problem& problem) {
@@ -1105,7 +1451,6 @@ QJsonObject InspectionJson(const Inspection& inspection) {
     return {{QStringLiteral("file"), inspection.path},
             {QStringLiteral("layout"), inspection.layout},
             {QStringLiteral("bank"), inspection.bank},
-            {QStringLiteral("fieldsDeclared"), FieldsDeclared(inspection)},
             {QStringLiteral("records"), records},
             {QStringLiteral("problems"), problems}};
 }

@@ -51,10 +51,8 @@ struct Inspection {
     QList<Problem> Problems() const;
 };
 
-// The layouts whose records are declared field by field, and those that are not (yet): for the
-// latter only the file check's rules apply.
+// The layouts whose records are declared field by field: all eleven.
 QStringList InspectableLayouts();
-QStringList PendingLayouts();
 
 // Reads the file and inspects it as the layout of `bank` (0: recognised from the file's header;
 // 237 picks Bradesco's 500-character or CNAB 240 layout by the length of the first record).
@@ -62,9 +60,6 @@ QStringList PendingLayouts();
 Inspection InspectFile(const QString& path, int bank = 0);
 // The same on lines already read (without their line ends), for the tests.
 Inspection InspectLines(const QByteArrayList& lines, int bank = 0);
-
-// Whether the layout's records are declared; when not, `records` carry no fields.
-bool FieldsDeclared(const Inspection& inspection);
 
 QString ProblemText(const Problem& problem);
 // The whole inspection as text: one block per record, one line per field.

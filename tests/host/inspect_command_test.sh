@@ -12,7 +12,9 @@ fail() { echo "FAIL: $*"; exit 1; }
 for file in cnab240_credit.REM cnab240_bills.REM cnab240_slips.REM cnab240_taxes.REM \
             bradesco_all_modalities.REM bradesco_cnab240_credit.REM bradesco_cnab240_fgts.REM \
             bradesco_cnab240_pix.REM bradesco_cnab240_taxes.REM hsbc_credit.REM hsbc_gps.REM \
-            hsbc_slips.REM bb_credit.REM bb_bills.REM bb_slips.REM bb_taxes.REM \
+            hsbc_slips.REM itau_credit.REM itau_slips.REM itau_bills.REM itau_gps.REM \
+            itau_darf.REM itau_darf_simples.REM itau_gare.REM itau_ipva.REM itau_dpvat.REM \
+            itau_pix_key.REM itau_pix_qr.REM bb_credit.REM bb_bills.REM bb_slips.REM bb_taxes.REM \
             santander_credit.TXT santander_bills.TXT santander_slips.TXT santander_taxes.TXT; do
     "$host" check "$golden/$file" > out.txt 2> err.txt || fail "check $file: $(cat out.txt err.txt)"
     [ ! -s out.txt ] || fail "check $file printed: $(cat out.txt)"
@@ -21,8 +23,10 @@ for file in cnab240_credit.REM cnab240_bills.REM cnab240_slips.REM cnab240_taxes
     "$host" check "$file.ret" > out.txt || fail "check of the return of $file: $(cat out.txt)"
 done
 
-# Citibank answers with no return file.
-for file in citibank_own_bank.REM citibank_other_banks.REM; do
+# Citibank answers with no return file; Unibanco's and Safra's returns are of another arrangement,
+# which the inspector does not read.
+for file in citibank_own_bank.REM citibank_other_banks.REM unibanco_credit.REM \
+            unibanco_slips.REM unibanco_taxes.REM safra_cheque.REM safra_slips.REM; do
     "$host" check "$golden/$file" > out.txt 2> err.txt || fail "check $file: $(cat out.txt err.txt)"
     [ ! -s out.txt ] || fail "check $file printed: $(cat out.txt)"
 done
@@ -56,14 +60,8 @@ grep -q 'quantidade de registros do lote (18-23): o arquivo diz' out.txt \
 "$host" inspect broken.REM > out.txt || fail "inspect of a broken file"
 grep -q '! campo numérico' out.txt || fail "inspect did not mark the field"
 
-# A layout whose fields are not declared: inspect says so plainly, check applies the file rules.
-if "$host" inspect "$golden/itau_credit.REM" > out.txt 2> err.txt; then
-    fail "inspect of an undeclared layout succeeded"
-fi
-grep -q "not yet available for the Itaú layout" err.txt || fail "inspect said: $(cat err.txt)"
-"$host" check "$golden/itau_credit.REM" > out.txt 2> err.txt || fail "check itau: $(cat out.txt)"
-grep -q "Only the file check's rules were applied" err.txt || fail "check itau said: $(cat err.txt)"
-head -n -1 "$golden/itau_credit.REM" > cut.REM
+# A file cut short of its trailer.
+head -n -1 "$golden/bb_credit.REM" > cut.REM
 "$host" check cut.REM > out.txt && fail "check of a file without trailer passed"
 grep -q "Trailler" out.txt || fail "missing trailer not reported: $(cat out.txt)"
 

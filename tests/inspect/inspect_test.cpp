@@ -54,7 +54,6 @@ TEST_P(Golden, IsSoundAndEveryRecordIsCoveredByItsFields) {
     ASSERT_FALSE(lines.isEmpty());
     const Inspection inspection = InspectLines(lines);
     EXPECT_EQ(inspection.layout, QString::fromUtf8(GetParam().layout));
-    EXPECT_TRUE(FieldsDeclared(inspection));
     EXPECT_TRUE(inspection.Problems().isEmpty()) << Described(inspection.Problems());
     ASSERT_EQ(inspection.records.size(), lines.size());
     for (const RecordView& record : inspection.records) {
@@ -71,29 +70,37 @@ TEST_P(Golden, IsSoundAndEveryRecordIsCoveredByItsFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, Golden,
-    ::testing::Values(GoldenCase{"cnab240_credit.REM", "FEBRABAN CNAB 240"},
-                      GoldenCase{"cnab240_bills.REM", "FEBRABAN CNAB 240"},
-                      GoldenCase{"cnab240_slips.REM", "FEBRABAN CNAB 240"},
-                      GoldenCase{"cnab240_taxes.REM", "FEBRABAN CNAB 240"},
-                      GoldenCase{"bradesco_all_modalities.REM", "Bradesco 500"},
-                      GoldenCase{"bradesco_cnab240_credit.REM", "Bradesco CNAB 240"},
-                      GoldenCase{"bradesco_cnab240_fgts.REM", "Bradesco CNAB 240"},
-                      GoldenCase{"bradesco_cnab240_pix.REM", "Bradesco CNAB 240"},
-                      GoldenCase{"bradesco_cnab240_taxes.REM", "Bradesco CNAB 240"},
-                      GoldenCase{"hsbc_credit.REM", "HSBC"}, GoldenCase{"hsbc_gps.REM", "HSBC"},
-                      GoldenCase{"hsbc_slips.REM", "HSBC"}, GoldenCase{"real_credit.REM", "Real"},
-                      GoldenCase{"real_bills.REM", "Real"}, GoldenCase{"real_slips.REM", "Real"},
-                      GoldenCase{"real_taxes.REM", "Real"},
-                      GoldenCase{"bb_credit.REM", "Banco do Brasil"},
-                      GoldenCase{"bb_bills.REM", "Banco do Brasil"},
-                      GoldenCase{"bb_slips.REM", "Banco do Brasil"},
-                      GoldenCase{"bb_taxes.REM", "Banco do Brasil"},
-                      GoldenCase{"santander_credit.TXT", "Santander"},
-                      GoldenCase{"santander_bills.TXT", "Santander"},
-                      GoldenCase{"santander_slips.TXT", "Santander"},
-                      GoldenCase{"santander_taxes.TXT", "Santander"},
-                      GoldenCase{"citibank_own_bank.REM", "Citibank"},
-                      GoldenCase{"citibank_other_banks.REM", "Citibank"}),
+    ::testing::Values(
+        GoldenCase{"cnab240_credit.REM", "FEBRABAN CNAB 240"},
+        GoldenCase{"cnab240_bills.REM", "FEBRABAN CNAB 240"},
+        GoldenCase{"cnab240_slips.REM", "FEBRABAN CNAB 240"},
+        GoldenCase{"cnab240_taxes.REM", "FEBRABAN CNAB 240"},
+        GoldenCase{"bradesco_all_modalities.REM", "Bradesco 500"},
+        GoldenCase{"bradesco_cnab240_credit.REM", "Bradesco CNAB 240"},
+        GoldenCase{"bradesco_cnab240_fgts.REM", "Bradesco CNAB 240"},
+        GoldenCase{"bradesco_cnab240_pix.REM", "Bradesco CNAB 240"},
+        GoldenCase{"bradesco_cnab240_taxes.REM", "Bradesco CNAB 240"},
+        GoldenCase{"hsbc_credit.REM", "HSBC"}, GoldenCase{"hsbc_gps.REM", "HSBC"},
+        GoldenCase{"hsbc_slips.REM", "HSBC"}, GoldenCase{"real_credit.REM", "Real"},
+        GoldenCase{"real_bills.REM", "Real"}, GoldenCase{"real_slips.REM", "Real"},
+        GoldenCase{"real_taxes.REM", "Real"}, GoldenCase{"citibank_own_bank.REM", "Citibank"},
+        GoldenCase{"citibank_other_banks.REM", "Citibank"}, GoldenCase{"itau_credit.REM", "Itaú"},
+        GoldenCase{"itau_slips.REM", "Itaú"}, GoldenCase{"itau_bills.REM", "Itaú"},
+        GoldenCase{"itau_gps.REM", "Itaú"}, GoldenCase{"itau_darf.REM", "Itaú"},
+        GoldenCase{"itau_darf_simples.REM", "Itaú"}, GoldenCase{"itau_gare.REM", "Itaú"},
+        GoldenCase{"itau_ipva.REM", "Itaú"}, GoldenCase{"itau_dpvat.REM", "Itaú"},
+        GoldenCase{"itau_pix_key.REM", "Itaú"}, GoldenCase{"itau_pix_qr.REM", "Itaú"},
+        GoldenCase{"bb_credit.REM", "Banco do Brasil"},
+        GoldenCase{"bb_bills.REM", "Banco do Brasil"},
+        GoldenCase{"bb_slips.REM", "Banco do Brasil"},
+        GoldenCase{"bb_taxes.REM", "Banco do Brasil"},
+        GoldenCase{"santander_credit.TXT", "Santander"},
+        GoldenCase{"santander_bills.TXT", "Santander"},
+        GoldenCase{"santander_slips.TXT", "Santander"},
+        GoldenCase{"santander_taxes.TXT", "Santander"},
+        GoldenCase{"unibanco_credit.REM", "Unibanco"}, GoldenCase{"unibanco_slips.REM", "Unibanco"},
+        GoldenCase{"unibanco_taxes.REM", "Unibanco"}, GoldenCase{"safra_cheque.REM", "Safra"},
+        GoldenCase{"safra_slips.REM", "Safra"}),
     [](const ::testing::TestParamInfo<GoldenCase>& param) {
         std::string name = param.param.file;
         return name.substr(0, name.find('.'));
@@ -219,6 +226,62 @@ const std::vector<Breakage>& Breakages() {
         {"CitibankBadPaymentDate", "citibank_own_bank.REM",
          [](QByteArrayList& l) { Put(l, 1, 17, "261331"); }, 1, "data do pagamento",
          "data inválida"},
+        // Itaú: each tax's guide carries the amount paid where its own record puts it (the GARE's
+        // at 125-138), and a batch of taxes its total in 14 digits (24-37).
+        {"ItauGareTotalOff", "itau_gare.REM",
+         [](QByteArrayList& l) { Bump(l, LineOf(l, '3', 'N'), 138); }, -'5',
+         "somatória dos valores do lote", "contados"},
+        {"ItauTaxBatchTotalOff", "itau_dpvat.REM",
+         [](QByteArrayList& l) { Bump(l, LineOf(l, '5'), 37); }, -'5',
+         "somatória dos valores do lote", "contados"},
+        // The bills' trailer repeats the total: the second one is checked for digits.
+        {"ItauLetterInTheBillsSecondTotal", "itau_bills.REM",
+         [](QByteArrayList& l) { Put(l, LineOf(l, '5'), 50, "X"); }, -'5',
+         "somatória dos valores pagos", "não numéricos"},
+        // Line 9 pays into an Itaú account: the account is 37-41.
+        {"ItauLetterInAnItauAccount", "itau_credit.REM",
+         [](QByteArrayList& l) { Put(l, 9, 40, "X"); }, 9, "conta corrente do favorecido",
+         "não numéricos"},
+        {"ItauBadSlipDueDate", "itau_slips.REM",
+         [](QByteArrayList& l) { Put(l, LineOf(l, '3', 'J'), 92, "31022026"); }, 3,
+         "data de vencimento", "data inválida"},
+        {"ItauUnknownTax", "itau_ipva.REM",
+         [](QByteArrayList& l) { Put(l, LineOf(l, '3', 'N'), 18, "09"); }, 3, nullptr,
+         "desconhecido"},
+        {"UnibancoTrailerTotalOff", "unibanco_slips.REM",
+         [](QByteArrayList& l) { Bump(l, static_cast<int>(l.size()), 20); }, -1,
+         "valor total dos pagamentos", "contados"},
+        {"UnibancoRecordNumber", "unibanco_credit.REM",
+         [](QByteArrayList& l) { Put(l, 3, 315, "000009"); }, 3, "número sequencial do registro",
+         "contados 3"},
+        {"UnibancoTrailerRecordCount", "unibanco_taxes.REM",
+         [](QByteArrayList& l) { Bump(l, static_cast<int>(l.size()), 26); }, -1,
+         "quantidade de registros", "contados"},
+        // Line 3 is a DARF (06): its due date is YYYYMMDD at 240-247.
+        {"UnibancoBadDarfDueDate", "unibanco_taxes.REM",
+         [](QByteArrayList& l) { Put(l, 3, 240, "20261320"); }, 3, "data de vencimento",
+         "data inválida"},
+        // Line 4 is a credit order (03): its number is digits.
+        {"UnibancoLetterInACreditOrder", "unibanco_credit.REM",
+         [](QByteArrayList& l) { Put(l, 4, 225, "X"); }, 4, "número da ordem de crédito",
+         "não numéricos"},
+        {"SafraTrailerAdditionsOff", "safra_slips.REM",
+         [](QByteArrayList& l) { Bump(l, static_cast<int>(l.size()), 263); }, -1,
+         "total dos acréscimos", "contados"},
+        {"SafraTrailerTotalOff", "safra_cheque.REM",
+         [](QByteArrayList& l) { Bump(l, static_cast<int>(l.size()), 379); }, -1,
+         "valor total (repetido)", "contados"},
+        {"SafraLineNumber", "safra_slips.REM", [](QByteArrayList& l) { Put(l, 2, 395, "000007"); },
+         2, "número da linha", "contados 2"},
+        {"SafraBadDueDate", "safra_cheque.REM", [](QByteArrayList& l) { Put(l, 2, 121, "311326"); },
+         2, "data de vencimento", "data inválida"},
+        // Positions 143-394 follow the modality's group: a slip's bar code is digits.
+        {"SafraLetterInABarCode", "safra_slips.REM", [](QByteArrayList& l) { Put(l, 2, 310, "X"); },
+         2, "código de barras", "não numéricos"},
+        // The writer puts the favoured party's document as stored, punctuation and all, into a
+        // numeric field: the golden file's TED shows it.
+        {"SafraPunctuatedDocument", "safra_credit.REM", [](QByteArrayList&) {}, 4,
+         "CNPJ/CPF do favorecido", "não numéricos"},
         // The file check's own rule: the last record must be the trailer.
         {"BradescoNoTrailer", "bradesco_all_modalities.REM",
          [](QByteArrayList& l) { l.removeLast(); }, 0, nullptr, "faltando o registro Trailler"},
@@ -290,20 +353,17 @@ TEST(Detection, ByBankAndByTheHeader) {
     EXPECT_EQ(InspectLines(GoldenLines("cnab240_credit.REM")).bank, 756);
 }
 
-TEST(Detection, LayoutsWithoutDeclaredFieldsGetTheFileCheckOnly) {
-    const Inspection itau = InspectLines(GoldenLines("itau_credit.REM"));
-    // A golden file of each layout still without declared fields passes the file check's rules.
-    EXPECT_EQ(itau.layout, QStringLiteral("Itaú"));
-    EXPECT_FALSE(FieldsDeclared(itau));
-    EXPECT_TRUE(itau.Problems().isEmpty()) << Described(itau.Problems());
-    EXPECT_TRUE(PendingLayouts().contains(QStringLiteral("Itaú")));
-    EXPECT_EQ(InspectableLayouts().size() + PendingLayouts().size(), 11);
+TEST(Detection, EveryLayoutIsInspectedAndAFileCutShortIsReported) {
+    EXPECT_EQ(InspectableLayouts().size(), 11);
 
-    QByteArrayList broken = GoldenLines("itau_credit.REM");
+    QByteArrayList broken = GoldenLines("bb_credit.REM");
     broken.removeLast();
     const QList<Problem> problems = InspectLines(broken).Problems();
-    ASSERT_EQ(problems.size(), 1) << Described(problems);
+    // The file check's own message and the layout's count, each once.
+    ASSERT_EQ(problems.size(), 2) << Described(problems);
     EXPECT_TRUE(problems[0].message.contains(QStringLiteral("Trailler"))) << Described(problems);
+    EXPECT_TRUE(problems[1].message.contains(QStringLiteral("falta o trailer de arquivo")))
+        << Described(problems);
 }
 
 TEST(Detection, AnEmptyFileIsRefused) {

@@ -3,6 +3,7 @@
 #include "common/errors.h"
 #include "remittance/batches.h"
 #include "remittance/fields.h"
+#include "remittance/layouts/itau_fields.h"
 #include "remittance/layouts/layout_fields.h"
 #include "remittance/record.h"
 #include "text/text.h"
@@ -95,6 +96,7 @@ ItemAmounts ComputeItemAmounts(const AmountInput& item, QDate paymentDate, QDate
 namespace {
 
 using itau::ItemAmounts;
+namespace f = itau_fields;
 
 const QString kBank = QStringLiteral("341");
 
@@ -208,16 +210,16 @@ itau::AmountInput AmountInputOf(const vantofin::Dataset& item) {
 // Positions 18-72 of both headers: the paying company and its account.
 void PutCompanyAccount(RecordWriter& record, const vantofin::Dataset& parameters) {
     record
-        .Number(
-            18, 1,
-            static_cast<qint64>(FieldNumber(parameters, QStringLiteral("TIPO_INSCRICAO_EMPRESA"))))
-        .Number(19, 14, DigitsOnly(Text(parameters, "CNPJ_EMPRESA")).left(14))
-        .Fill(33, 20, u' ')
-        .Number(53, 5, Text(parameters, "CODIGO_AGENCIA").left(5))
-        .Fill(58, 1, u' ')
-        .Number(59, 12, Text(parameters, "NUMERO_CONTA").left(12))
-        .Fill(71, 1, u' ')
-        .Number(72, 1, UpperWithoutAccents(Text(parameters, "DIGITO_CONTA").left(1)));
+        .Put(f::kCompanyKind,
+             static_cast<qint64>(FieldNumber(parameters, QStringLiteral("TIPO_INSCRICAO_EMPRESA"))))
+        .Put(f::kCompanyDocument, DigitsOnly(Text(parameters, "CNPJ_EMPRESA")).left(14))
+        .Fill(f::kBlank33, u' ')
+        .Put(f::kBranch, Text(parameters, "CODIGO_AGENCIA").left(5))
+        .Fill(f::kBlank58, u' ')
+        .Put(f::kAccount, Text(parameters, "NUMERO_CONTA").left(12))
+        .Fill(f::kBlank71, u' ')
+        .Put(f::kAccountDigit,
+             text::ZeroPadLeft(UpperWithoutAccents(Text(parameters, "DIGITO_CONTA").left(1)), 1));
 }
 
 QString CompanyName(const vantofin::Dataset& parameters) {
@@ -227,51 +229,53 @@ QString CompanyName(const vantofin::Dataset& parameters) {
 
 QString FileHeader(RemittanceRun& run) {
     const vantofin::Dataset& parameters = run.Parameters();
+    namespace h = f::file_header;
     RecordWriter record(QStringLiteral("Itaú file header"), 240);
-    record.Number(1, 3, kBank)
-        .Number(4, 4, QStringLiteral("0000"))
-        .Number(8, 1, QStringLiteral("0"))
-        .Fill(9, 6, u' ')
-        .Number(15, 3, QStringLiteral("080"));
+    record.Put(f::kBankCode, kBank)
+        .Put(f::kBatchNumber, QStringLiteral("0000"))
+        .Put(f::kRecordType, QString(QLatin1Char(cnab240_fields::kFileHeaderType)))
+        .Fill(h::kBlank9, u' ')
+        .Put(h::kVersion, QStringLiteral("080"));
     PutCompanyAccount(record, parameters);
-    record.Text(73, 30, CompanyName(parameters))
-        .Text(103, 30, QStringLiteral("BANCO ITAU SA"))
-        .Fill(133, 10, u' ')
-        .Number(143, 1, QStringLiteral("1"))
-        .Number(144, 8, run.Now().toString(QStringLiteral("ddMMyyyy")))
-        .Number(152, 6, run.Now().toString(QStringLiteral("HHmmss")))
-        .Fill(158, 9, u'0')
-        .Fill(167, 5, u'0')
-        .Fill(172, 69, u' ');
+    record.Put(f::kCompanyName, CompanyName(parameters))
+        .Put(h::kBankName, QStringLiteral("BANCO ITAU SA"))
+        .Fill(h::kBlank133, u' ')
+        .Put(h::kDirection, QStringLiteral("1"))
+        .Put(h::kDate, run.Now().toString(QStringLiteral("ddMMyyyy")))
+        .Put(h::kTime, run.Now().toString(QStringLiteral("HHmmss")))
+        .Fill(h::kZeros158, u'0')
+        .Fill(h::kDensity, u'0')
+        .Fill(h::kBlank172, u' ');
     return record.Record();
 }
 
 QString BatchHeader(RemittanceRun& run, const Batch& batch) {
     const vantofin::Dataset& parameters = run.Parameters();
+    namespace h = f::batch_header;
     RecordWriter record(QStringLiteral("Itaú batch header"), 240);
-    record.Number(1, 3, kBank)
-        .Number(4, 4, batch.number)
-        .Number(8, 1, QStringLiteral("1"))
-        .Text(9, 1, QStringLiteral("C"))
-        .Number(10, 2, batch.serviceType)
-        .Number(12, 2, batch.modality)
-        .Number(14, 3, QStringLiteral("040"))
-        .Fill(17, 1, u' ');
+    record.Put(f::kBankCode, kBank)
+        .Put(f::kBatchNumber, batch.number)
+        .Put(f::kRecordType, QString(QLatin1Char(cnab240_fields::kBatchHeaderType)))
+        .Put(h::kOperation, QStringLiteral("C"))
+        .Put(h::kServiceType, batch.serviceType)
+        .Put(h::kForm, batch.modality)
+        .Put(h::kVersion, QStringLiteral("040"))
+        .Fill(h::kBlank17, u' ');
     PutCompanyAccount(record, parameters);
-    record.Text(73, 30, CompanyName(parameters))
-        .Fill(103, 30, u' ')
-        .Fill(133, 10, u' ')
-        .Text(143, 30,
-              text::SpacePadRight(UpperWithoutAccents(Text(parameters, "ENDERECO").left(30)), 30))
-        .Fill(173, 5, u'0')
-        .Fill(178, 15, u' ')
-        .Text(193, 20,
-              text::SpacePadRight(UpperWithoutAccents(Text(parameters, "CIDADE").left(20)), 20))
-        .Number(213, 5, Text(parameters, "CEP"))
-        .Number(218, 3, Text(parameters, "COMPLEMENTO_CEP"))
-        .Text(221, 2, text::SpacePadRight(UpperWithoutAccents(Text(parameters, "UF").left(2)), 2))
-        .Fill(223, 8, u' ')
-        .Fill(231, 10, u' ');
+    record.Put(f::kCompanyName, CompanyName(parameters))
+        .Fill(h::kPurpose, u' ')
+        .Fill(h::kHistory, u' ')
+        .Put(h::kAddress,
+             text::SpacePadRight(UpperWithoutAccents(Text(parameters, "ENDERECO").left(30)), 30))
+        .Fill(h::kAddressNumber, u'0')
+        .Fill(h::kAddressComplement, u' ')
+        .Put(h::kCity,
+             text::SpacePadRight(UpperWithoutAccents(Text(parameters, "CIDADE").left(20)), 20))
+        .Put(h::kPostalCode, Text(parameters, "CEP"))
+        .Put(h::kPostalCodeSuffix, Text(parameters, "COMPLEMENTO_CEP"))
+        .Put(h::kState, text::SpacePadRight(UpperWithoutAccents(Text(parameters, "UF").left(2)), 2))
+        .Fill(h::kBlank223, u' ')
+        .Fill(f::kOccurrences, u' ');
     return record.Record();
 }
 
@@ -283,12 +287,13 @@ struct TaxTotals {
 
 QString BatchTrailer(const BatchWriter& batch, LastSegment last, const TaxTotals& taxes) {
     const qint64 total = batch.TotalCents();
+    namespace t = f::batch_trailer;
     RecordWriter record(QStringLiteral("Itaú batch trailer"), 240);
-    record.Number(1, 3, kBank)
-        .Number(4, 4, batch.Values().number)
-        .Number(8, 1, QStringLiteral("5"))
-        .Fill(9, 9, u' ')
-        .Number(18, 6, batch.RecordCount());
+    record.Put(f::kBankCode, kBank)
+        .Put(f::kBatchNumber, batch.Values().number)
+        .Put(f::kRecordType, QString(QLatin1Char(cnab240_fields::kBatchTrailerType)))
+        .Fill(t::kBlank9, u' ')
+        .Put(t::kRecords, batch.RecordCount());
     switch (last) {
     case LastSegment::N1:
     case LastSegment::N2:
@@ -301,36 +306,37 @@ QString BatchTrailer(const BatchWriter& batch, LastSegment last, const TaxTotals
         } else if (last == LastSegment::N1) {
             second = total;
         }
-        record.Number(24, 14, total)
-            .Number(38, 14, second)
-            .Number(52, 14, taxes.surcharges)
-            .Number(66, 14, total)
-            .Fill(80, 151, u' ');
+        record.Put(t::kTaxTotal, total)
+            .Put(t::kTaxOther, second)
+            .Put(t::kTaxSurcharges, taxes.surcharges)
+            .Put(t::kTaxCollected, total)
+            .Fill(t::kTaxBlank80, u' ');
         break;
     }
     case LastSegment::O:
-        record.Number(24, 18, total).Number(42, 15, total).Fill(57, 174, u' ');
+        record.Put(t::kTotal, total).Put(t::kBillsTotal, total).Fill(t::kBillsBlank57, u' ');
         break;
     case LastSegment::None:
     case LastSegment::AB:
     case LastSegment::J52:
-        record.Number(24, 18, total).Fill(42, 18, u'0').Fill(60, 171, u' ');
+        record.Put(t::kTotal, total).Fill(t::kZeros42, u'0').Fill(t::kBlank60, u' ');
         break;
     }
-    record.Fill(231, 10, u' ');
+    record.Fill(f::kOccurrences, u' ');
     return record.Record();
 }
 
 QString FileTrailer(RemittanceRun& run, qint64 batchCount) {
+    namespace t = f::file_trailer;
     RecordWriter record(QStringLiteral("Itaú file trailer"), 240);
-    record.Number(1, 3, kBank)
-        .Number(4, 4, QStringLiteral("9999"))
-        .Number(8, 1, QStringLiteral("9"))
-        .Fill(9, 9, u' ')
-        .Number(18, 6, batchCount)
+    record.Put(f::kBankCode, kBank)
+        .Put(f::kBatchNumber, QStringLiteral("9999"))
+        .Put(f::kRecordType, QString(QLatin1Char(cnab240_fields::kFileTrailerType)))
+        .Fill(t::kBlank9, u' ')
+        .Put(t::kBatches, batchCount)
         // Every record of the file, this one included.
-        .Number(24, 6, run.Totals().recordCount + 1)
-        .Fill(30, 211, u' ');
+        .Put(t::kRecords, run.Totals().recordCount + 1)
+        .Fill(t::kBlank30, u' ');
     return record.Record();
 }
 
@@ -340,182 +346,191 @@ QString FileTrailer(RemittanceRun& run, qint64 batchCount) {
 
 // Positions 18-43 of segment A: the payee's bank, branch and account.
 void PutPayeeAccount(RecordWriter& record, const vantofin::Dataset& item, const QString& modality) {
+    namespace a = f::segment_a;
     if (modality == u"45") {
         // A PIX transfer goes to a key, not to an account.
-        record.Number(18, 3, QStringLiteral("009")).Fill(21, 23, u' ');
+        record.Put(a::kClearing, QStringLiteral("009")).Fill(a::kPixBlank21, u' ');
         return;
     }
-    record.Number(18, 3, QStringLiteral("000"))
-        .Number(21, 3, Text(item, "CODIGO_BANCO_FORNECEDOR"));
+    record.Put(a::kClearing, QStringLiteral("000"))
+        .Put(a::kPayeeBank, Text(item, "CODIGO_BANCO_FORNECEDOR"));
     const QString digit = Text(item, "DIGITO_CONTA_CORRENTE").trimmed();
     if (static_cast<int>(FieldNumber(item, QStringLiteral("CODIGO_BANCO_FORNECEDOR"))) != 341) {
-        record.Number(24, 5, Text(item, "CODIGO_AGENCIA_FORNECEDOR").left(5))
-            .Fill(29, 1, u' ')
-            .Number(30, 12, Text(item, "CONTA_CORRENTE").left(12));
+        record.Put(a::kPayeeBranch, Text(item, "CODIGO_AGENCIA_FORNECEDOR").left(5))
+            .Fill(a::kPayeeBranchDigit, u' ')
+            .Put(a::kPayeeAccount, Text(item, "CONTA_CORRENTE").left(12));
         if (digit.size() < 2) {
-            record.Fill(42, 1, u' ').Text(43, 1, digit.left(1));
+            record.Fill(a::kPayeeAccountDigit, u' ').Put(a::kPayeeAccountDigit2, digit.left(1));
         } else {
-            record.Text(42, 1, digit.mid(0, 1)).Text(43, 1, digit.mid(1, 1));
+            record.Put(a::kPayeeAccountDigit, digit.mid(0, 1))
+                .Put(a::kPayeeAccountDigit2, digit.mid(1, 1));
         }
         return;
     }
-    record.Number(24, 1, QStringLiteral("0"))
-        .Number(25, 4, Text(item, "CODIGO_AGENCIA_FORNECEDOR").left(4))
-        .Fill(29, 1, u' ')
-        .Fill(30, 7, u'0');
+    record.Put(a::kItauZero, QStringLiteral("0"))
+        .Put(a::kItauBranch, Text(item, "CODIGO_AGENCIA_FORNECEDOR").left(4))
+        .Fill(a::kItauBlank29, u' ')
+        .Fill(a::kItauZeros30, u'0');
     if (IsAnyOf(modality, {u"02", u"10"})) {
         // A payment order is collected at the branch: there is no account.
-        record.Fill(37, 5, u'0').Fill(42, 1, u' ').Number(43, 1, QStringLiteral("0"));
+        record.Fill(a::kItauAccount, u'0')
+            .Fill(a::kItauBlank42, u' ')
+            .Put(a::kItauAccountDigit, QStringLiteral("0"));
     } else {
-        record.Number(37, 5, Text(item, "CONTA_CORRENTE"))
-            .Fill(42, 1, u' ')
-            .Text(43, 1, digit.left(1));
+        record.Put(a::kItauAccount, Text(item, "CONTA_CORRENTE"))
+            .Fill(a::kItauBlank42, u' ')
+            .Put(a::kItauAccountDigit, digit.left(1));
     }
 }
 
 void WriteSegmentA(BatchWriter& batch, const vantofin::Dataset& item, const QString& modality,
                    qint64 grossCents) {
+    namespace a = f::segment_a;
     RecordWriter record = batch.NextDetail(QStringLiteral("Itaú segment A"), u'A');
-    record.Number(15, 3, QStringLiteral("000"));
+    record.Put(f::kMovement, QStringLiteral("000"));
     PutPayeeAccount(record, item, modality);
     record
-        .Text(44, 30,
-              text::SpacePadRight(
-                  UpperWithoutAccents(Text(item, "RAZAO_SOCIAL_FAVORECIDO").left(30)), 30))
-        .Text(74, 20, TransferMarkedKey(item))
-        .Number(94, 8, DateText(item, "DATA_PAGAMENTO_SEM_FORMATO"))
-        .Number(102, 3, QStringLiteral("009"));
+        .Put(a::kPayeeName,
+             text::SpacePadRight(
+                 UpperWithoutAccents(Text(item, "RAZAO_SOCIAL_FAVORECIDO").left(30)), 30))
+        .Put(a::kItemKey, TransferMarkedKey(item))
+        .Put(a::kPaymentDate, DateText(item, "DATA_PAGAMENTO_SEM_FORMATO"))
+        .Put(a::kCurrency, QStringLiteral("009"));
     if (IsAnyOf(modality, {u"45", u"47"})) {
-        record.Number(105, 8, Text(item, "CODIGO_ISPB"))
-            .Number(113, 2, QStringLiteral("04"))
-            .Fill(115, 5, u'0');
+        record.Put(a::kIspb, Text(item, "CODIGO_ISPB"))
+            .Put(a::kPixForm, QStringLiteral("04"))
+            .Fill(a::kZeros115, u'0');
     } else {
-        record.Fill(105, 15, u'0');
+        record.Fill(a::kIspb, u'0').Fill(a::kPixForm, u'0').Fill(a::kZeros115, u'0');
     }
-    record.Number(120, 15, grossCents)
-        .Fill(135, 15, u' ')
-        .Fill(150, 5, u' ')
-        .Fill(155, 8, u'0')
-        .Fill(163, 15, u'0')
-        .Fill(178, 18, u' ')
-        .Fill(196, 2, u' ')
-        .Fill(198, 6, u'0')
-        .Number(204, 14, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(14))
-        .Fill(218, 2, u' ')
-        .Fill(220, 5, u' ')
-        .Fill(225, 5, u' ')
-        .Number(230, 1, QStringLiteral("0"))
-        .Fill(231, 10, u' ');
+    record.Put(a::kAmount, grossCents)
+        .Fill(a::kBankNumber, u' ')
+        .Fill(a::kBlank150, u' ')
+        .Fill(a::kEffectiveDate, u'0')
+        .Fill(a::kEffectiveAmount, u'0')
+        .Fill(a::kPurpose, u' ')
+        .Fill(a::kBlank196, u' ')
+        .Fill(a::kDocumentNumber, u'0')
+        .Put(a::kPayeeDocument, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(14))
+        .Fill(a::kDocPurpose, u' ')
+        .Fill(a::kTedPurpose, u' ')
+        .Fill(a::kBlank225, u' ')
+        .Put(a::kNotice, QStringLiteral("0"))
+        .Fill(f::kOccurrences, u' ');
     batch.WriteDetail(record);
 }
 
 // Positions 33-127 of both segments B: the supplier's address.
 void PutSupplierAddress(RecordWriter& record, const vantofin::Dataset& item) {
-    record.Text(33, 30, UpperWithoutAccents(Text(item, "ENDERECO_FORNECEDOR").left(30)))
-        .Fill(63, 5, u' ')
-        .Fill(68, 15, u' ')
-        .Text(83, 15, UpperWithoutAccents(Text(item, "BAIRRO_FORNECEDOR").left(15)))
-        .Text(98, 20, UpperWithoutAccents(Text(item, "CIDADE_FORNECEDOR").left(20)))
-        .Number(118, 8, DigitsZeroPad8(Text(item, "CEP_FORNECEDOR")).left(8))
-        .Text(126, 2, UpperWithoutAccents(Text(item, "UF_FORNECEDOR")));
+    record.Put(f::kSupplierAddress, UpperWithoutAccents(Text(item, "ENDERECO_FORNECEDOR").left(30)))
+        .Fill(f::kSupplierNumber, u' ')
+        .Fill(f::kSupplierComplement, u' ')
+        .Put(f::kSupplierDistrict, UpperWithoutAccents(Text(item, "BAIRRO_FORNECEDOR").left(15)))
+        .Put(f::kSupplierCity, UpperWithoutAccents(Text(item, "CIDADE_FORNECEDOR").left(20)))
+        .Put(f::kSupplierPostalCode, DigitsZeroPad8(Text(item, "CEP_FORNECEDOR")).left(8))
+        .Put(f::kSupplierState, UpperWithoutAccents(Text(item, "UF_FORNECEDOR")));
 }
 
 void WriteSegmentB(BatchWriter& batch, const vantofin::Dataset& item, const QString& modality) {
     const bool pixKey = modality == u"45";
+    namespace b = f::segment_b;
     RecordWriter record = batch.NextDetail(QStringLiteral("Itaú segment B"), u'B');
     if (pixKey) {
-        record.Text(15, 3, Text(item, "TIPO_CHAVE"));
+        record.Put(b::kPixKeyKind, Text(item, "TIPO_CHAVE"));
     } else {
-        record.Fill(15, 3, u' ');
+        record.Fill(b::kPixKeyKind, u' ');
     }
-    record.Number(18, 1, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
-        .Number(19, 14, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(14));
+    record.Put(b::kPayeeKind, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
+        .Put(b::kPayeeDocument, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(14));
     PutSupplierAddress(record, item);
     if (pixKey) {
-        record.Text(128, 100, UpperWithoutAccents(Text(item, "CHAVE_PIX")));
+        record.Put(b::kEmailOrPixKey, UpperWithoutAccents(Text(item, "CHAVE_PIX")));
     } else {
-        record.Text(128, 100, UpperWithoutAccents(Text(item, "EMAIL_FORNECEDOR").left(100)));
+        record.Put(b::kEmailOrPixKey,
+                   UpperWithoutAccents(Text(item, "EMAIL_FORNECEDOR").left(100)));
     }
-    record.Fill(228, 3, u' ').Fill(231, 10, u' ');
+    record.Fill(b::kBlank228, u' ').Fill(f::kOccurrences, u' ');
     batch.WriteDetail(record);
 }
 
 void WriteSegmentJ(BatchWriter& batch, RemittanceRun& run, const QString& modality,
                    qint64 paymentCents, const ItemAmounts& amounts) {
     const vantofin::Dataset& item = run.Items();
+    namespace j = f::segment_j;
     RecordWriter record = batch.NextDetail(QStringLiteral("Itaú segment J"), u'J');
-    record.Number(15, 3, QStringLiteral("000"));
+    record.Put(f::kMovement, QStringLiteral("000"));
     if (modality == u"47") {
         // A QR code has no bar code.
-        record.Fill(18, 44, u'0');
+        record.Fill(j::kNoBarCode, u'0');
     } else {
-        record.Number(18, 3, Text(item, "CODIGO_BANCO_FORNECEDOR"))
-            .Number(21, 1, QStringLiteral("9"))
-            .Number(22, 1, Text(item, "DIGITO_CODIGO_BARRA").left(1))
-            .Number(23, 4, Text(item, "FATOR_VENCIMENTO"))
-            .Number(27, 10, Cents(item, "VALOR_DOCUMENTO"))
-            .Text(37, 25, UpperWithoutAccents(Text(item, "CAMPO_LIVRE")));
+        record.Put(j::kBarCodeBank, Text(item, "CODIGO_BANCO_FORNECEDOR"))
+            .Put(j::kBarCodeCurrency, QStringLiteral("9"))
+            .Put(j::kBarCodeDigit, Text(item, "DIGITO_CODIGO_BARRA").left(1))
+            .Put(j::kDueFactor, Text(item, "FATOR_VENCIMENTO"))
+            .Put(j::kBarCodeAmount, Cents(item, "VALOR_DOCUMENTO"))
+            .Put(j::kFreeField, UpperWithoutAccents(Text(item, "CAMPO_LIVRE")));
     }
     record
-        .Text(62, 30,
-              text::SpacePadRight(
-                  UpperWithoutAccents(Text(item, "RAZAO_SOCIAL_FAVORECIDO").left(30)), 30))
-        .Number(92, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-        .Number(100, 15, paymentCents)
-        .Number(115, 15, amounts.discounts.Cents())
-        .Number(130, 15,
-                (Decimal::FromCents(Cents(item, "MULTA")) +
-                 Decimal::FromCents(Cents(item, "VALOR_MORA")))
-                    .Cents())
-        .Number(145, 8, DateText(run.Payment(), "DATA_PAGAMENTO"))
-        .Number(153, 15, paymentCents)
-        .Fill(168, 15, u'0')
-        .Text(183, 20,
-              text::SpacePadRight(UpperWithoutAccents(TransferMarkedKey(item).left(20)), 20))
-        .Fill(203, 13, u' ')
-        .Fill(216, 15, u' ')
-        .Fill(231, 10, u' ');
+        .Put(j::kPayeeName,
+             text::SpacePadRight(
+                 UpperWithoutAccents(Text(item, "RAZAO_SOCIAL_FAVORECIDO").left(30)), 30))
+        .Put(j::kDueDate, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+        .Put(j::kNominalAmount, paymentCents)
+        .Put(j::kDiscounts, amounts.discounts.Cents())
+        .Put(j::kSurcharges, (Decimal::FromCents(Cents(item, "MULTA")) +
+                              Decimal::FromCents(Cents(item, "VALOR_MORA")))
+                                 .Cents())
+        .Put(j::kPaymentDate, DateText(run.Payment(), "DATA_PAGAMENTO"))
+        .Put(j::kPaymentAmount, paymentCents)
+        .Fill(j::kZeros168, u'0')
+        .Put(j::kItemKey,
+             text::SpacePadRight(UpperWithoutAccents(TransferMarkedKey(item).left(20)), 20))
+        .Fill(j::kBlank203, u' ')
+        .Fill(j::kBankNumber, u' ')
+        .Fill(f::kOccurrences, u' ');
     batch.WriteDetail(record);
 }
 
 void WriteSegmentJ52(BatchWriter& batch, const vantofin::Dataset& item, const QString& modality) {
+    namespace j = f::segment_j52;
     RecordWriter record = batch.NextDetail(QStringLiteral("Itaú segment J-52"), u'J');
-    record.Number(15, 3, QStringLiteral("000"))
-        .Number(18, 2, QStringLiteral("52"))
-        .Number(20, 1, PersonType(item, "TIPO_PESSOA_PAGADOR"))
-        .Number(21, 15, DigitsOnly(Text(item, "CNPJ_CPF_PAGADOR")).left(15))
-        .Text(36, 40, UpperWithoutAccents(Text(item, "RAZAO_SOCIAL_PAGADOR").left(40)))
-        .Number(76, 1, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
-        .Number(77, 15, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(15))
-        .Text(92, 40, UpperWithoutAccents(Text(item, "RAZAO_SOCIAL_FAVORECIDO").left(40)));
+    record.Put(f::kMovement, QStringLiteral("000"))
+        .Put(j::kOptionalRecord, QStringLiteral("52"))
+        .Put(j::kPayerKind, PersonType(item, "TIPO_PESSOA_PAGADOR"))
+        .Put(j::kPayerDocument, DigitsOnly(Text(item, "CNPJ_CPF_PAGADOR")).left(15))
+        .Put(j::kPayerName, UpperWithoutAccents(Text(item, "RAZAO_SOCIAL_PAGADOR").left(40)))
+        .Put(j::kPayeeKind, PersonType(item, "TIPO_PESSOA_FAVORECIDO"))
+        .Put(j::kPayeeDocument, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(15))
+        .Put(j::kPayeeName, UpperWithoutAccents(Text(item, "RAZAO_SOCIAL_FAVORECIDO").left(40)));
     if (modality == u"47") {
-        record.Text(132, 77, Text(item, "PIX_QRCODE")).Text(209, 32, Text(item, "CHAVE_PIX"));
+        record.Put(j::kQrCode, Text(item, "PIX_QRCODE")).Put(j::kPixKey, Text(item, "CHAVE_PIX"));
     } else {
-        record.Number(132, 1, PersonType(item, "TIPO_PESSOA_SACADOR"))
-            .Number(133, 15, DigitsOnly(Text(item, "CNPJ_CPF_SACADOR")).left(15))
-            .Text(148, 40, UpperWithoutAccents(Text(item, "RAZAO_SOCIAL_SACADOR").left(40)))
-            .Fill(188, 53, u' ');
+        record.Put(j::kDrawerKind, PersonType(item, "TIPO_PESSOA_SACADOR"))
+            .Put(j::kDrawerDocument, DigitsOnly(Text(item, "CNPJ_CPF_SACADOR")).left(15))
+            .Put(j::kDrawerName, UpperWithoutAccents(Text(item, "RAZAO_SOCIAL_SACADOR").left(40)))
+            .Fill(j::kBlank188, u' ');
     }
     batch.WriteDetail(record);
 }
 
 void WriteSegmentO(BatchWriter& batch, RemittanceRun& run, qint64 paymentCents) {
     const vantofin::Dataset& item = run.Items();
+    namespace o = f::segment_o;
     RecordWriter record = batch.NextDetail(QStringLiteral("Itaú segment O"), u'O');
-    record.Number(15, 3, QStringLiteral("000"))
-        .Text(18, 48, Text(item, "LINHA_DIGITAVEL_BOLETO").left(48))
-        .Text(66, 30, Text(item, "NOME_CONTRIBUINTE").left(30))
-        .Number(96, 8, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-        .Text(104, 3, QStringLiteral("REA"))
-        .Number(107, 15, paymentCents)
-        .Number(122, 15, paymentCents)
-        .Number(137, 8, DateText(run.Payment(), "DATA_PAGAMENTO"))
-        .Fill(145, 15, u'0')
-        .Fill(160, 15, u' ')
-        .Text(175, 20, TransferMarkedKey(item))
-        .Fill(195, 21, u' ')
-        .Fill(216, 15, u' ')
-        .Fill(231, 10, u' ');
+    record.Put(f::kMovement, QStringLiteral("000"))
+        .Put(o::kCode, Text(item, "LINHA_DIGITAVEL_BOLETO").left(48))
+        .Put(o::kPayeeName, Text(item, "NOME_CONTRIBUINTE").left(30))
+        .Put(o::kDueDate, DateText(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+        .Put(o::kCurrency, QStringLiteral("REA"))
+        .Put(o::kNominalAmount, paymentCents)
+        .Put(o::kPaymentAmount, paymentCents)
+        .Put(o::kPaymentDate, DateText(run.Payment(), "DATA_PAGAMENTO"))
+        .Fill(o::kZeros145, u'0')
+        .Fill(o::kBlank160, u' ')
+        .Put(o::kItemKey, TransferMarkedKey(item))
+        .Fill(o::kBlank195, u' ')
+        .Fill(o::kBankNumber, u' ')
+        .Fill(f::kOccurrences, u' ');
     batch.WriteDetail(record);
 }
 
@@ -539,102 +554,112 @@ void WriteSegmentN(BatchWriter& batch, RemittanceRun& run, Group group, qint64 p
         return StripAccents(DigitsOnly(Text(item, column))).left(length);
     };
 
+    namespace n = f::segment_n;
     RecordWriter record = batch.NextDetail(QStringLiteral("Itaú segment N"), u'N');
-    record.Number(15, 3, QStringLiteral("000"));
+    record.Put(f::kMovement, QStringLiteral("000"));
     switch (group) {
-    case Group::Gps:
-        record.Number(18, 2, QStringLiteral("01"))
-            .Number(20, 4, Text(item, "CODIGO_PARAMETRO_PAG_INSS").left(4))
-            .Number(24, 6, Text(item, "EXERCICIO").left(6))
-            .Number(30, 14, id)
-            .Number(44, 14, gross)
-            .Number(58, 14, surcharges)
-            .Fill(72, 14, u'0')
-            .Number(86, 14, paymentCents)
-            .Number(100, 8, paid)
-            .Fill(108, 8, u' ')
-            .Fill(116, 50, u' ');
+    case Group::Gps: {
+        namespace g = n::gps;
+        record.Put(n::kTax, QString::fromLatin1(n::kGpsCode))
+            .Put(g::kPaymentCode, Text(item, "CODIGO_PARAMETRO_PAG_INSS").left(4))
+            .Put(g::kPeriod, Text(item, "EXERCICIO").left(6))
+            .Put(g::kPayerDocument, id)
+            .Put(g::kAmount, gross)
+            .Put(g::kOtherEntities, surcharges)
+            .Fill(g::kAdjustment, u'0')
+            .Put(g::kTotal, paymentCents)
+            .Put(g::kPaymentDate, paid)
+            .Fill(g::kBlank108, u' ')
+            .Fill(g::kInformation, u' ');
         break;
-    case Group::Darf:
-        record.Number(18, 2, QStringLiteral("02"))
-            .Text(20, 4, code)
-            .Number(24, 1, kind)
-            .Number(25, 14, id)
-            .Number(39, 8, Text(item, "EXERCICIO").left(8))
-            .Number(47, 17, Text(item, "NUMERO_REFERENCIA_TRIBUTO").left(17))
-            .Number(64, 14, gross)
-            .Fill(78, 14, u'0')
-            .Number(92, 14, surcharges)
-            .Number(106, 14, paymentCents)
-            .Number(120, 8, due)
-            .Number(128, 8, paid)
-            .Fill(136, 30, u' ');
+    }
+    case Group::Darf: {
+        namespace d = n::darf;
+        record.Put(n::kTax, QString::fromLatin1(n::kDarfCode))
+            .Put(d::kRevenueCode, code)
+            .Put(d::kPayerKind, kind)
+            .Put(d::kPayerDocument, id)
+            .Put(d::kPeriod, Text(item, "EXERCICIO").left(8))
+            .Put(d::kReference, Text(item, "NUMERO_REFERENCIA_TRIBUTO").left(17))
+            .Put(d::kAmount, gross)
+            .Fill(d::kFine, u'0')
+            .Put(d::kInterest, surcharges)
+            .Put(d::kTotal, paymentCents)
+            .Put(d::kDueDate, due)
+            .Put(d::kPaymentDate, paid)
+            .Fill(d::kBlank136, u' ');
         break;
+    }
     case Group::DarfSimples: {
         const Decimal revenue = Decimal::FromCents(Cents(item, "VALOR_RECEITA_BRUTA_ACUMULADA"));
         // Without the gross revenue there is no share to state: "0000" rather than a division
         // by zero.
         const qint64 percentage =
             revenue.IsZero() ? 0 : RoundedQuotient(amounts.Nominal() * Decimal{10000, 0}, revenue);
-        record.Number(18, 2, QStringLiteral("03"))
-            .Text(20, 4, code)
-            .Number(24, 1, kind)
-            .Number(25, 14, id)
-            .Number(39, 8, Text(item, "EXERCICIO").left(8))
-            .Number(47, 9, revenue.Cents())
-            .Number(56, 4, percentage)
-            .Fill(60, 4, u' ')
-            .Number(64, 14, gross)
-            .Number(78, 14, fine)
-            .Number(92, 14, lateInterest)
-            .Number(106, 14, paymentCents)
-            .Number(120, 8, due)
-            .Number(128, 8, paid)
-            .Fill(136, 30, u' ');
+        namespace d = n::darf_simples;
+        record.Put(n::kTax, QString::fromLatin1(n::kDarfSimplesCode))
+            .Put(d::kRevenueCode, code)
+            .Put(d::kPayerKind, kind)
+            .Put(d::kPayerDocument, id)
+            .Put(d::kPeriod, Text(item, "EXERCICIO").left(8))
+            .Put(d::kGrossRevenue, revenue.Cents())
+            .Put(d::kPercentage, percentage)
+            .Fill(d::kBlank60, u' ')
+            .Put(d::kAmount, gross)
+            .Put(d::kFine, fine)
+            .Put(d::kInterest, lateInterest)
+            .Put(d::kTotal, paymentCents)
+            .Put(d::kDueDate, due)
+            .Put(d::kPaymentDate, paid)
+            .Fill(d::kBlank136, u' ');
         break;
     }
-    case Group::Gare:
-        record.Number(18, 2, QStringLiteral("05"))
-            .Text(20, 4, code)
-            .Number(24, 1, kind)
-            .Number(25, 14, id)
-            .Number(39, 12, digitsOf("INSCRICAO_ESTADUAL_TRIBUTO", 12))
-            .Number(51, 13, digitsOf("CODIGO_DIVIDA_ATIVA", 13))
-            .Number(64, 6, Text(item, "EXERCICIO").left(6))
-            .Number(70, 13, digitsOf("NUMERO_PARCELA_NOTIFICACAO", 13))
-            .Number(83, 14, gross)
-            .Number(97, 14, lateInterest)
-            .Number(111, 14, fine)
-            .Number(125, 14, paymentCents)
-            .Number(139, 8, due)
-            .Number(147, 8, paid)
-            .Fill(155, 11, u' ');
+    case Group::Gare: {
+        namespace g = n::gare;
+        record.Put(n::kTax, QString::fromLatin1(n::kGareCode))
+            .Put(g::kRevenueCode, code)
+            .Put(g::kPayerKind, kind)
+            .Put(g::kPayerDocument, id)
+            .Put(g::kStateRegistration, digitsOf("INSCRICAO_ESTADUAL_TRIBUTO", 12))
+            .Put(g::kActiveDebt, digitsOf("CODIGO_DIVIDA_ATIVA", 13))
+            .Put(g::kPeriod, Text(item, "EXERCICIO").left(6))
+            .Put(g::kInstallment, digitsOf("NUMERO_PARCELA_NOTIFICACAO", 13))
+            .Put(g::kAmount, gross)
+            .Put(g::kInterest, lateInterest)
+            .Put(g::kFine, fine)
+            .Put(g::kTotal, paymentCents)
+            .Put(g::kDueDate, due)
+            .Put(g::kPaymentDate, paid)
+            .Fill(g::kBlank155, u' ');
         break;
-    case Group::VehicleTax:
-        record.Number(18, 2, modality == u"25" ? QStringLiteral("07") : QStringLiteral("08"))
-            .Fill(20, 4, u' ')
-            .Number(24, 1, kind)
-            .Number(25, 14, id)
-            .Number(39, 4, Text(item, "EXERCICIO").left(4))
-            .Number(43, 9, digitsOf("RENAVAM", 9))
-            .Text(52, 2, Text(item, "UNIDADE_FEDERATIVA").left(2))
-            .Number(54, 5, digitsOf("CODIGO_MUNICIPIO", 5))
-            .Number(59, 7, digitsOf("PLACA", 7))
-            .Text(66, 1, Text(item, "NUMERO_PARCELA_NOTIFICACAO").left(1))
-            .Number(67, 14, paymentCents)
-            .Number(81, 14, amounts.discounts.Cents())
-            .Number(95, 14, paymentCents)
-            .Number(109, 8, due)
-            .Number(117, 8, paid)
-            .Fill(125, 41, u' ');
+    }
+    case Group::VehicleTax: {
+        namespace v = n::vehicle;
+        record.Put(n::kTax, QString::fromLatin1(modality == u"25" ? n::kIpvaCode : n::kDpvatCode))
+            .Fill(v::kBlank20, u' ')
+            .Put(v::kPayerKind, kind)
+            .Put(v::kPayerDocument, id)
+            .Put(v::kYear, Text(item, "EXERCICIO").left(4))
+            .Put(v::kRenavam, digitsOf("RENAVAM", 9))
+            .Put(v::kState, Text(item, "UNIDADE_FEDERATIVA").left(2))
+            .Put(v::kCity, digitsOf("CODIGO_MUNICIPIO", 5))
+            .Put(v::kPlate, digitsOf("PLACA", 7))
+            .Put(v::kPaymentOption, Text(item, "NUMERO_PARCELA_NOTIFICACAO").left(1))
+            .Put(v::kAmount, paymentCents)
+            .Put(v::kDiscount, amounts.discounts.Cents())
+            .Put(v::kTotal, paymentCents)
+            .Put(v::kDueDate, due)
+            .Put(v::kPaymentDate, paid)
+            .Fill(v::kBlank125, u' ');
         break;
+    }
     default:
         throw Error(RefusedModality(modality));
     }
-    record.Text(166, 30, name)
-        .Text(196, 20, TransferMarkedKey(item))
-        .Fill(216, 15, u' ')
-        .Fill(231, 10, u' ');
+    record.Put(n::kPayerName, name)
+        .Put(n::kItemKey, TransferMarkedKey(item))
+        .Fill(n::kBankNumber, u' ')
+        .Fill(f::kOccurrences, u' ');
     batch.WriteDetail(record);
 }
 
@@ -642,18 +667,19 @@ void WriteSegmentN(BatchWriter& batch, RemittanceRun& run, Group group, qint64 p
 // and the guide's charges.
 void WriteTaxSegmentB(BatchWriter& batch, const vantofin::Dataset& item, const QString& modality,
                       const ItemAmounts& amounts) {
+    namespace b = f::tax_segment_b;
     RecordWriter record = batch.NextDetail(QStringLiteral("Itaú tax segment B"), u'B');
-    record.Fill(15, 18, u' ');
+    record.Fill(b::kBlank15, u' ');
     PutSupplierAddress(record, item);
     if (modality == u"22") {
         record
-            .Text(128, 11, UpperWithoutAccents(DigitsOnly(Text(item, "FONE_FORNECEDOR")).left(11)))
-            .Number(139, 14, amounts.surcharges.Cents())
-            .Number(153, 14, Cents(item, "VALOR_HONORARIO"));
+            .Put(b::kPhone, UpperWithoutAccents(DigitsOnly(Text(item, "FONE_FORNECEDOR")).left(11)))
+            .Put(b::kSurcharges, amounts.surcharges.Cents())
+            .Put(b::kFees, Cents(item, "VALOR_HONORARIO"));
     } else {
-        record.Fill(128, 39, u' ');
+        record.Fill(b::kBlank128, u' ');
     }
-    record.Fill(167, 74, u' ');
+    record.Fill(b::kBlank167, u' ');
     batch.WriteDetail(record);
 }
 

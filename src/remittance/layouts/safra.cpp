@@ -14,21 +14,6 @@ using text::UpperWithoutAccents;
 
 namespace safra {
 
-Group GroupOf(const QString& modality) {
-    const QString code = modality.trimmed();
-    // An empty text would occur in every group's text; a modality without a code is no member.
-    if (code.isEmpty()) {
-        return Group::Slip;
-    }
-    if (QStringLiteral("CC, DOC, TED").contains(code)) {
-        return Group::Credit;
-    }
-    if (QStringLiteral("CHQ").contains(code)) {
-        return Group::Cheque;
-    }
-    return Group::Slip;
-}
-
 bool StatesGross(const QString& modality) {
     const QString code = modality.trimmed();
     return !code.isEmpty() && QStringLiteral("CC, DOC, TED, CHQ").contains(code);
@@ -39,6 +24,7 @@ bool StatesGross(const QString& modality) {
 namespace {
 
 using safra::Group;
+namespace f = safra_fields;
 
 QString Modality(const vantofin::Dataset& item) {
     return Text(item, "MODALIDADE_PAGAMENTO").trimmed();
@@ -127,86 +113,86 @@ struct SlipTotals {
 QString Header(RemittanceRun& run) {
     const vantofin::Dataset& parameters = run.Parameters();
     RecordWriter record(QStringLiteral("Safra header"), safra::kLineLength);
-    record.Number(1, 1, QStringLiteral("0"))
-        .Number(2, 1, QStringLiteral("1"))
-        .Text(3, 7, QStringLiteral("REMESSA"))
-        .Number(10, 2, QStringLiteral("11"))
-        .Text(12, 15, QStringLiteral("PAGTOS FORNECED"))
-        .Number(27, 8, Text(parameters, "IDENTIFICACAO_EMPRESA").left(8))
-        .Text(35, 1, QStringLiteral("S"))
-        .Fill(36, 2, u' ')
-        .Number(38, 7, Text(parameters, "CODIGO_AGENCIA").left(7))
-        .Fill(45, 2, u' ')
-        .Text(47, 30, Name(Text(parameters, "RAZAO_SOCIAL_EMPRESA"), 30))
-        .Number(77, 3, Text(parameters, "CODIGO_BANCO").left(3))
-        .Text(80, 15, Name(Text(parameters, "BANCO"), 15))
-        .Number(95, 6, run.Now().toString(QStringLiteral("ddMMyy")))
-        .Fill(101, 287, u' ')
-        .Text(388, 1, QStringLiteral("S"))
-        .Number(389, 6, Text(run.Payment(), "NUMERO_PAGAMENTO").left(6))
-        .Number(395, 6, QStringLiteral("000001"));
+    record.Put(f::kRecordType, QString(QLatin1Char(f::kHeaderType)))
+        .Put(f::kDirection, QStringLiteral("1"))
+        .Put(f::kDirectionText, QStringLiteral("REMESSA"))
+        .Put(f::kServiceCode, QStringLiteral("11"))
+        .Put(f::kService, QStringLiteral("PAGTOS FORNECED"))
+        .Put(f::kHeaderCompany, Text(parameters, "IDENTIFICACAO_EMPRESA").left(8))
+        .Put(f::kHeaderBranchFlag, QStringLiteral("S"))
+        .Fill(f::kHeaderBlank36, u' ')
+        .Put(f::kHeaderBranch, Text(parameters, "CODIGO_AGENCIA").left(7))
+        .Fill(f::kHeaderBlank45, u' ')
+        .Put(f::kCompanyName, Name(Text(parameters, "RAZAO_SOCIAL_EMPRESA"), 30))
+        .Put(f::kBankCode, Text(parameters, "CODIGO_BANCO").left(3))
+        .Put(f::kBankName, Name(Text(parameters, "BANCO"), 15))
+        .Put(f::kHeaderDate, run.Now().toString(QStringLiteral("ddMMyy")))
+        .Fill(f::kHeaderBlank101, u' ')
+        .Put(f::kHeaderFlag, QStringLiteral("S"))
+        .Put(f::kRemittanceNumber, Text(run.Payment(), "NUMERO_PAGAMENTO").left(6))
+        .Put(f::kLineNumber, QStringLiteral("000001"));
     return record.Record();
 }
 
 // Positions 143-394 of a credit: the favoured bank, branch and account.
 void PutCredit(RecordWriter& record, const vantofin::Dataset& item,
                const vantofin::Dataset& parameters) {
-    record.Put(safra::kFavouredBank, Text(item, "CODIGO_BANCO_FORNECEDOR"))
-        .Put(safra::kFavouredBranch, Text(item, "CODIGO_AGENCIA_FORNECEDOR").left(7))
-        .Number(153, 3, QStringLiteral("000"))
-        .Put(safra::kFavouredAccount, Text(item, "CONTA_CORRENTE").left(10))
-        .Fill(166, 20, u' ')
-        .Number(186, 7, Text(parameters, "CODIGO_AGENCIA").left(7))
-        .Fill(193, 16, u' ')
-        .Number(209, 8, Text(item, "CODIGO_ISPB").left(8))
-        .Fill(217, 31, u' ')
-        .Fill(248, 16, u'0')
-        .Put(safra::kFavouredName, FavouredName(item))
-        .Fill(294, 54, u' ')
-        .Fill(348, 13, u'0')
-        .Put(safra::kPaymentDate, ShortDate(item, "DATA_PAGAMENTO_SEM_FORMATO"))
-        .Number(safra::kGross.first, safra::kGross.width, Cents(item, "VALOR_BRUTO"))
-        .Text(380, 4, QStringLiteral("R$"))
-        .Fill(384, 8, u' ')
-        .Text(392, 1, Text(item, "DIGITO_AGENCIA_FORNECEDOR").left(1))
-        .Fill(393, 2, u' ');
+    record.Put(f::kFavouredBank, Text(item, "CODIGO_BANCO_FORNECEDOR"))
+        .Put(f::kFavouredBranch, Text(item, "CODIGO_AGENCIA_FORNECEDOR").left(7))
+        .Put(f::kZeros153, QStringLiteral("000"))
+        .Put(f::kFavouredAccount, Text(item, "CONTA_CORRENTE").left(10))
+        .Fill(f::kBlank166, u' ')
+        .Put(f::kPayingBranch, Text(parameters, "CODIGO_AGENCIA").left(7))
+        .Fill(f::kBlank193, u' ')
+        .Put(f::kIspb, Text(item, "CODIGO_ISPB").left(8))
+        .Fill(f::kBlank217, u' ')
+        .Fill(f::kZeros248, u'0')
+        .Put(f::kFavouredName, FavouredName(item))
+        .Fill(f::kBlank294, u' ')
+        .Fill(f::kZeros348, u'0')
+        .Put(f::kPaymentDate, ShortDate(item, "DATA_PAGAMENTO_SEM_FORMATO"))
+        .Put(f::kGross, Cents(item, "VALOR_BRUTO"))
+        .Put(f::kCurrency, QStringLiteral("R$"))
+        .Fill(f::kBlank384, u' ')
+        .Put(f::kFavouredBranchDigit, Text(item, "DIGITO_AGENCIA_FORNECEDOR").left(1))
+        .Fill(f::kBlank393, u' ');
 }
 
 // Positions 143-394 of a cheque: no bank data.
 void PutCheque(RecordWriter& record, const vantofin::Dataset& item) {
-    record.Fill(143, 23, u'0')
-        .Fill(166, 20, u' ')
-        .Fill(186, 7, u'0')
-        .Fill(193, 55, u' ')
-        .Fill(248, 16, u'0')
-        .Put(safra::kFavouredName, FavouredName(item))
-        .Fill(294, 54, u' ')
-        .Fill(348, 13, u'0')
-        .Put(safra::kPaymentDate, ShortDate(item, "DATA_PAGAMENTO_SEM_FORMATO"))
-        .Number(safra::kGross.first, safra::kGross.width, Cents(item, "VALOR_BRUTO"))
-        .Text(380, 4, QStringLiteral("R$"))
-        .Fill(384, 11, u' ');
+    record.Fill(f::kChequeZeros143, u'0')
+        .Fill(f::kBlank166, u' ')
+        .Fill(f::kChequeZeros186, u'0')
+        .Fill(f::kChequeBlank193, u' ')
+        .Fill(f::kZeros248, u'0')
+        .Put(f::kFavouredName, FavouredName(item))
+        .Fill(f::kBlank294, u' ')
+        .Fill(f::kZeros348, u'0')
+        .Put(f::kPaymentDate, ShortDate(item, "DATA_PAGAMENTO_SEM_FORMATO"))
+        .Put(f::kGross, Cents(item, "VALOR_BRUTO"))
+        .Put(f::kCurrency, QStringLiteral("R$"))
+        .Fill(f::kBlank384To394, u' ');
 }
 
 // Positions 143-394 of a slip: its barcode, nosso número and charges.
 void PutSlip(RecordWriter& record, const vantofin::Dataset& item,
              const vantofin::Dataset& parameters, const Amounts& amounts) {
-    record.Put(safra::kFavouredBank, Text(item, "CODIGO_BANCO_FORNECEDOR").left(3))
-        .Fill(146, 20, u'0')
-        .Fill(166, 20, u' ')
-        .Number(186, 7, Text(parameters, "CODIGO_AGENCIA").left(7))
-        .Number(193, 16, Text(item, "NOSSO_NUMERO").mid(15))
-        .Fill(209, 39, u' ')
-        .Number(248, 3, Text(item, "CODIGO_BANCO_FORNECEDOR"))
-        .Number(251, 13, amounts.deductions)
-        .Put(safra::kFavouredName, FavouredName(item))
-        .Fill(294, 10, u' ')
-        .Number(304, 44, Text(item, "CODIGO_BARRA_BOLETO").left(44))
-        .Number(348, 13, amounts.additions)
-        .Put(safra::kPaymentDate, ShortDate(item, "DATA_PAGAMENTO_SEM_FORMATO"))
-        .Number(safra::kGross.first, safra::kGross.width, amounts.gross)
-        .Text(380, 4, QStringLiteral("R$"))
-        .Fill(384, 11, u' ');
+    record.Put(f::kFavouredBank, Text(item, "CODIGO_BANCO_FORNECEDOR").left(3))
+        .Fill(f::kSlipZeros146, u'0')
+        .Fill(f::kBlank166, u' ')
+        .Put(f::kPayingBranch, Text(parameters, "CODIGO_AGENCIA").left(7))
+        .Put(f::kOurNumber, Text(item, "NOSSO_NUMERO").mid(15))
+        .Fill(f::kSlipBlank209, u' ')
+        .Put(f::kSlipBank, Text(item, "CODIGO_BANCO_FORNECEDOR"))
+        .Put(f::kDeductions, amounts.deductions)
+        .Put(f::kFavouredName, FavouredName(item))
+        .Fill(f::kSlipBlank294, u' ')
+        .Put(f::kBarCode, Text(item, "CODIGO_BARRA_BOLETO").left(44))
+        .Put(f::kAdditions, amounts.additions)
+        .Put(f::kPaymentDate, ShortDate(item, "DATA_PAGAMENTO_SEM_FORMATO"))
+        .Put(f::kGross, amounts.gross)
+        .Put(f::kCurrency, QStringLiteral("R$"))
+        .Fill(f::kBlank384To394, u' ');
 }
 
 QString Detail(RemittanceRun& run, qint64 lineNumber, const Amounts& amounts) {
@@ -221,33 +207,33 @@ QString Detail(RemittanceRun& run, qint64 lineNumber, const Amounts& amounts) {
         Text(item, supplier ? "TIPO_PESSOA" : "TIPO_PESSOA_FAVORECIDO").trimmed() == u"F";
 
     RecordWriter record(QStringLiteral("Safra detail"), safra::kLineLength);
-    record.Number(1, 1, QStringLiteral("1"))
-        .Number(2, 2, Text(parameters, "TIPO_INSCRICAO_EMPRESA"))
-        .Number(4, 14, Text(parameters, "CNPJ_EMPRESA").left(14))
-        .Number(18, 8, Text(parameters, "IDENTIFICACAO_EMPRESA").left(8))
-        .Fill(26, 3, u' ')
-        .Number(29, 7, Text(parameters, "CODIGO_AGENCIA").left(7))
-        .Fill(36, 2, u' ')
+    record.Put(f::kRecordType, QString(QLatin1Char(f::kDetailType)))
+        .Put(f::kCompanyKind, Text(parameters, "TIPO_INSCRICAO_EMPRESA"))
+        .Put(f::kCompanyDocument, Text(parameters, "CNPJ_EMPRESA").left(14))
+        .Put(f::kCompany, Text(parameters, "IDENTIFICACAO_EMPRESA").left(8))
+        .Fill(f::kBlank26, u' ')
+        .Put(f::kCompanyBranch, Text(parameters, "CODIGO_AGENCIA").left(7))
+        .Fill(f::kBlank36, u' ')
         // The key the bank echoes in its return. Transfer keys come from another table than
         // title item keys and may repeat them: the letter keeps the two apart.
-        .Text(safra::kItemMarker.first, safra::kItemMarker.width, Text(item, "TIPO").trimmed())
-        .Put(safra::kItemKey, Text(item, "SEQUENCIAL_ITEM_PAGAMENTO").trimmed())
-        .Put(safra::kDocument, Text(item, supplier ? "CPF_FORNECEDOR" : "CPF_FAVORECIDO").left(14))
-        .Text(77, 3, UpperWithoutAccents(Text(item, "TIPO_DOCUMENTO")))
-        .Put(safra::kTitleReference, TitleReference(item))
-        .Number(90, 1, QStringLiteral("1"))
-        .Fill(91, 16, u' ')
-        .Text(107, 1,
-              group == Group::Credit ? (natural ? QStringLiteral("1") : QStringLiteral("2"))
-                                     : QString())
-        .Text(108, 1, QStringLiteral("C"))
-        .Number(109, 2, Text(item, "INDICATIVO_FORMA_PAGAMENTO"))
-        .Number(111, 10, Text(item, "SEQUENCIAL_TITULO_PAGAR"))
-        .Put(safra::kDueDate, ShortDate(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+        .Put(f::kItemMarker, Text(item, "TIPO").trimmed())
+        .Put(f::kItemKey, Text(item, "SEQUENCIAL_ITEM_PAGAMENTO").trimmed())
+        .Put(f::kDocument, Text(item, supplier ? "CPF_FORNECEDOR" : "CPF_FAVORECIDO").left(14))
+        .Put(f::kDocumentKind, UpperWithoutAccents(Text(item, "TIPO_DOCUMENTO")))
+        .Put(f::kTitleReference, TitleReference(item))
+        .Put(f::kFixed90, QStringLiteral("1"))
+        .Fill(f::kBlank91, u' ')
+        .Put(f::kPersonKind, group == Group::Credit
+                                 ? (natural ? QStringLiteral("1") : QStringLiteral("2"))
+                                 : QString())
+        .Put(f::kOperation, QStringLiteral("C"))
+        .Put(f::kPaymentForm, Text(item, "INDICATIVO_FORMA_PAGAMENTO"))
+        .Put(f::kTitleSequence, Text(item, "SEQUENCIAL_TITULO_PAGAR"))
+        .Put(f::kDueDate, ShortDate(item, "DATA_VENCIMENTO_SEM_FORMATO"))
         // Whole cents, never cut: an amount too large for its field makes the record too long,
         // which the file check refuses, rather than a smaller amount the bank would pay.
-        .Number(safra::kAmount.first, safra::kAmount.width, amount)
-        .Put(safra::kModality, modality.left(3));
+        .Put(f::kAmount, amount)
+        .Put(f::kModality, modality.left(3));
 
     switch (group) {
     case Group::Credit:
@@ -260,23 +246,23 @@ QString Detail(RemittanceRun& run, qint64 lineNumber, const Amounts& amounts) {
         PutSlip(record, item, parameters, amounts);
         break;
     }
-    record.Number(safra::kLineNumber.first, safra::kLineNumber.width, lineNumber);
+    record.Put(f::kLineNumber, lineNumber);
     return record.Record();
 }
 
 QString Trailer(const RunTotals& totals, const SlipTotals& slips) {
     RecordWriter record(QStringLiteral("Safra trailer"), safra::kLineLength);
-    record.Number(1, 1, QStringLiteral("9"))
-        .Fill(2, 123, u' ')
-        .Number(125, 15, totals.amountWrittenCents)
-        .Fill(140, 109, u' ')
-        .Number(249, 15, slips.additions)
-        .Fill(264, 82, u' ')
-        .Number(346, 15, slips.deductions)
-        .Fill(361, 4, u' ')
-        .Number(365, 15, totals.amountWrittenCents)
-        .Fill(380, 15, u' ')
-        .Number(safra::kLineNumber.first, safra::kLineNumber.width, totals.detailCount + 2);
+    record.Put(f::kRecordType, QString(QLatin1Char(f::kTrailerType)))
+        .Fill(f::kTrailerBlank2, u' ')
+        .Put(f::kTotal, totals.amountWrittenCents)
+        .Fill(f::kTrailerBlank140, u' ')
+        .Put(f::kTotalAdditions, slips.additions)
+        .Fill(f::kTrailerBlank264, u' ')
+        .Put(f::kTotalDeductions, slips.deductions)
+        .Fill(f::kTrailerBlank361, u' ')
+        .Put(f::kTotalAgain, totals.amountWrittenCents)
+        .Fill(f::kTrailerBlank380, u' ')
+        .Put(f::kLineNumber, totals.detailCount + 2);
     return record.Record();
 }
 

@@ -5,6 +5,7 @@
 #include "remittance/layouts/bradesco.h"
 #include "remittance/layouts/cnab240.h"
 #include "remittance/layouts/layout_fields.h"
+#include "remittance/layouts/unibanco_fields.h"
 #include "remittance/record.h"
 #include "text/text.h"
 
@@ -86,7 +87,10 @@ QString ControlNumber(const QString& payeeData, const QString& amount, const QSt
 
 namespace {
 
-constexpr int kLength = 320;
+namespace f = unibanco_fields;
+namespace d = unibanco_fields::detail;
+
+constexpr int kLength = f::kLineLength;
 
 // The modality as stored: the bank's table knows "01", not "01 ".
 QString Modality(const vantofin::Dataset& item) {
@@ -296,48 +300,50 @@ private:
     }
 
     QString Header() const {
+        namespace h = f::header;
         RecordWriter record(QStringLiteral("Unibanco header"), kLength);
-        record.Number(1, 1, QStringLiteral("0"))
-            .Number(2, 1, QStringLiteral("1"))
-            .Text(3, 7, QStringLiteral("REMESSA"))
-            .Number(10, 2, QStringLiteral("08"))
-            .Text(12, 14, QStringLiteral("CONTAS A PAGAR"))
-            .Number(26, 11, account_)
-            .Text(37, 30, Name(run_.Parameters(), "RAZAO_SOCIAL_EMPRESA", 30))
-            .Text(67, 18, QStringLiteral("409UNIBANCO"))
-            .Number(85, 6, today_)
-            .Fill(91, 224, u' ')
-            .Number(315, 6, QStringLiteral("000001"));
+        record.Put(f::kRecordType, QString(QLatin1Char(f::kHeaderType)))
+            .Put(h::kDirection, QStringLiteral("1"))
+            .Put(h::kDirectionText, QStringLiteral("REMESSA"))
+            .Put(h::kService, QStringLiteral("08"))
+            .Put(h::kServiceText, QStringLiteral("CONTAS A PAGAR"))
+            .Put(h::kAccount, account_)
+            .Put(h::kCompanyName, Name(run_.Parameters(), "RAZAO_SOCIAL_EMPRESA", 30))
+            .Put(h::kBank, QStringLiteral("409UNIBANCO"))
+            .Put(h::kDate, today_)
+            .Fill(h::kBlank91, u' ')
+            .Put(f::kSequence, QStringLiteral("000001"));
         return record.Record();
     }
 
     QString Trailer(const QString& count) const {
+        namespace t = f::trailer;
         RecordWriter record(QStringLiteral("Unibanco trailer"), kLength);
-        record.Number(1, 1, QStringLiteral("9"))
-            .Number(2, 6, count.left(6))
-            .Number(8, 13, run_.Totals().amountWrittenCents)
-            .Number(21, 6, sequence_)
-            .Fill(27, 288, u' ')
-            .Number(315, 6, sequence_);
+        record.Put(f::kRecordType, QString(QLatin1Char(f::kTrailerType)))
+            .Put(t::kPayments, count.left(6))
+            .Put(t::kTotal, run_.Totals().amountWrittenCents)
+            .Put(t::kRecords, sequence_)
+            .Fill(t::kBlank27, u' ')
+            .Put(f::kSequence, sequence_);
         return record.Record();
     }
 
     void Common(RecordWriter& record, const Amounts& amounts, const QString& position54) const {
         const vantofin::Dataset& item = run_.Items();
-        record.Number(51, 1, QStringLiteral("4"))
-            .Number(52, 1, QStringLiteral("0"))
-            .Number(53, 1, Text(item, "CODIGO_COMPENSACAO").left(1))
-            .Number(54, 1, position54)
-            .Number(55, 13, amounts.Payment());
+        record.Put(d::kDocumentKind, QStringLiteral("4"))
+            .Put(d::kMovement, QStringLiteral("0"))
+            .Put(d::kClearing, Text(item, "CODIGO_COMPENSACAO").left(1))
+            .Put(d::kService, position54)
+            .Put(d::kAmount, amounts.Payment());
     }
 
     QString ServiceType() const { return Text(run_.Items(), "FINALIDADE_DOC").left(1); }
 
     // Positions 83-124 of the payee details: the dates and the payee's name.
     void DatesAndName(RecordWriter& record, const char* name) const {
-        record.Number(83, 6, today_)
-            .Number(89, 6, paid_)
-            .Text(95, 30, Name(run_.Items(), name, 30));
+        record.Put(d::kGenerated, today_)
+            .Put(d::kPaymentDate, paid_)
+            .Put(d::kPayeeName, Name(run_.Items(), name, 30));
     }
 
     QString Address() const {
@@ -355,207 +361,216 @@ private:
     QString Detail(const QString& modality, const Amounts& amounts) const {
         const vantofin::Dataset& item = run_.Items();
         RecordWriter record(QStringLiteral("Unibanco detail %1").arg(modality), kLength);
-        record.Number(1, 1, QStringLiteral("2")).Number(2, 11, account_);
+        record.Put(f::kRecordType, QString(QLatin1Char(f::kDetailType))).Put(d::kAccount, account_);
         const QString control = Control(modality, amounts);
         const QString titleNumber = Name(item, "NUMERO_TITULO", 15);
         if (modality == u"01" || modality == u"04") {
-            record.Fill(13, 17, u' ')
-                .Text(30, 3, PostalCode(item).mid(5, 3))
-                .Number(33, 4, Text(item, "CODIGO_BANCO_FORNECEDOR").left(4))
-                .Number(37, 4, Text(item, "CODIGO_AGENCIA_FORNECEDOR").left(4));
+            namespace c = d::credit;
+            record.Fill(c::kBlank13, u' ')
+                .Put(c::kPostalCodeSuffix, PostalCode(item).mid(5, 3))
+                .Put(c::kBank, Text(item, "CODIGO_BANCO_FORNECEDOR").left(4))
+                .Put(c::kBranch, Text(item, "CODIGO_AGENCIA_FORNECEDOR").left(4));
             if (modality == u"01") {
-                record.Number(41, 10, AccountPart(item));
+                record.Put(c::kAccount, AccountPart(item));
             } else {
-                record.Fill(41, 10, u'0');
+                record.Fill(c::kAccount, u'0');
             }
             Common(record, amounts, ServiceType());
-            record.Number(68, 15, ItemReference(item, 15));
+            record.Put(d::kReference, ItemReference(item, 15));
             DatesAndName(record, "RAZAO_SOCIAL_FAVORECIDO");
-            record.Text(125, 52, Address());
+            record.Put(c::kAddress, Address());
             if (modality == u"01") {
-                record.Fill(177, 20, u' ')
-                    .Text(197, 20,
-                          UpperWithoutAccents(QStringLiteral("AGENCIA ") +
-                                              Text(item, "NOME_BANCO_FORNECEDOR"))
-                              .left(20))
-                    .Number(217, 3, QStringLiteral("000"));
+                record.Fill(c::kBlank177, u' ')
+                    .Put(c::kBranchName, UpperWithoutAccents(QStringLiteral("AGENCIA ") +
+                                                             Text(item, "NOME_BANCO_FORNECEDOR"))
+                                             .left(20))
+                    .Put(c::kBranchCode, QStringLiteral("000"));
             } else {
-                record.Fill(177, 43, u' ');
+                record.Fill(c::kBlank177, u' ')
+                    .Fill(c::kBranchName, u' ')
+                    .Fill(c::kBranchCode, u' ');
             }
-            record.Text(220, 15, titleNumber)
-                .Number(235, 2, QStringLiteral("14"))
-                .Fill(237, 11, u' ')
-                .Fill(248, 11, u'0')
-                .Number(259, 2, QStringLiteral("01"));
+            record.Put(d::kTitleNumber, titleNumber)
+                .Put(d::kCurrency, QStringLiteral("14"))
+                .Fill(c::kBlank237, u' ')
+                .Fill(d::kZeros248, u'0')
+                .Put(d::kInstallments, QStringLiteral("01"));
             if (modality == u"01") {
-                record.Number(261, 1, QStringLiteral("0")).Fill(262, 1, u' ');
+                record.Put(c::kDocKind, QStringLiteral("0")).Fill(c::kBlank262, u' ');
             } else {
-                record.Fill(261, 2, u' ');
+                record.Fill(c::kDocKind, u' ').Fill(c::kBlank262, u' ');
             }
-            record.Number(263, 18, control)
-                .Number(281, 2, PersonCode(item))
-                .Number(283, 14, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(14));
+            record.Put(d::kControl, control)
+                .Put(d::kPayeeKind, PersonCode(item))
+                .Put(d::kPayeeDocument, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(14));
             if (modality == u"01") {
                 const QString digit = UpperWithoutAccents(Text(item, "DIGITO_CONTA_CORRENTE"));
                 const bool twoCharacters =
                     Text(item, "DIGITO_CONTA_CORRENTE").trimmed().size() >= 2;
-                record.Fill(297, 10, u' ')
-                    .Number(307, 5, PostalCode(item).left(5))
-                    .Fill(312, 1, u' ')
-                    .Text(313, 1,
-                          UpperWithoutAccents(Text(item, "DIGITO_AGENCIA_FORNECEDOR").left(1)))
-                    .Text(314, 1, twoCharacters ? digit.mid(1, 1) : digit.left(1));
+                record.Fill(d::kBlank297, u' ')
+                    .Put(c::kPostalCode, PostalCode(item).left(5))
+                    .Fill(c::kBlank312, u' ')
+                    .Put(c::kBranchDigit,
+                         UpperWithoutAccents(Text(item, "DIGITO_AGENCIA_FORNECEDOR").left(1)))
+                    .Put(d::kAccountDigit, twoCharacters ? digit.mid(1, 1) : digit.left(1));
             } else {
-                record.Fill(297, 18, u' ');
+                record.Fill(d::kBlank297, u' ')
+                    .Fill(c::kPostalCode, u' ')
+                    .Fill(c::kBlank312, u' ')
+                    .Fill(c::kBranchDigit, u' ')
+                    .Fill(d::kAccountDigit, u' ');
             }
         } else if (IsAnyOf(modality, {u"02", u"03"})) {
-            record.Fill(13, 20, u' ')
-                .Number(33, 4, Text(item, "CODIGO_BANCO_FORNECEDOR").left(4))
-                .Number(37, 4, Text(item, "CODIGO_AGENCIA_FORNECEDOR").left(4))
-                .Number(41, 10, Text(item, "CONTA_CORRENTE").left(10));
+            namespace t = d::transfer;
+            record.Fill(t::kBlank13, u' ')
+                .Put(t::kBank, Text(item, "CODIGO_BANCO_FORNECEDOR").left(4))
+                .Put(t::kBranch, Text(item, "CODIGO_AGENCIA_FORNECEDOR").left(4))
+                .Put(t::kAccount, Text(item, "CONTA_CORRENTE").left(10));
             Common(record, amounts, modality == u"03" ? QStringLiteral("0") : ServiceType());
-            record.Number(68, 15, ItemReference(item, 15));
+            record.Put(d::kReference, ItemReference(item, 15));
             DatesAndName(record, "RAZAO_SOCIAL_FAVORECIDO");
-            record.Fill(125, 95, u' ');
+            record.Fill(t::kBlank125, u' ');
             if (modality == u"02") {
-                record.Text(220, 15, titleNumber)
-                    .Number(235, 2, QStringLiteral("14"))
-                    .Fill(237, 11, u' ')
-                    .Fill(248, 11, u'0')
-                    .Number(259, 2, QStringLiteral("01"))
-                    .Number(261, 1, QStringLiteral("0"))
-                    .Fill(262, 1, u' ')
-                    .Number(263, 18, control)
-                    .Number(281, 2, PersonCode(item))
-                    .Number(283, 14, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(14))
-                    .Fill(297, 10, u' ')
-                    .Text(307, 5, DocPurpose(ServiceType()))
-                    .Fill(312, 2, u' ');
+                record.Put(d::kTitleNumber, titleNumber)
+                    .Put(d::kCurrency, QStringLiteral("14"))
+                    .Fill(t::kBlank237, u' ')
+                    .Fill(d::kZeros248, u'0')
+                    .Put(d::kInstallments, QStringLiteral("01"))
+                    .Put(t::kDocKind, QStringLiteral("0"))
+                    .Fill(t::kBlank262, u' ')
+                    .Put(d::kControl, control)
+                    .Put(d::kPayeeKind, PersonCode(item))
+                    .Put(d::kPayeeDocument, DigitsOnly(Text(item, "CNPJ_FAVORECIDO")).left(14))
+                    .Fill(d::kBlank297, u' ')
+                    .Put(t::kDocPurpose, DocPurpose(ServiceType()))
+                    .Fill(t::kBlank312, u' ');
             } else {
                 record
-                    .Number(
-                        220, 15,
+                    .Put(
+                        t::kOrderNumber,
                         DigitsOnly(UpperWithoutAccents(Text(item, "NUMERO_TITULO_BANCO"))).left(15))
-                    .Number(235, 2, QStringLiteral("14"))
-                    .Number(237, 5,
-                            PayeeBankIsUnibanco(item) ? QStringLiteral("77445")
-                                                      : QStringLiteral("77500"))
-                    .Number(242, 6, ShortDate(item, "DATA_VENCIMENTO_ORIGINAL"))
-                    .Fill(248, 11, u'0')
-                    .Number(259, 2, QStringLiteral("01"))
-                    .Fill(261, 2, u' ')
-                    .Number(263, 18, control)
-                    .Number(281, 20, ItemReference(item, 20, 20))
-                    .Fill(301, 13, u' ');
+                    .Put(d::kCurrency, QStringLiteral("14"))
+                    .Put(t::kOrderKind, PayeeBankIsUnibanco(item) ? QStringLiteral("77445")
+                                                                  : QStringLiteral("77500"))
+                    .Put(t::kDueDate, ShortDate(item, "DATA_VENCIMENTO_ORIGINAL"))
+                    .Fill(d::kZeros248, u'0')
+                    .Put(d::kInstallments, QStringLiteral("01"))
+                    .Fill(d::kBlank261, u' ')
+                    .Put(d::kControl, control)
+                    .Put(t::kLongReference, ItemReference(item, 20, 20))
+                    .Fill(t::kBlank301, u' ');
             }
-            record.Text(314, 1, UpperWithoutAccents(Text(item, "DIGITO_CONTA_CORRENTE").left(1)));
+            record.Put(d::kAccountDigit,
+                       UpperWithoutAccents(Text(item, "DIGITO_CONTA_CORRENTE").left(1)));
         } else if (IsAnyOf(modality, {u"05", u"06", u"07"})) {
+            namespace t = d::tax;
             if (modality == u"05") {
                 const qint64 revenue = Cents(item, "VALOR_RECEITA_BRUTA_ACUMULADA");
-                record.Fill(13, 20, u' ')
-                    .Number(33, 13, revenue)
+                record.Fill(t::kBlank13, u' ')
+                    .Put(t::kRevenue, revenue)
                     // The validation refuses a zero revenue, which has no share.
-                    .Number(46, 5, cnab240::SimplesRate(amounts.Payment(), revenue));
+                    .Put(t::kRate, cnab240::SimplesRate(amounts.Payment(), revenue));
             } else if (modality == u"06") {
-                record.Fill(13, 20, u' ')
-                    .Number(33, 17, Text(item, "NUMERO_REFERENCIA_TRIBUTO").left(17))
-                    .Fill(50, 1, u' ');
+                record.Fill(t::kBlank13, u' ')
+                    .Put(t::kReferenceNumber, Text(item, "NUMERO_REFERENCIA_TRIBUTO").left(17))
+                    .Fill(t::kBlank50, u' ');
             } else {
-                record.Fill(13, 38, u' ');
+                record.Fill(t::kBlank13To50, u' ');
             }
             Common(record, amounts, ServiceType());
-            record.Number(68, 1, TaxpayerKind(modality))
-                .Number(69, 14, DigitsOnly(Text(item, "ID_CONTRIBUINTE")).left(14));
+            record.Put(t::kTaxpayerKind, TaxpayerKind(modality))
+                .Put(t::kTaxpayerId, DigitsOnly(Text(item, "ID_CONTRIBUINTE")).left(14));
             DatesAndName(record, "NOME_CONTRIBUINTE");
-            record.Text(125, 4, Text(item, "CODIGO_RECEITA_TRIBUTO").left(4));
+            record.Put(t::kRevenueCode, Text(item, "CODIGO_RECEITA_TRIBUTO").left(4));
             if (modality == u"07") {
-                record.Number(129, 6, Text(item, "EXERCICIO").left(6))
-                    .Number(135, 13, amounts.gross)
-                    .Number(148, 13, amounts.discounts)
-                    .Number(161, 13, amounts.surcharges)
-                    .Fill(174, 61, u' ')
-                    .Number(235, 2, QStringLiteral("14"))
-                    .Number(237, 1, QStringLiteral("2"))
-                    .Fill(238, 10, u' ');
+                record.Put(t::kCompetence, Text(item, "EXERCICIO").left(6))
+                    .Put(t::kGpsAmount, amounts.gross)
+                    .Put(t::kGpsDiscounts, amounts.discounts)
+                    .Put(t::kGpsSurcharges, amounts.surcharges)
+                    .Fill(t::kBlank174, u' ')
+                    .Put(d::kCurrency, QStringLiteral("14"))
+                    .Put(t::kGuide, QString(QLatin1Char(t::kGpsGuide)))
+                    .Fill(t::kBlank238, u' ');
             } else {
-                record.Number(129, 8, Text(item, "EXERCICIO").left(8))
-                    .Number(137, 13, amounts.Payment())
-                    .Number(150, 13, Cents(item, "MULTA"))
-                    .Number(163, 13, Cents(item, "VALOR_MORA"))
-                    .Fill(176, 59, u' ')
-                    .Number(235, 2, QStringLiteral("14"))
-                    .Number(237, 1, QStringLiteral("1"));
+                record.Put(t::kPeriod, Text(item, "EXERCICIO").left(8))
+                    .Put(t::kPrincipal, amounts.Payment())
+                    .Put(t::kFine, Cents(item, "MULTA"))
+                    .Put(t::kInterest, Cents(item, "VALOR_MORA"))
+                    .Fill(t::kBlank176, u' ')
+                    .Put(d::kCurrency, QStringLiteral("14"))
+                    .Put(t::kGuide, QString(QLatin1Char(t::kDarfGuide)));
                 if (modality == u"06") {
                     const QDate due =
                         FieldDate(item, QStringLiteral("DATA_VENCIMENTO_SEM_FORMATO"));
-                    record.Fill(238, 2, u' ')
-                        .Number(240, 8,
-                                due.isValid() ? due.toString(QStringLiteral("yyyyMMdd"))
-                                              : QString());
+                    record.Fill(t::kBlank238To239, u' ')
+                        .Put(t::kDueDate,
+                             due.isValid() ? due.toString(QStringLiteral("yyyyMMdd")) : QString());
                 } else {
-                    record.Fill(238, 10, u' ');
+                    record.Fill(t::kBlank238, u' ');
                 }
             }
-            record.Number(248, 11, ItemReference(item, 11, 11))
-                .Number(259, 2, QStringLiteral("01"))
-                .Fill(261, 2, u' ')
-                .Number(263, 18, control)
-                .Fill(281, 34, u' ');
+            record.Put(t::kShortReference, ItemReference(item, 11, 11))
+                .Put(d::kInstallments, QStringLiteral("01"))
+                .Fill(d::kBlank261, u' ')
+                .Put(d::kControl, control)
+                .Fill(t::kBlank281, u' ');
         } else {
             // Modality 31: a slip by the parts of its bar code.
+            namespace b = d::barcode;
             const QString bank = Text(item, "CODIGO_BANCO_FORNECEDOR");
-            record.Fill(13, 20, u' ').Number(33, 4, bank).Fill(37, 14, u' ');
+            record.Fill(b::kBlank13, u' ').Put(b::kBank, bank).Fill(b::kBlank37, u' ');
             Common(record, amounts, ServiceType());
-            record.Number(68, 15, ItemReference(item, 15));
+            record.Put(d::kReference, ItemReference(item, 15));
             DatesAndName(record, "RAZAO_SOCIAL_FAVORECIDO");
-            record.Number(125, 3, bank)
-                .Number(128, 1, QStringLiteral("9"))
-                .Number(129, 1, Text(item, "DIGITO_CODIGO_BARRA").left(1))
-                .Number(130, 4, Text(item, "FATOR_VENCIMENTO"))
-                .Number(134, 10, Cents(item, "VALOR_DOCUMENTO"))
-                .Text(144, 25, UpperWithoutAccents(Text(item, "CAMPO_LIVRE")))
-                .Fill(169, 28, u' ')
-                .Text(197, 20, Text(item, "NOSSO_NUMERO").left(20))
-                .Fill(217, 3, u' ')
-                .Text(220, 15, UpperWithoutAccents(Text(item, "NUMERO_TITULO").left(15)))
-                .Number(235, 2, QStringLiteral("14"))
-                .Fill(237, 5, u' ')
-                .Number(242, 6, ShortDate(item, "DATA_VENCIMENTO_SEM_FORMATO"))
-                .Fill(248, 11, u'0')
-                .Number(259, 2, QStringLiteral("01"))
-                .Fill(261, 2, u' ')
-                .Number(263, 18, control)
-                .Number(281, 5, Text(item, "CODIGO_AGENCIA_FORNECEDOR").left(5))
-                .Number(286, 15, Text(item, "CONTA_CORRENTE").left(15))
-                .Fill(301, 14, u' ');
+            record.Put(b::kBarCodeBank, bank)
+                .Put(b::kBarCodeCurrency, QStringLiteral("9"))
+                .Put(b::kBarCodeDigit, Text(item, "DIGITO_CODIGO_BARRA").left(1))
+                .Put(b::kDueFactor, Text(item, "FATOR_VENCIMENTO"))
+                .Put(b::kBarCodeAmount, Cents(item, "VALOR_DOCUMENTO"))
+                .Put(b::kFreeField, UpperWithoutAccents(Text(item, "CAMPO_LIVRE")))
+                .Fill(b::kBlank169, u' ')
+                .Put(b::kOurNumber, Text(item, "NOSSO_NUMERO").left(20))
+                .Fill(b::kBlank217, u' ')
+                .Put(d::kTitleNumber, UpperWithoutAccents(Text(item, "NUMERO_TITULO").left(15)))
+                .Put(d::kCurrency, QStringLiteral("14"))
+                .Fill(b::kBlank237, u' ')
+                .Put(b::kDueDate, ShortDate(item, "DATA_VENCIMENTO_SEM_FORMATO"))
+                .Fill(d::kZeros248, u'0')
+                .Put(d::kInstallments, QStringLiteral("01"))
+                .Fill(d::kBlank261, u' ')
+                .Put(d::kControl, control)
+                .Put(b::kPayeeBranch, Text(item, "CODIGO_AGENCIA_FORNECEDOR").left(5))
+                .Put(b::kPayeeAccount, Text(item, "CONTA_CORRENTE").left(15))
+                .Fill(b::kBlank301, u' ');
         }
-        record.Number(315, 6, sequence_);
+        record.Put(f::kSequence, sequence_);
         return record.Record();
     }
 
     // Modality 30: a slip by its "nosso número", without bar code and without control number.
     QString SlipByOurNumber(const Amounts& amounts) const {
+        namespace s = f::slip;
         const vantofin::Dataset& item = run_.Items();
         RecordWriter record(QStringLiteral("Unibanco detail 30"), kLength);
-        record.Number(1, 1, QStringLiteral("1"))
-            .Number(2, 11, account_)
-            .Number(13, 11, account_)
-            .Number(24, 11, account_)
-            .Number(35, 2, QStringLiteral("01"))
-            .Fill(37, 7, u' ')
-            .Number(44, 25, ItemReference(item, 25))
-            .Number(69, 2, QStringLiteral("14"))
-            .Number(71, 2, QStringLiteral("01"))
-            .Number(73, 11, Text(item, "NOSSO_NUMERO").left(11))
-            .Number(84, 6, paid_)
-            .Number(90, 13, Cents(item, "VALOR_DOCUMENTO"))
-            .Number(103, 13, Cents(item, "VALOR_MORA"))
-            .Fill(116, 13, u'0')
-            .Number(129, 13, amounts.discounts)
-            .Number(142, 13, amounts.Payment())
-            .Number(155, 13, amounts.surcharges)
-            .Fill(168, 147, u' ')
-            .Number(315, 6, sequence_);
+        record.Put(f::kRecordType, QString(QLatin1Char(f::kSlipType)))
+            .Put(s::kAccount, account_)
+            .Put(s::kDebitAccount, account_)
+            .Put(s::kChargeAccount, account_)
+            .Put(s::kInstruction, QStringLiteral("01"))
+            .Fill(s::kBlank37, u' ')
+            .Put(s::kReference, ItemReference(item, 25))
+            .Put(s::kCurrency, QStringLiteral("14"))
+            .Put(s::kPortfolio, QStringLiteral("01"))
+            .Put(s::kOurNumber, Text(item, "NOSSO_NUMERO").left(11))
+            .Put(s::kPaymentDate, paid_)
+            .Put(s::kDocumentAmount, Cents(item, "VALOR_DOCUMENTO"))
+            .Put(s::kInterest, Cents(item, "VALOR_MORA"))
+            .Fill(s::kZeros116, u'0')
+            .Put(s::kDiscounts, amounts.discounts)
+            .Put(s::kAmount, amounts.Payment())
+            .Put(s::kSurcharges, amounts.surcharges)
+            .Fill(s::kBlank168, u' ')
+            .Put(f::kSequence, sequence_);
         return record.Record();
     }
 

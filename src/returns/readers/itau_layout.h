@@ -1,8 +1,10 @@
 #pragma once
 // The fields of Itaú's return of a 240-character payment remittance beyond the frame all
 // 240-character returns share, declared once for the reader and for the bank simulator that
-// writes such returns. Positions and widths are those of the bank's layout tables.
+// writes such returns. The bank echoes the remittance's records, so the fields are the
+// remittance's own declarations.
 
+#include "remittance/layouts/itau_fields.h"
 #include "returns/readers/cnab240_frame.h"
 
 #include <array>
@@ -12,15 +14,16 @@ namespace vanto::returns::itau_return {
 using remittance::FieldSpec;
 using remittance::Pad;
 using namespace cnab240_frame;
+namespace sent = remittance::itau_fields;
 
 // File header.
-constexpr FieldSpec kLayoutVersion{15, 3, Pad::Zeros, "versão do leiaute"};
+constexpr FieldSpec kLayoutVersion = sent::file_header::kVersion;
 
 // Batch header: the payment modality of the batch's items.
-constexpr FieldSpec kBatchModality{12, 2, Pad::Zeros, "forma de pagamento do lote"};
+constexpr FieldSpec kBatchModality = sent::batch_header::kForm;
 
 // Batch trailer: the sum of the amounts is 14 digits wide in a batch of taxes.
-constexpr FieldSpec kTaxBatchTotal{24, 14, Pad::Zeros, "somatória dos valores do lote"};
+constexpr FieldSpec kTaxBatchTotal = sent::batch_trailer::kTaxTotal;
 
 // The columns a payment segment gives. Dates are DDMMYYYY, amounts digits with two decimals.
 struct PaymentFields {
@@ -37,58 +40,64 @@ struct PaymentFields {
     FieldSpec paymentDate;
 };
 
-// Segment A: credits and transfers. The account check digit takes 42-43: a one-character digit
-// is written as a blank and the digit.
+// Segment A: credits and transfers. The account check digit takes both digit fields, 42-43: a
+// one-character digit is written as a blank and the digit.
+constexpr FieldSpec kAAccountDigits{sent::segment_a::kPayeeAccountDigit.first,
+                                    sent::segment_a::kPayeeAccountDigit.width +
+                                        sent::segment_a::kPayeeAccountDigit2.width,
+                                    Pad::Spaces, sent::segment_a::kPayeeAccountDigit.name};
+static_assert(sent::segment_a::kPayeeAccountDigit.Last() + 1 ==
+              sent::segment_a::kPayeeAccountDigit2.first);
 constexpr PaymentFields kSegmentA{
-    {74, 20, Pad::Spaces, "seu número"},
-    {44, 30, Pad::Spaces, "nome do favorecido"},
-    {21, 3, Pad::Zeros, "banco do favorecido"},
-    {24, 5, Pad::Zeros, "agência do favorecido"},
-    {29, 1, Pad::Spaces, "dígito da agência"},
-    {30, 12, Pad::Zeros, "conta corrente do favorecido"},
-    {42, 2, Pad::Spaces, "dígito da conta corrente"},
-    kAAmount,
-    kAEffectiveAmount,
-    kAScheduledDate,
-    kAEffectiveDate,
+    sent::segment_a::kItemKey,
+    sent::segment_a::kPayeeName,
+    sent::segment_a::kPayeeBank,
+    sent::segment_a::kPayeeBranch,
+    sent::segment_a::kPayeeBranchDigit,
+    sent::segment_a::kPayeeAccount,
+    kAAccountDigits,
+    sent::segment_a::kAmount,
+    sent::segment_a::kEffectiveAmount,
+    sent::segment_a::kPaymentDate,
+    sent::segment_a::kEffectiveDate,
 };
 
 // Segment J: bank slips (and the QR code of a PIX item, which its segment A answers for).
 constexpr PaymentFields kSegmentJ{
-    {183, 20, Pad::Spaces, "seu número"},
-    {62, 30, Pad::Spaces, "nome do favorecido"},
-    {18, 3, Pad::Zeros, "banco do código de barras"},
+    sent::segment_j::kItemKey,
+    sent::segment_j::kPayeeName,
+    sent::segment_j::kBarCodeBank,
     kAbsent,
     kAbsent,
     kAbsent,
     kAbsent,
-    {100, 15, Pad::Zeros, "valor do título"},
-    {153, 15, Pad::Zeros, "valor do pagamento"},
-    {92, 8, Pad::Zeros, "data de vencimento"},
-    {145, 8, Pad::Zeros, "data do pagamento"},
+    sent::segment_j::kNominalAmount,
+    sent::segment_j::kPaymentAmount,
+    sent::segment_j::kDueDate,
+    sent::segment_j::kPaymentDate,
 };
 
 // Segment O: bills paid by their 48-digit code. Branch and account are read from the code when
 // its first three digits are Itaú's.
-constexpr FieldSpec kOCodeBranch{38, 4, Pad::Zeros, "agência do código de barras"};
-constexpr FieldSpec kOCodeAccount{42, 7, Pad::Zeros, "conta do código de barras"};
+constexpr FieldSpec kOCodeBranch = sent::segment_o::kCodeBranch;
+constexpr FieldSpec kOCodeAccount = sent::segment_o::kCodeAccount;
 constexpr PaymentFields kSegmentO{
-    {175, 20, Pad::Spaces, "seu número"},
-    {66, 30, Pad::Spaces, "nome do contribuinte"},
-    {18, 3, Pad::Zeros, "banco do código de barras"},
+    sent::segment_o::kItemKey,
+    sent::segment_o::kPayeeName,
+    sent::segment_o::kCodeBank,
     kAbsent,
     kAbsent,
     kAbsent,
     kAbsent,
-    {122, 15, Pad::Zeros, "valor do pagamento"},
-    {122, 15, Pad::Zeros, "valor do pagamento"},
-    {96, 8, Pad::Zeros, "data de vencimento"},
-    {137, 8, Pad::Zeros, "data do pagamento"},
+    sent::segment_o::kPaymentAmount,
+    sent::segment_o::kPaymentAmount,
+    sent::segment_o::kDueDate,
+    sent::segment_o::kPaymentDate,
 };
 
 // Segment N: taxes. Reference, name and the file's bank are common; the amounts and dates stand
 // where each tax's record puts them, told by the tax code at 18-19.
-constexpr FieldSpec kNTax{18, 2, Pad::Zeros, "identificação do tributo"};
+constexpr FieldSpec kNTax = sent::segment_n::kTax;
 struct TaxFields {
     const char* code;
     FieldSpec documentAmount;
@@ -96,46 +105,26 @@ struct TaxFields {
     FieldSpec dueDate;
     FieldSpec paymentDate;
 };
+namespace tax = sent::segment_n;
 constexpr std::array<TaxFields, 6> kTaxes{{
     // GPS: one date, that of the payment.
-    {"01",
-     {44, 14, Pad::Zeros, "valor do INSS"},
-     {86, 14, Pad::Zeros, "valor arrecadado"},
-     {100, 8, Pad::Zeros, "data de arrecadação"},
-     {100, 8, Pad::Zeros, "data de arrecadação"}},
-    // DARF.
-    {"02",
-     {64, 14, Pad::Zeros, "valor principal"},
-     {106, 14, Pad::Zeros, "valor total"},
-     {120, 8, Pad::Zeros, "data de vencimento"},
-     {128, 8, Pad::Zeros, "data do pagamento"}},
-    // DARF Simples.
-    {"03",
-     {64, 14, Pad::Zeros, "valor principal"},
-     {106, 14, Pad::Zeros, "valor total"},
-     {120, 8, Pad::Zeros, "data de vencimento"},
-     {128, 8, Pad::Zeros, "data do pagamento"}},
+    {tax::kGpsCode, tax::gps::kAmount, tax::gps::kTotal, tax::gps::kPaymentDate,
+     tax::gps::kPaymentDate},
+    {tax::kDarfCode, tax::darf::kAmount, tax::darf::kTotal, tax::darf::kDueDate,
+     tax::darf::kPaymentDate},
+    {tax::kDarfSimplesCode, tax::darf_simples::kAmount, tax::darf_simples::kTotal,
+     tax::darf_simples::kDueDate, tax::darf_simples::kPaymentDate},
     // GARE ICMS.
-    {"05",
-     {83, 14, Pad::Zeros, "valor da receita"},
-     {125, 14, Pad::Zeros, "valor total"},
-     {139, 8, Pad::Zeros, "data de vencimento"},
-     {147, 8, Pad::Zeros, "data do pagamento"}},
-    // IPVA.
-    {"07",
-     {67, 14, Pad::Zeros, "valor da receita"},
-     {95, 14, Pad::Zeros, "valor do pagamento"},
-     {109, 8, Pad::Zeros, "data de vencimento"},
-     {117, 8, Pad::Zeros, "data do pagamento"}},
-    // DPVAT.
-    {"08",
-     {67, 14, Pad::Zeros, "valor da receita"},
-     {95, 14, Pad::Zeros, "valor do pagamento"},
-     {109, 8, Pad::Zeros, "data de vencimento"},
-     {117, 8, Pad::Zeros, "data do pagamento"}},
+    {tax::kGareCode, tax::gare::kAmount, tax::gare::kTotal, tax::gare::kDueDate,
+     tax::gare::kPaymentDate},
+    // IPVA and DPVAT.
+    {tax::kIpvaCode, tax::vehicle::kAmount, tax::vehicle::kTotal, tax::vehicle::kDueDate,
+     tax::vehicle::kPaymentDate},
+    {tax::kDpvatCode, tax::vehicle::kAmount, tax::vehicle::kTotal, tax::vehicle::kDueDate,
+     tax::vehicle::kPaymentDate},
 }};
-constexpr FieldSpec kNKey{196, 20, Pad::Spaces, "seu número"};
-constexpr FieldSpec kNName{166, 30, Pad::Spaces, "nome do contribuinte"};
+constexpr FieldSpec kNKey = tax::kItemKey;
+constexpr FieldSpec kNName = tax::kPayerName;
 constexpr PaymentFields SegmentN(const TaxFields& tax) {
     return {kNKey,          kNName,  kBankCode,          kAbsent,           kAbsent,
             kAbsent,        kAbsent, tax.documentAmount, tax.paymentAmount, tax.dueDate,

@@ -5,33 +5,36 @@
 // favoured account, the amounts and the payment date. Amounts have two implied decimals; dates
 // are DDMMYY of the years 2000 to 2099.
 
+#include "remittance/layouts/safra_fields.h"
 #include "remittance/record.h"
 
 namespace vanto::returns::safra_return {
 
 using remittance::FieldSpec;
 using remittance::Pad;
+// The remittance's declarations, where the bank keeps the remittance's positions.
+namespace sent = remittance::safra_fields;
 
 constexpr int kLineLength = 400;
 
-constexpr FieldSpec kRecordType{1, 1, Pad::Zeros, "tipo de registro"};
+constexpr FieldSpec kRecordType = sent::kRecordType;
 
 // Header: "1" remittance, "2" the bank's return; the bank's code as the remittance wrote it.
-constexpr FieldSpec kDirection{2, 1, Pad::Zeros, "remessa/retorno"};
+constexpr FieldSpec kDirection = sent::kDirection;
 constexpr FieldSpec kDirectionName{3, 7, Pad::Spaces, "literal retorno"};
-constexpr FieldSpec kBankCode{77, 3, Pad::Zeros, "código do banco"};
+constexpr FieldSpec kBankCode = sent::kBankCode;
 constexpr char kRemittance = '1';
 constexpr char kReturn = '2';
 
 // Trailer and every other line: the line's number in the file.
-constexpr FieldSpec kLineNumber{395, 6, Pad::Zeros, "número da linha"};
+constexpr FieldSpec kLineNumber = sent::kLineNumber;
 
 // Payment line: the item identifier the remittance wrote ("D" title item, "T" own-account
 // transfer, then the item's key zero-filled).
-constexpr FieldSpec kMarker{38, 1, Pad::Spaces, "tipo do item"};
-constexpr FieldSpec kKey{39, 24, Pad::Zeros, "número do pagamento"};
-constexpr FieldSpec kDocument{63, 14, Pad::Zeros, "CNPJ/CPF do fornecedor"};
-constexpr FieldSpec kTitleNumber{80, 10, Pad::Spaces, "número do documento"};
+constexpr FieldSpec kMarker = sent::kItemMarker;
+constexpr FieldSpec kKey = sent::kItemKey;
+constexpr FieldSpec kDocument = sent::kDocument;
+constexpr FieldSpec kTitleNumber = sent::kTitleReference;
 constexpr FieldSpec kKind{108, 1, Pad::Spaces, "tipo de pagamento"};
 constexpr FieldSpec kOccurrence{109, 2, Pad::Spaces, "código de ocorrência"};
 // The bank's own key of a transfer; the item is known by the identifier above.
