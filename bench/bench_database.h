@@ -33,8 +33,8 @@ namespace detail {
 inline QString ServerName(const QString& path) {
     // Unique per run: the folder is a fresh temporary one, its last part a random name.
     const QFileInfo file(path);
-    return (QStringLiteral("vanto_bench_") + QFileInfo(file.path()).fileName() +
-            QLatin1Char('_') + file.completeBaseName())
+    return (QStringLiteral("vanto_bench_") + QFileInfo(file.path()).fileName() + QLatin1Char('_') +
+            file.completeBaseName())
         .toLower()
         .replace(QRegularExpression(QStringLiteral("[^a-z0-9_]")), QStringLiteral("_"));
 }
@@ -95,8 +95,8 @@ inline QSqlDatabase OpenBenchDatabase(const QString& connection, const QString& 
 
 inline void DropBenchDatabase(const QString& path) {
     if (OnServer() && QFile::exists(path)) {
-        detail::Maintain(
-            QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(detail::ServerName(path)));
+        detail::Maintain(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
+                             .arg(detail::ServerName(path)));
     }
     QFile::remove(path);
 }

@@ -99,6 +99,11 @@ inline void GrowLedger(int payments) {
                         "FROM VANTO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR >= 5000000"),
          {});
     Exec(QStringLiteral("COMMIT"));
+    if (OnServer()) {
+        // The server keeps its planner's statistics up to date in the background; a ledger loaded
+        // a moment before the run has none yet, as no installation's year of payments would.
+        Exec(QStringLiteral("ANALYZE"));
+    }
 }
 
 // The payment-list and confirmation screens as the host hands them to a generator, standing on
