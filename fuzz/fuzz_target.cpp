@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 #ifndef VANTO_FUZZ_TARGET
 #error "VANTO_FUZZ_TARGET names the target"
@@ -17,8 +16,10 @@
 
 namespace {
 
-std::unique_ptr<QApplication> application;
-std::unique_ptr<vanto::fuzz::Harness> harness;
+// Both live until the process ends and are never destroyed: libFuzzer leaves by exit(), after
+// Qt's own globals may already be gone.
+QApplication* application = nullptr;
+vanto::fuzz::Harness* harness = nullptr;
 
 } // namespace
 
@@ -26,8 +27,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    application = std::make_unique<QApplication>(*argc, *argv);
-    harness = std::make_unique<vanto::fuzz::Harness>();
+    application = new QApplication(*argc, *argv);
+    harness = new vanto::fuzz::Harness();
     return 0;
 }
 

@@ -18,7 +18,6 @@
 #include "screens/ui_service.h"
 #include "vantofin/ui.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -116,7 +115,7 @@ Harness::Harness() : connection_(QStringLiteral("vanto-fuzz")), stream_(&output_
                                "VALUES ('USER', 'DEMO')"));
     ui_ = std::make_unique<ui::HeadlessUi>(stream_, QStringList{}, dir_.path());
     ui::InstallUi(ui_.get());
-    baseline_ = Fingerprint();
+    WatchWrites();
 }
 
 Harness::~Harness() {
@@ -136,7 +135,7 @@ QString Harness::WriteInput(QByteArrayView bytes) {
     return path;
 }
 
-QString Harness::Fingerprint() {
+void Harness::WatchWrites() {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     QStringList tables;
     {
@@ -144,31 +143,27 @@ QString Harness::Fingerprint() {
         list.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                                  "ORDER BY name"));
         while (list.next()) {
-            const QString name = list.value(0).toString();
-            // The session's own state and the key lists of the last load belong to the screen.
-            if (name != QLatin1String("VANTO.SESSION_STATE") &&
-                name != QLatin1String("VANTO.CLAUSULA_IN")) {
-                tables << name;
-            }
+            tables << list.value(0).toString();
         }
     }
-    QCryptographicHash hash(QCryptographicHash::Sha1);
+    Execute(db, QStringLiteral("CREATE TEMP TABLE fuzz_writes (n INTEGER NOT NULL)"));
+    Execute(db, QStringLiteral("INSERT INTO fuzz_writes (n) VALUES (0)"));
+    int trigger = 0;
     for (const QString& table : tables) {
-        QSqlQuery rows(db);
-        rows.setForwardOnly(true);
-        rows.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
-        hash.addData(table.toUtf8());
-        while (rows.next()) {
-            const int columns = rows.record().count();
-            for (int c = 0; c < columns; ++c) {
-                const QVariant value = rows.value(c);
-                hash.addData(value.isNull() ? QByteArrayView("\x01") : QByteArrayView("\x02"));
-                hash.addData(value.toString().toUtf8());
-                hash.addData(QByteArrayView("\x00", 1));
-            }
+        for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
+            Execute(db, QStringLiteral("CREATE TEMP TRIGGER fuzz_write_%1 AFTER %2 ON main.\"%3\" "
+                                       "BEGIN UPDATE fuzz_writes SET n = n + 1; END")
+                            .arg(QString::number(++trigger), QLatin1String(event), table));
         }
     }
-    return QString::fromLatin1(hash.result().toHex());
+}
+
+qint64 Harness::Writes() {
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (!query.exec(QStringLiteral("SELECT n FROM fuzz_writes")) || !query.next()) {
+        throw std::runtime_error("cannot read the count of writes");
+    }
+    return query.value(0).toLongLong();
 }
 
 QString Harness::RunReturn(const ReaderTarget& reader, QByteArrayView bytes) {
@@ -195,9 +190,9 @@ QString Harness::RunReturn(const ReaderTarget& reader, QByteArrayView bytes) {
         }
     }
     output_.clear();
-    if (fault.isEmpty() && Fingerprint() != baseline_) {
+    if (const qint64 writes = Writes(); fault.isEmpty() && writes != writes_) {
         fault = QStringLiteral("the database changed");
-        baseline_ = Fingerprint();
+        writes_ = writes;
     }
     return fault;
 }

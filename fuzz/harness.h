@@ -60,15 +60,17 @@ public:
 
 private:
     QString WriteInput(QByteArrayView bytes);
-    // A digest of every table the money lives in; equal before and after a normal input.
-    QString Fingerprint();
+    // Counts every row written to a table of the database (not the session's temporary ones)
+    // and kept: a load that fails undoes its writes, and the count with them.
+    void WatchWrites();
+    qint64 Writes();
 
     QTemporaryDir dir_;
     QString connection_;
     QString output_;
     QTextStream stream_;
     std::unique_ptr<ui::HeadlessUi> ui_;
-    QString baseline_;
+    qint64 writes_ = 0;
 };
 
 } // namespace vanto::fuzz

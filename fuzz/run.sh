@@ -13,7 +13,7 @@ for target in "$@"; do
     echo "== $target: $seconds s"
     # A return that takes longer than 10 s to load is a hang; the harness holds one demo
     # database, so a few hundred MB are plenty.
-    if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
         -print_final_stats=1 -artifact_prefix="$build/crashes/$target/" \
         "$build/corpus/$target" "$build/seeds/$target" 2>"$build/fuzz-$target.log"; then
         failed="$failed $target"
