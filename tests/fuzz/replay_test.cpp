@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,6 +46,17 @@ TEST(FuzzRegressions, HarnessReachesEveryReader) {
     }
     EXPECT_EQ(harness.Run(QStringLiteral("check_file"), "\x01").toStdString(), "");
     EXPECT_THROW(harness.Run(QStringLiteral("no_such_reader"), ""), std::invalid_argument);
+}
+
+// The check that the database is as it was sees a write that was kept (here one made behind the
+// screen's back, between two inputs), and once only.
+TEST(FuzzRegressions, AKeptWriteIsAFault) {
+    vanto::fuzz::Harness harness;
+    QSqlQuery write(QSqlDatabase::database(QStringLiteral("vanto-fuzz"), false));
+    ASSERT_TRUE(write.exec(QStringLiteral("UPDATE \"VANTO_FIN.PAGAMENTO_ELETRONICO\" SET "
+                                          "NOME_ARQUIVO = NOME_ARQUIVO")));
+    EXPECT_EQ(harness.Run(QStringLiteral("itau"), "").toStdString(), "the database changed");
+    EXPECT_EQ(harness.Run(QStringLiteral("itau"), "").toStdString(), "");
 }
 
 } // namespace
