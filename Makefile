@@ -58,18 +58,18 @@ bench: build
 	$(BUILD_DIR)/bench/vanto-bench-settlement
 
 # The fuzz targets (fuzz/): built by clang with ASan and UBSan in their own folder, seeded from
-# the bank simulator's answers to the golden remittances, then run one after the other for
-# FUZZ_SECONDS each (FUZZ_TARGETS picks some). Crashing inputs land in $(FUZZ_DIR)/crashes/.
+# the bank simulator's answers to the golden remittances (the normal build's host writes them),
+# then run one after the other for FUZZ_SECONDS each (FUZZ_TARGETS picks some). Crashing inputs
+# land in $(FUZZ_DIR)/crashes/.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 180
 FUZZ_TARGETS ?= bradesco bradesco_cnab240 cnab240 itau bb santander real hsbc unibanco safra check_file
 
-fuzz-build: deps
+fuzz-build: build
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	    -DVANTO_FUZZ=ON -DVANTO_BUILD_TESTS=OFF -DVANTO_BUILD_BENCH=OFF
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets vanto-host
-	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
-	    ./fuzz/make-seeds.sh $(FUZZ_DIR)/host/vanto-host $(FUZZ_DIR)/seeds
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	QT_QPA_PLATFORM=offscreen ./fuzz/make-seeds.sh $(HOST) $(FUZZ_DIR)/seeds
 
 fuzz: fuzz-build
 	QT_QPA_PLATFORM=offscreen ./fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
