@@ -12,7 +12,8 @@ else
 WERROR := OFF
 endif
 
-.PHONY: all deps configure build test test-sqlite test-postgresql demo demo-postgresql bench bench-sqlite bench-postgresql format format-check clean
+.PHONY: all deps configure build test test-sqlite test-postgresql demo demo-postgresql bench \
+        bench-sqlite bench-postgresql format format-check clean fuzz fuzz-build test-sanitize
 
 all: build
 
@@ -61,6 +62,36 @@ bench-sqlite: build
 
 bench-postgresql: build
 	./scripts/pg-cluster.sh run sh -c "$(BUILD_DIR)/bench/vanto-bench-remittance && $(BUILD_DIR)/bench/vanto-bench-settlement"
+
+# The fuzz targets (fuzz/): built by clang with ASan and UBSan in their own folder, seeded from
+# the bank simulator's answers to the golden remittances (the normal build's host writes them),
+# then run one after the other for FUZZ_SECONDS each (FUZZ_TARGETS picks some). Crashing inputs
+# land in $(FUZZ_DIR)/crashes/.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 180
+FUZZ_TARGETS ?= bradesco bradesco_cnab240 cnab240 itau bb santander real hsbc unibanco safra check_file
+
+fuzz-build: build
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	    -DVANTO_FUZZ=ON -DVANTO_BUILD_TESTS=OFF -DVANTO_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzz_targets
+	QT_QPA_PLATFORM=offscreen ./fuzz/make-seeds.sh $(HOST) $(FUZZ_DIR)/seeds
+
+fuzz: fuzz-build
+	QT_QPA_PLATFORM=offscreen ./fuzz/run.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# The whole suite built with ASan and UBSan in its own folder, run on SQLite.
+SANITIZE_DIR ?= build-sanitize
+
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTO_WERROR=$(WERROR) \
+	    -DVANTO_BUILD_BENCH=OFF \
+	    -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+	    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+	    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
