@@ -359,6 +359,40 @@ bool IsPixForm(const QByteArray& form) {
     return form == "45" || form == "47";
 }
 
+// A layout's segment N tables by its batch's form of payment: 16, 17, 18, 21, 22 to 24 and 25 to
+// 27. None where the layout has no table of its own for the form: its N is the standard's,
+// unsplit.
+struct TaxSegments {
+    const RecordSpec* form16 = nullptr;
+    const RecordSpec* form17 = nullptr;
+    const RecordSpec* form18 = nullptr;
+    const RecordSpec* form21 = nullptr;
+    const RecordSpec* forms22to24 = nullptr;
+    const RecordSpec* forms25to27 = nullptr;
+};
+
+const RecordSpec* TaxSegmentOf(const QByteArray& form, const TaxSegments& tables) {
+    const RecordSpec* own = nullptr;
+    if (form == "16") {
+        own = tables.form16;
+    } else if (form == "17") {
+        own = tables.form17;
+    } else if (form == "18") {
+        own = tables.form18;
+    } else if (form == "21") {
+        own = tables.form21;
+    } else if (form == "22" || form == "23" || form == "24") {
+        own = tables.forms22to24;
+    } else if (form == "25" || form == "26" || form == "27") {
+        own = tables.forms25to27;
+    }
+    return own != nullptr ? own : &kC240N;
+}
+
+constexpr TaxSegments kFebrabanTaxes{&kC240NDarf, &kC240NGps, &kC240NSimples};
+constexpr TaxSegments kBradesco240Taxes{&kC240NDarf, &kC240NGps, &kC240NSimples, &kB240NGare,
+                                        &kB240NState};
+
 const RecordSpec* Cnab240Record(const QByteArray& line, Cnab240State& state, bool bradesco) {
     const char type = line.size() >= 8 ? line[7] : '\0';
     switch (type) {
@@ -391,22 +425,7 @@ const RecordSpec* Cnab240Record(const QByteArray& line, Cnab240State& state, boo
         }
         return &kC240J;
     case 'N':
-        if (state.form == "16") {
-            return &kC240NDarf;
-        }
-        if (state.form == "17") {
-            return &kC240NGps;
-        }
-        if (state.form == "18") {
-            return &kC240NSimples;
-        }
-        if (bradesco && state.form == "21") {
-            return &kB240NGare;
-        }
-        if (bradesco && (state.form == "22" || state.form == "23" || state.form == "24")) {
-            return &kB240NState;
-        }
-        return &kC240N;
+        return TaxSegmentOf(state.form, bradesco ? kBradesco240Taxes : kFebrabanTaxes);
     case 'O':
         return &kC240O;
     case 'W':
@@ -476,22 +495,8 @@ const RecordSpec* RealRecord(const QByteArray& line, Cnab240State& state) {
     case 'W':
         return &kB240W;
     case 'N':
-        if (state.form == "16") {
-            return &kRealNDarf;
-        }
-        if (state.form == "17") {
-            return &kC240NGps;
-        }
-        if (state.form == "18") {
-            return &kC240NSimples;
-        }
-        if (state.form == "22" || state.form == "23" || state.form == "24") {
-            return &kRealNGare;
-        }
-        if (state.form == "25" || state.form == "26" || state.form == "27") {
-            return &kRealNVehicle;
-        }
-        return &kC240N;
+        return TaxSegmentOf(state.form, {&kRealNDarf, &kC240NGps, &kC240NSimples, nullptr,
+                                         &kRealNGare, &kRealNVehicle});
     default:
         return nullptr;
     }
@@ -678,22 +683,8 @@ const RecordSpec* BbRecord(const QByteArray& line, Cnab240State& state) {
     case 'W':
         return &kB240W;
     case 'N':
-        if (state.form == "16") {
-            return &kBbNDarf;
-        }
-        if (state.form == "17") {
-            return &kBbNGps;
-        }
-        if (state.form == "18") {
-            return &kBbNSimples;
-        }
-        if (state.form == "21") {
-            return &kBbNDarj;
-        }
-        if (state.form == "22" || state.form == "23" || state.form == "24") {
-            return &kBbNGare;
-        }
-        return &kC240N;
+        return TaxSegmentOf(state.form,
+                            {&kBbNDarf, &kBbNGps, &kBbNSimples, &kBbNDarj, &kBbNGare, nullptr});
     default:
         return nullptr;
     }
@@ -732,22 +723,8 @@ const RecordSpec* SantanderRecord(const QByteArray& line, Cnab240State& state) {
     case 'O':
         return &kSantanderO;
     case 'N':
-        if (state.form == "16") {
-            return &kSantanderNDarf;
-        }
-        if (state.form == "17") {
-            return &kSantanderNGps;
-        }
-        if (state.form == "18") {
-            return &kSantanderNSimples;
-        }
-        if (state.form == "22" || state.form == "23" || state.form == "24") {
-            return &kSantanderNGare;
-        }
-        if (state.form == "25" || state.form == "26" || state.form == "27") {
-            return &kSantanderNVehicle;
-        }
-        return &kC240N;
+        return TaxSegmentOf(state.form, {&kSantanderNDarf, &kSantanderNGps, &kSantanderNSimples,
+                                         nullptr, &kSantanderNGare, &kSantanderNVehicle});
     default:
         return nullptr;
     }
