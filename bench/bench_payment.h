@@ -36,18 +36,23 @@ inline constexpr BenchPayment kItau{2, 201, 12, "remessa/itau"};
 // The payment with one of its titles copied `count` times, keyed from 1000000 on.
 inline void GrowPayment(const BenchPayment& bench, int count) {
     Exec(QStringLiteral("BEGIN"));
-    // A statement that creates a table takes no bound values on the server; the key is the
-    // benchmark's own number.
-    const QString title = QString::number(bench.title);
-    Exec(QStringLiteral("CREATE TEMP TABLE T AS SELECT * FROM VANTO_FIN.TITULO_PAGAR "
-                        "WHERE SEQUENCIAL_TITULO_PAGAR = %1")
-             .arg(title));
+    // A statement that creates a table takes no bound values on the server: the copies are made
+    // empty, then filled by a bound select.
+    const QVariantMap title{{QStringLiteral("t"), bench.title}};
+    Exec(QStringLiteral("CREATE TEMP TABLE T AS SELECT * FROM VANTO_FIN.TITULO_PAGAR WHERE 1 = 0"));
     Exec(QStringLiteral("CREATE TEMP TABLE M AS SELECT * FROM VANTO_FIN.TITULO_PAGAR_MODALIDADE "
-                        "WHERE ID_TITULO_PAGAR_MODALIDADE = %1")
-             .arg(title));
+                        "WHERE 1 = 0"));
     Exec(QStringLiteral("CREATE TEMP TABLE I AS SELECT * FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
-                        "WHERE SEQUENCIAL_ITEM_PAGAMENTO = %1")
-             .arg(title));
+                        "WHERE 1 = 0"));
+    Exec(QStringLiteral("INSERT INTO T SELECT * FROM VANTO_FIN.TITULO_PAGAR "
+                        "WHERE SEQUENCIAL_TITULO_PAGAR = :t"),
+         title);
+    Exec(QStringLiteral("INSERT INTO M SELECT * FROM VANTO_FIN.TITULO_PAGAR_MODALIDADE "
+                        "WHERE ID_TITULO_PAGAR_MODALIDADE = :t"),
+         title);
+    Exec(QStringLiteral("INSERT INTO I SELECT * FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                        "WHERE SEQUENCIAL_ITEM_PAGAMENTO = :t"),
+         title);
     for (int i = 0; i < count; ++i) {
         const QVariantMap key{{QStringLiteral("k"), 1000000 + i}};
         Exec(QStringLiteral("UPDATE T SET SEQUENCIAL_TITULO_PAGAR = :k"), key);
