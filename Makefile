@@ -13,7 +13,7 @@ WERROR := OFF
 endif
 
 .PHONY: all deps configure build test test-sqlite test-postgresql demo demo-postgresql bench \
-        bench-sqlite bench-postgresql format format-check clean fuzz fuzz-build test-sanitize
+        bench-sqlite bench-postgresql format format-check clean fuzz fuzz-build test-sanitize soak
 
 all: build
 
@@ -59,6 +59,13 @@ bench-sqlite: build
 	$(BUILD_DIR)/bench/vanto-bench
 	$(BUILD_DIR)/bench/vanto-bench-remittance
 	$(BUILD_DIR)/bench/vanto-bench-settlement
+
+# The soak run: a Bradesco remittance of SOAK_ITEMS items sent, answered and settled through the
+# host, each step's time and peak memory printed.
+SOAK_ITEMS ?= 100000
+
+soak: build
+	QT_QPA_PLATFORM=offscreen bench/scale.sh $(HOST) $(SOAK_ITEMS)
 
 bench-postgresql: build
 	./scripts/pg-cluster.sh run sh -c "$(BUILD_DIR)/bench/vanto-bench-remittance && $(BUILD_DIR)/bench/vanto-bench-settlement"
