@@ -5,7 +5,7 @@
 # bank and layout (see fuzz/harness.h).
 #   fuzz/make-seeds.sh HOST OUTPUT_FOLDER
 set -eu
-host=$1
+host=$(realpath "$1")
 out=$2
 golden=$(dirname "$0")/../tests/remittance/golden
 
@@ -46,6 +46,38 @@ for remittance in "$golden"/*; do
         "$host" bank-return "$remittance" -o "$out/$reader/$base.rejected" --reject "$first" \
             >/dev/null 2>&1 || true
     fi
+done
+# The same answers to the demo's own payments, sent by the host: their lines name the items the
+# harness's demo database holds open, so the runs start past the lookups and reach the amount,
+# status and settlement checks without waiting for a mutation to hit a key.
+demo=$(mktemp -d)
+trap 'rm -rf "$demo"' EXIT
+(cd "$demo" && "$host" --db demo.sqlite init-demo >/dev/null)
+for payment in $("$host" --db "$demo/demo.sqlite" sql \
+    "SELECT SEQUENCIAL_PAGAMENTO FROM VANTO_FIN.PAGAMENTO_ELETRONICO WHERE SITUACAO = 'A'" |
+    tail -n +2); do
+    remittance=$(cd "$demo" && "$host" --db demo.sqlite send "$payment" 2>/dev/null |
+        sed -n 's/^\[information\] Arquivo \(.*\) gerado \?!$/\1/p')
+    [ -n "$remittance" ] || continue
+    case $(basename "$(dirname "$remittance")") in
+    bradesco) reader=bradesco ;;
+    bradescocnab240) reader=bradesco_cnab240 ;;
+    brasil) reader=bb ;;
+    citibank) continue ;;
+    *) reader=$(basename "$(dirname "$remittance")") ;;
+    esac
+    mkdir -p "$out/$reader"
+    base=demo-$payment
+    "$host" bank-return "$remittance" -o "$out/$reader/$base.paid" >/dev/null
+    "$host" bank-return "$remittance" -o "$out/$reader/$base.scheduled" --schedule \
+        >/dev/null 2>&1 || true
+    # The payment's first item rejected, under whichever form of its key the layout wrote.
+    item=$("$host" --db "$demo/demo.sqlite" sql "SELECT MIN(SEQUENCIAL_ITEM_PAGAMENTO) FROM
+        VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO WHERE SEQUENCIAL_PAGAMENTO = $payment" | tail -n 1)
+    for key in "$item" "D$item"; do
+        "$host" bank-return "$remittance" -o "$out/$reader/$base.rejected" --reject "$key" \
+            >/dev/null 2>&1 && break
+    done
 done
 # A broken file of each kind for every reader: empty, one blank line, the header alone.
 for reader in "$out"/*/; do
