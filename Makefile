@@ -89,6 +89,9 @@ fuzz: fuzz-build
 
 # The whole suite built with ASan and UBSan in its own folder, run on SQLite.
 SANITIZE_DIR ?= build-sanitize
+# Reports go to files as well as failing their process: a script test that expects a command to
+# fail could otherwise take a sanitizer's exit for the failure it expected.
+SANITIZE_REPORTS = $(abspath $(SANITIZE_DIR))/reports
 
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTO_WERROR=$(WERROR) \
@@ -97,8 +100,14 @@ test-sanitize: deps
 	    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
 	    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
-	    UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	rm -rf $(SANITIZE_DIR)/reports && mkdir -p $(SANITIZE_DIR)/reports
+	cd $(SANITIZE_DIR) && status=0 && QT_QPA_PLATFORM=offscreen \
+	    ASAN_OPTIONS=detect_leaks=1:log_path=$(SANITIZE_REPORTS)/asan \
+	    UBSAN_OPTIONS=print_stacktrace=1:log_path=$(SANITIZE_REPORTS)/ubsan \
+	    ctest --output-on-failure -j $(JOBS) || status=$$?; \
+	if [ -n "$$(ls reports)" ]; then \
+	    cat reports/*; echo "sanitizer reports: $(SANITIZE_DIR)/reports/"; exit 1; \
+	fi; exit $$status
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
