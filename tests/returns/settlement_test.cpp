@@ -844,6 +844,8 @@ struct RefusalCase {
     const char* when;
     // The part of the message that says what the run was doing.
     const char* doing;
+    // Every line of the file accepted: the batch is then marked finished rather than returned.
+    bool everyLineAccepted = false;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) {
@@ -868,9 +870,13 @@ TEST_P(DatabaseRefusalTest, StopsTheRunAndLeavesTheDatabaseAsItWas) {
     AddTransfer(9001);
     AddTransfer(9002);
     PostPaid(101, 101000);
-    Post(102, QStringLiteral("REJEITADO"));
+    if (!refusal.everyLineAccepted) {
+        Post(102, QStringLiteral("REJEITADO"));
+    }
     Post(9001, QStringLiteral("OK"), QStringLiteral("T"));
-    Post(9002, QStringLiteral("REJEITADO"), QStringLiteral("T"));
+    if (!refusal.everyLineAccepted) {
+        Post(9002, QStringLiteral("REJEITADO"), QStringLiteral("T"));
+    }
     const QString before = Dump();
     const QString table = QString::fromLatin1(refusal.table);
     // The server takes keys from real sequences, which no trigger watches: there an exhausted
@@ -943,9 +949,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "(VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA)."},
             RefusalCase{"movement", "INSERT", "VANTO_FIN.MOVIMENTO_BANCARIO", "1 = 1",
                         "Problema ao gerar o movimento bancário. (VANTO_FIN.MOVIMENTO_BANCARIO)"},
-            RefusalCase{"batch_status", "UPDATE", "VANTO_FIN.PAGAMENTO_ELETRONICO", "1 = 1",
+            RefusalCase{"batch_returned", "UPDATE", "VANTO_FIN.PAGAMENTO_ELETRONICO",
+                        "NEW.SITUACAO = 'R'",
                         "Erro ao gravar a situação do pagamento eletrônico 500 "
-                        "(VANTO_FIN.PAGAMENTO_ELETRONICO)."}),
+                        "(VANTO_FIN.PAGAMENTO_ELETRONICO)."},
+            RefusalCase{"batch_finished", "UPDATE", "VANTO_FIN.PAGAMENTO_ELETRONICO",
+                        "NEW.SITUACAO = 'F'",
+                        "Erro ao gravar a situação do pagamento eletrônico 500 "
+                        "(VANTO_FIN.PAGAMENTO_ELETRONICO).",
+                        true}),
         ::testing::Values("ABORT", "ROLLBACK")),
     [](const auto& test) {
         return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param);
