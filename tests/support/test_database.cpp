@@ -206,6 +206,28 @@ QStringList TestDatabase::Column(const QString& sql, const QVariantMap& binds) {
     return values;
 }
 
+QString TestDatabase::Dump(const QStringList& tables) {
+    QString dump;
+    for (const QString& table : tables) {
+        data::Query rows;
+        rows.SetSql(QStringLiteral("SELECT * FROM %1").arg(table));
+        rows.Open();
+        QStringList lines;
+        while (rows.Next()) {
+            QStringList values;
+            for (int i = 0; i < rows.ColumnCount(); ++i) {
+                const QVariant value = rows.Value(i);
+                values << (value.isNull() ? QStringLiteral("NULL") : value.toString());
+            }
+            lines << values.join(u'|');
+        }
+        rows.Close();
+        lines.sort();
+        dump += table + QLatin1Char('\n') + lines.join(u'\n') + QLatin1Char('\n');
+    }
+    return dump;
+}
+
 void TestDatabase::Refuse(const QString& name, const QString& event, const QString& table,
                           const QString& condition, const QString& message, bool endsTransaction) {
     // The names come from the tests themselves; the message is a literal of the trigger's body.

@@ -38,6 +38,10 @@ public:
     // that both backends accept.
     QStringList Column(const QString& sql, const QVariantMap& binds = {});
 
+    // Every row of `tables` (qualified names, as the code writes them), each table's rows in a
+    // stable order: two equal dumps are two equal sets of tables.
+    QString Dump(const QStringList& tables);
+
     // Makes the database refuse a statement as a full disk or a broken rule would: before each
     // row that `event` ("INSERT", "UPDATE" or "DELETE") touches in `table` and that `condition`
     // (about NEW or OLD, in SQL both backends read) holds for, the statement fails with
