@@ -895,7 +895,8 @@ TEST_F(RunTest, RecordingIsAllOrNothing) {
 // undoing the whole transaction itself (ROLLBACK, as a full disk or an I/O error does).
 struct RecordingRefusal {
     const char* name;
-    // The statement refused: its event and table, and the condition that picks it out.
+    // The statement refused: its event ("COMMIT": the commit of a unit that wrote to the table)
+    // and table, and the condition that picks it out.
     const char* event;
     const char* table;
     const char* when;
@@ -924,9 +925,17 @@ TEST_P(RecordingRefusalTest, KeepsNothingNamesNoFileAsTheRemittanceAndSaysWhy) {
                              QStringLiteral("VANTO_FIN.LOG_REMESSA_PAGFOR")};
     const QString before = db.Dump(tables);
     const QString table = QString::fromLatin1(refusal.table);
-    db.Refuse(QStringLiteral("TG_RECUSA"), QString::fromLatin1(refusal.event), table,
-              QString::fromLatin1(refusal.when), QStringLiteral("recusado pelo banco de dados"),
-              endsTransaction);
+    const bool atCommit = QLatin1String(refusal.event) == QLatin1String("COMMIT");
+    if (atCommit && endsTransaction) {
+        GTEST_SKIP() << "a refused commit always undoes the whole transaction";
+    }
+    QString words = QStringLiteral("recusado pelo banco de dados");
+    if (atCommit) {
+        words = db.RefuseCommit(QStringLiteral("TG_RECUSA"), table, words);
+    } else {
+        db.Refuse(QStringLiteral("TG_RECUSA"), QString::fromLatin1(refusal.event), table,
+                  QString::fromLatin1(refusal.when), words, endsTransaction);
+    }
 
     const Outcome outcome = Send();
 
@@ -935,8 +944,7 @@ TEST_P(RecordingRefusalTest, KeepsNothingNamesNoFileAsTheRemittanceAndSaysWhy) {
     EXPECT_TRUE(outcome.error.startsWith(
         QStringLiteral("O pagamento não pôde ser marcado como enviado:\n")))
         << outcome.error.toStdString();
-    EXPECT_TRUE(outcome.error.contains(QStringLiteral("recusado pelo banco de dados")))
-        << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.contains(words)) << outcome.error.toStdString();
     EXPECT_TRUE(outcome.error.endsWith(QStringLiteral("O arquivo foi renomeado para ") + path +
                                        QStringLiteral(".ERRO.")))
         << outcome.error.toStdString();
@@ -944,7 +952,11 @@ TEST_P(RecordingRefusalTest, KeepsNothingNamesNoFileAsTheRemittanceAndSaysWhy) {
     EXPECT_EQ(Files(), QStringList{QStringLiteral("PG151200.REM.ERRO")});
     EXPECT_FALSE(data::Session::DataBase().SqlDialect().InTransaction(
         data::Session::DataBase().Connection()));
-    db.DropRefusal(QStringLiteral("TG_RECUSA"), table);
+    if (atCommit) {
+        db.DropCommitRefusal(QStringLiteral("TG_RECUSA"), table);
+    } else {
+        db.DropRefusal(QStringLiteral("TG_RECUSA"), table);
+    }
     EXPECT_EQ(db.Dump(tables), before);
 
     // Nothing was taken for the failed run: the next one sends under the same name.
@@ -973,7 +985,9 @@ INSTANTIATE_TEST_SUITE_P(
             RecordingRefusal{"later_item_amount", "UPDATE", "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO",
                              "NEW.SEQUENCIAL_ITEM_PAGAMENTO = 1001"},
             RecordingRefusal{"sent", "UPDATE", "VANTO_FIN.PAGAMENTO_ELETRONICO",
-                             "NEW.SITUACAO = 'E'"}),
+                             "NEW.SITUACAO = 'E'"},
+            // After the file took its name: it is set aside again.
+            RecordingRefusal{"commit", "COMMIT", "VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO", ""}),
         ::testing::Values("ABORT", "ROLLBACK")),
     [](const auto& test) {
         return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param);

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <memory>
 
 namespace vanto::testing {
 
@@ -52,6 +53,13 @@ public:
                 const QString& condition, const QString& message, bool endsTransaction = false);
     void DropRefusal(const QString& name, const QString& table);
 
+    // Makes the database refuse to commit a transaction that wrote to `table`, as a rule checked
+    // only at the commit (a deferred constraint) does; the database then undoes the transaction.
+    // Returns the words it refuses with: `message` on the server, SQLite's own there. Only a
+    // commit is refused, not the release of a savepoint inside a transaction.
+    QString RefuseCommit(const QString& name, const QString& table, const QString& message);
+    void DropCommitRefusal(const QString& name, const QString& table);
+
     // Whether the tests run on PostgreSQL (VANTO_TEST_DB is set).
     static bool OnPostgres();
     // A column to ORDER BY for the order in which rows were written, for a table without a key
@@ -63,9 +71,12 @@ public:
     QSqlDatabase OpenSecondConnection(const QString& connectionName) const;
 
 private:
+    struct CommitRefusal;
+
     QString name_;
     QString serverDatabase_;
     QSqlDatabase db_;
+    std::unique_ptr<CommitRefusal> commitRefusal_;
 };
 
 // Skips the current test on the backends that cannot run it, giving the reason once.
