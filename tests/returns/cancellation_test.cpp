@@ -233,7 +233,8 @@ TEST_F(CancellationTest, CancelsTheTickedItemsWithTheDatabasesOwnValuesInTheHist
 // one, inside the host's own pending work.
 struct CancelRefusal {
     const char* name;
-    // The statement refused: its event and table, and the condition that picks it out.
+    // The statement refused: its event ("COMMIT": the commit of a cancellation that wrote to the
+    // table) and table, and the condition that picks it out.
     const char* event;
     const char* table;
     const char* condition;
@@ -259,6 +260,12 @@ TEST_P(CancellationRefusalTest, AFailingStatementCancelsNothingAndNamesTheItem) 
         VANTO_SKIP_ON_POSTGRES("no statement can end a server transaction");
     }
     const QString table = QString::fromLatin1(refusal.table);
+    // Only a cancellation that is the whole transaction commits: inside the host's pending work
+    // it releases a savepoint, and the host commits.
+    const bool atCommit = QLatin1String(refusal.event) == QLatin1String("COMMIT");
+    if (atCommit && endsTransaction) {
+        GTEST_SKIP() << "a refused commit always undoes the whole transaction";
+    }
     // The server takes keys from a real sequence, which no trigger watches: there an exhausted
     // sequence refuses the key.
     const bool exhaustSequence =
@@ -271,21 +278,24 @@ TEST_P(CancellationRefusalTest, AFailingStatementCancelsNothingAndNamesTheItem) 
         tables << QStringLiteral("VANTO.SEQUENCES");
     }
     const QString before = db.Dump(tables);
+    QString words = QStringLiteral("disco cheio");
     if (exhaustSequence) {
         // The first key taken is 1: the sequence stops before it, or right after it.
         db.Exec(QStringLiteral("SELECT setval('VANTO_FIN.SQ_HISTORICO_CANC_PAGFOR', 1, %1)")
                     .arg(refusal.item == 11 ? QStringLiteral("true") : QStringLiteral("false")));
         db.Exec(QStringLiteral("ALTER SEQUENCE VANTO_FIN.SQ_HISTORICO_CANC_PAGFOR MAXVALUE 1"));
+        words = QStringLiteral("reached maximum value");
+    } else if (atCommit) {
+        words = db.RefuseCommit(QStringLiteral("FAIL"), table, words);
     } else {
         db.Refuse(QStringLiteral("FAIL"), QString::fromLatin1(refusal.event), table,
-                  QString::fromLatin1(refusal.condition), QStringLiteral("disco cheio"),
-                  endsTransaction);
+                  QString::fromLatin1(refusal.condition), words, endsTransaction);
     }
-    const QString words =
-        exhaustSequence ? QStringLiteral("reached maximum value") : QStringLiteral("disco cheio");
-    db.Exec(QStringLiteral("BEGIN"));
-    db.Exec(QStringLiteral("UPDATE VANTO_FIS.EMPRESA SET RAZAO_SOCIAL = 'HOST' WHERE "
-                           "CODIGO_EMPRESA = 2"));
+    if (!atCommit) {
+        db.Exec(QStringLiteral("BEGIN"));
+        db.Exec(QStringLiteral("UPDATE VANTO_FIS.EMPRESA SET RAZAO_SOCIAL = 'HOST' WHERE "
+                               "CODIGO_EMPRESA = 2"));
+    }
     const QString pending = db.Dump(tables);
     TF_CancelamentoTituloPagfor screen;
     Open(screen);
@@ -297,9 +307,11 @@ TEST_P(CancellationRefusalTest, AFailingStatementCancelsNothingAndNamesTheItem) 
     const QString message = ui.Lines().last();
     // The item, then the database's own words (the server puts its prefix before them).
     EXPECT_TRUE(message.startsWith(
-        QStringLiteral("[error] Erro ao cancelar o item %1 do pagamento %2 (título 101).\\r")
-            .arg(refusal.item)
-            .arg(refusal.payment)))
+        atCommit
+            ? QStringLiteral("[error] Erro ao confirmar o cancelamento (COMMIT).\\r")
+            : QStringLiteral("[error] Erro ao cancelar o item %1 do pagamento %2 (título 101).\\r")
+                  .arg(refusal.item)
+                  .arg(refusal.payment)))
         << message.toStdString();
     EXPECT_TRUE(message.contains(words)) << message.toStdString();
     EXPECT_TRUE(message.endsWith(QStringLiteral("Nenhum título foi cancelado.")));
@@ -308,8 +320,8 @@ TEST_P(CancellationRefusalTest, AFailingStatementCancelsNothingAndNamesTheItem) 
     EXPECT_TRUE(screen.Q_Itens.Rows()[0].REMOVER);
     const bool open = data::Session::DataBase().SqlDialect().InTransaction(
         data::Session::DataBase().Connection());
-    if (endsTransaction) {
-        // The database undid the host's work with the rest; nothing ran on after it.
+    if (endsTransaction || atCommit) {
+        // The database undid the whole transaction, the host's work with it; nothing ran on.
         EXPECT_FALSE(open);
         EXPECT_EQ(db.Dump(tables), before);
     } else {
@@ -321,6 +333,8 @@ TEST_P(CancellationRefusalTest, AFailingStatementCancelsNothingAndNamesTheItem) 
     if (exhaustSequence) {
         db.Exec(QStringLiteral("ALTER SEQUENCE VANTO_FIN.SQ_HISTORICO_CANC_PAGFOR NO MAXVALUE"));
         db.Exec(QStringLiteral("SELECT setval('VANTO_FIN.SQ_HISTORICO_CANC_PAGFOR', 1, false)"));
+    } else if (atCommit) {
+        db.DropCommitRefusal(QStringLiteral("FAIL"), table);
     } else {
         db.DropRefusal(QStringLiteral("FAIL"), table);
     }
@@ -352,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
             CancelRefusal{"first_item_deleted", "DELETE", "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO",
                           "OLD.SEQUENCIAL_ITEM_PAGAMENTO = 11", 11, 1},
             CancelRefusal{"later_item_deleted", "DELETE", "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO",
-                          "OLD.SEQUENCIAL_ITEM_PAGAMENTO = 21", 21, 2}),
+                          "OLD.SEQUENCIAL_ITEM_PAGAMENTO = 21", 21, 2},
+            CancelRefusal{"commit", "COMMIT", "VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR", "", 0, 0}),
         ::testing::Values("ABORT", "ROLLBACK")),
     [](const auto& test) {
         return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param);
