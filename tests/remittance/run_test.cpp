@@ -31,8 +31,11 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <ostream>
+#include <string>
 #include <sys/mount.h>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace vanto::remittance {
@@ -56,10 +59,11 @@ QString Information(const QString& text) {
 class TestLayout : public Layout {
 public:
     RunVariant variant{.layout = QStringLiteral("teste"), .programTag = 7326};
-    bool longDetail = false;   // the first detail one character too long
-    int failAtDetail = -1;     // throws instead of writing this detail (0-based)
-    QString ownFinding;        // logged by the layout's own check on every item
-    bool sawFinalName = false; // the final name existed while records were written
+    bool longDetail = false;    // the first detail one character too long
+    int failAtDetail = -1;      // throws instead of writing this detail (0-based)
+    QString ownFinding;         // logged by the layout's own check on every item
+    bool sawFinalName = false;  // the final name existed while records were written
+    bool statesAmounts = false; // states each title item's amount, to be stored with the item
 
     const RunVariant& Variant() const override { return variant; }
 
@@ -96,6 +100,10 @@ public:
                 record += QLatin1Char(' ');
             }
             run.WriteRecord(record);
+            if (statesAmounts) {
+                run.StateItemAmount(items.Field(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")),
+                                    cents);
+            }
             run.Totals().amountWrittenCents += cents;
             ++run.Totals().detailCount;
         }
@@ -882,6 +890,108 @@ TEST_F(RunTest, RecordingIsAllOrNothing) {
     ExpectNotRecorded(); // the counter and the name went back with the refused state
     EXPECT_EQ(Files(), QStringList{QStringLiteral("PG151200.REM.ERRO")});
 }
+
+// Each statement of the recording refused in turn, the database refusing it alone (ABORT) or
+// undoing the whole transaction itself (ROLLBACK, as a full disk or an I/O error does).
+struct RecordingRefusal {
+    const char* name;
+    // The statement refused: its event ("COMMIT": the commit of a unit that wrote to the table)
+    // and table, and the condition that picks it out.
+    const char* event;
+    const char* table;
+    const char* when;
+};
+
+void PrintTo(const RecordingRefusal& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RecordingRefusalTest
+    : public RunTest,
+      public ::testing::WithParamInterface<std::tuple<RecordingRefusal, const char*>> {};
+
+TEST_P(RecordingRefusalTest, KeepsNothingNamesNoFileAsTheRemittanceAndSaysWhy) {
+    const auto& [refusal, raise] = GetParam();
+    const bool endsTransaction = QLatin1String(raise) == QLatin1String("ROLLBACK");
+    if (endsTransaction) {
+        VANTO_SKIP_ON_POSTGRES("no statement can end a server transaction");
+    }
+    AddTitle(1000, 100, QStringLiteral("10.00"));
+    AddTitle(1001, 100, QStringLiteral("20.00"));
+    layout.statesAmounts = true;
+    const QStringList tables{QStringLiteral("VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO"),
+                             QStringLiteral("VANTO_FIN.PAGAMENTO_ELETRONICO"),
+                             QStringLiteral("VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO"),
+                             QStringLiteral("VANTO_FIN.LOG_REMESSA_PAGFOR")};
+    const QString before = db.Dump(tables);
+    const QString table = QString::fromLatin1(refusal.table);
+    const bool atCommit = QLatin1String(refusal.event) == QLatin1String("COMMIT");
+    if (atCommit && endsTransaction) {
+        GTEST_SKIP() << "a refused commit always undoes the whole transaction";
+    }
+    QString words = QStringLiteral("recusado pelo banco de dados");
+    if (atCommit) {
+        words = db.RefuseCommit(QStringLiteral("TG_RECUSA"), table, words);
+    } else {
+        db.Refuse(QStringLiteral("TG_RECUSA"), QString::fromLatin1(refusal.event), table,
+                  QString::fromLatin1(refusal.when), words, endsTransaction);
+    }
+
+    const Outcome outcome = Send();
+
+    const QString path = directory + QStringLiteral("PG151200.REM");
+    EXPECT_EQ(outcome.end, End::Failed);
+    EXPECT_TRUE(outcome.error.startsWith(
+        QStringLiteral("O pagamento não pôde ser marcado como enviado:\n")))
+        << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.contains(words)) << outcome.error.toStdString();
+    EXPECT_TRUE(outcome.error.endsWith(QStringLiteral("O arquivo foi renomeado para ") + path +
+                                       QStringLiteral(".ERRO.")))
+        << outcome.error.toStdString();
+    EXPECT_FALSE(outcome.lines.join(u'\n').contains(QStringLiteral("gerado")));
+    EXPECT_EQ(Files(), QStringList{QStringLiteral("PG151200.REM.ERRO")});
+    EXPECT_FALSE(data::Session::DataBase().SqlDialect().InTransaction(
+        data::Session::DataBase().Connection()));
+    if (atCommit) {
+        db.DropCommitRefusal(QStringLiteral("TG_RECUSA"), table);
+    } else {
+        db.DropRefusal(QStringLiteral("TG_RECUSA"), table);
+    }
+    EXPECT_EQ(db.Dump(tables), before);
+
+    // Nothing was taken for the failed run: the next one sends under the same name.
+    const Outcome again = Send();
+    ASSERT_EQ(again.end, End::Finished) << again.error.toStdString();
+    EXPECT_EQ(StoredName().toString(), QStringLiteral("PG151200"));
+    EXPECT_EQ(Counter(kPayingAccount), 8);
+    EXPECT_EQ(Counter(kOtherAccount), 7);
+    EXPECT_EQ(db.Column(QStringLiteral("SELECT CAST(ROUND(VALOR_REMESSA * 100) AS INTEGER) FROM "
+                                       "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                                       "ORDER BY SEQUENCIAL_ITEM_PAGAMENTO")),
+              (QStringList{QStringLiteral("1000"), QStringLiteral("2000")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Recording, RecordingRefusalTest,
+    ::testing::Combine(
+        ::testing::Values(
+            // Only the paying account's counter moves, whatever the layout.
+            RecordingRefusal{"counter", "UPDATE", "VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO",
+                             "NEW.SEQUENCIAL_CONTA_CORRENTE = 10"},
+            RecordingRefusal{"file_name", "UPDATE", "VANTO_FIN.PAGAMENTO_ELETRONICO",
+                             "NEW.NOME_ARQUIVO IS NOT NULL"},
+            RecordingRefusal{"first_item_amount", "UPDATE", "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO",
+                             "NEW.SEQUENCIAL_ITEM_PAGAMENTO = 1000"},
+            RecordingRefusal{"later_item_amount", "UPDATE", "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO",
+                             "NEW.SEQUENCIAL_ITEM_PAGAMENTO = 1001"},
+            RecordingRefusal{"sent", "UPDATE", "VANTO_FIN.PAGAMENTO_ELETRONICO",
+                             "NEW.SITUACAO = 'E'"},
+            // After the file took its name: it is set aside again.
+            RecordingRefusal{"commit", "COMMIT", "VANTO_FIN.PARAMETRO_PAGAMENTO_ELETRONICO", ""}),
+        ::testing::Values("ABORT", "ROLLBACK")),
+    [](const auto& test) {
+        return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param);
+    });
 
 TEST_F(RunTest, APaymentAnotherSessionIsSendingIsNeitherLoggedNorWritten) {
     AddTitle(1000, 100, QStringLiteral("10.00"), QStringLiteral("01"), /*settled=*/true);

@@ -12,6 +12,9 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace vanto::returns {
@@ -226,54 +229,149 @@ TEST_F(CancellationTest, CancelsTheTickedItemsWithTheDatabasesOwnValuesInTheHist
                            QStringLiteral("2|101|2|2026-12-11|2026-11-01|100010|A|null|101|R")}));
 }
 
-// Each statement of the cancellation failing in turn (a trigger that raises), inside the host's
-// own pending work: nothing is cancelled, the message names the item, and the host's work is
-// neither committed nor lost.
-TEST_F(CancellationTest, AFailingStatementCancelsNothingAndNamesTheItem) {
-    const struct {
-        const char* name;
-        const char* event;
-        const char* table;
-        const char* condition;
-    } cases[] = {
-        {"the second history row", "INSERT", "VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR",
-         "NEW.SEQUENCIAL_PAGAMENTO = 2"},
-        {"the second delete", "DELETE", "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO",
-         "OLD.SEQUENCIAL_ITEM_PAGAMENTO = 21"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QStringList before = State();
-        db.Refuse(QStringLiteral("FAIL"), QString::fromLatin1(c.event),
-                  QString::fromLatin1(c.table), QString::fromLatin1(c.condition),
-                  QStringLiteral("disco cheio"));
+// Each statement of the cancellation refused in turn, for the first ticked item and for a later
+// one, inside the host's own pending work.
+struct CancelRefusal {
+    const char* name;
+    // The statement refused: its event ("COMMIT": the commit of a cancellation that wrote to the
+    // table) and table, and the condition that picks it out.
+    const char* event;
+    const char* table;
+    const char* condition;
+    // The item being cancelled then, and its payment.
+    qint64 item;
+    qint64 payment;
+};
+
+void PrintTo(const CancelRefusal& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// Whether the database refuses the statement alone (ABORT) or undoes the whole transaction itself
+// (ROLLBACK, as a full disk or an I/O error does).
+class CancellationRefusalTest
+    : public CancellationTest,
+      public ::testing::WithParamInterface<std::tuple<CancelRefusal, const char*>> {};
+
+TEST_P(CancellationRefusalTest, AFailingStatementCancelsNothingAndNamesTheItem) {
+    const auto& [refusal, raise] = GetParam();
+    const bool endsTransaction = QLatin1String(raise) == QLatin1String("ROLLBACK");
+    if (endsTransaction) {
+        VANTO_SKIP_ON_POSTGRES("no statement can end a server transaction");
+    }
+    const QString table = QString::fromLatin1(refusal.table);
+    // Only a cancellation that is the whole transaction commits: inside the host's pending work
+    // it releases a savepoint, and the host commits.
+    const bool atCommit = QLatin1String(refusal.event) == QLatin1String("COMMIT");
+    if (atCommit && endsTransaction) {
+        GTEST_SKIP() << "a refused commit always undoes the whole transaction";
+    }
+    // The server takes keys from a real sequence, which no trigger watches: there an exhausted
+    // sequence refuses the key.
+    const bool exhaustSequence =
+        TestDatabase::OnPostgres() && table == QLatin1String("VANTO.SEQUENCES");
+    QStringList tables{QStringLiteral("VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO"),
+                       QStringLiteral("VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR"),
+                       QStringLiteral("VANTO_FIN.PAGAMENTO_ELETRONICO"),
+                       QStringLiteral("VANTO_FIS.EMPRESA")};
+    if (!TestDatabase::OnPostgres()) {
+        tables << QStringLiteral("VANTO.SEQUENCES");
+    }
+    const QString before = db.Dump(tables);
+    QString words = QStringLiteral("disco cheio");
+    if (exhaustSequence) {
+        // The first key taken is 1: the sequence stops before it, or right after it.
+        db.Exec(QStringLiteral("SELECT setval('VANTO_FIN.SQ_HISTORICO_CANC_PAGFOR', 1, %1)")
+                    .arg(refusal.item == 11 ? QStringLiteral("true") : QStringLiteral("false")));
+        db.Exec(QStringLiteral("ALTER SEQUENCE VANTO_FIN.SQ_HISTORICO_CANC_PAGFOR MAXVALUE 1"));
+        words = QStringLiteral("reached maximum value");
+    } else if (atCommit) {
+        words = db.RefuseCommit(QStringLiteral("FAIL"), table, words);
+    } else {
+        db.Refuse(QStringLiteral("FAIL"), QString::fromLatin1(refusal.event), table,
+                  QString::fromLatin1(refusal.condition), words, endsTransaction);
+    }
+    if (!atCommit) {
         db.Exec(QStringLiteral("BEGIN"));
         db.Exec(QStringLiteral("UPDATE VANTO_FIS.EMPRESA SET RAZAO_SOCIAL = 'HOST' WHERE "
                                "CODIGO_EMPRESA = 2"));
-        TF_CancelamentoTituloPagfor screen;
-        Open(screen);
-        Tick(screen, {11, 21});
-        HeadlessScope ui({QStringLiteral("yes")});
-        EXPECT_EQ(screen.Cancelar(), CancelOutcome::Failed);
-        const QString message = ui.Lines().last();
-        // The item, then the database's own words (the server puts its prefix before them).
-        EXPECT_TRUE(message.startsWith(
-            QStringLiteral("[error] Erro ao cancelar o item 21 do pagamento 2 (título 101).\\r")))
-            << message.toStdString();
-        EXPECT_TRUE(message.contains(QStringLiteral("disco cheio"))) << message.toStdString();
-        EXPECT_TRUE(message.endsWith(QStringLiteral("Nenhum título foi cancelado.")));
-        // The ticks stay for another try.
-        EXPECT_EQ(Items(screen), (std::vector<qint64>{11, 12, 21}));
-        EXPECT_TRUE(screen.Q_Itens.Rows()[0].REMOVER);
-        EXPECT_EQ(db.Scalar(QStringLiteral("SELECT RAZAO_SOCIAL FROM VANTO_FIS.EMPRESA WHERE "
-                                           "CODIGO_EMPRESA = 2"))
-                      .toString(),
-                  QStringLiteral("HOST"));
-        db.Exec(QStringLiteral("ROLLBACK"));
-        db.DropRefusal(QStringLiteral("FAIL"), QString::fromLatin1(c.table));
-        EXPECT_EQ(State(), before);
     }
+    const QString pending = db.Dump(tables);
+    TF_CancelamentoTituloPagfor screen;
+    Open(screen);
+    Tick(screen, {11, 21});
+    HeadlessScope ui({QStringLiteral("yes")});
+
+    EXPECT_EQ(screen.Cancelar(), CancelOutcome::Failed);
+
+    const QString message = ui.Lines().last();
+    // The item, then the database's own words (the server puts its prefix before them).
+    EXPECT_TRUE(message.startsWith(
+        atCommit
+            ? QStringLiteral("[error] Erro ao confirmar o cancelamento (COMMIT).\\r")
+            : QStringLiteral("[error] Erro ao cancelar o item %1 do pagamento %2 (título 101).\\r")
+                  .arg(refusal.item)
+                  .arg(refusal.payment)))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(words)) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("Nenhum título foi cancelado.")));
+    // The ticks stay for another try.
+    EXPECT_EQ(Items(screen), (std::vector<qint64>{11, 12, 21}));
+    EXPECT_TRUE(screen.Q_Itens.Rows()[0].REMOVER);
+    const bool open = data::Session::DataBase().SqlDialect().InTransaction(
+        data::Session::DataBase().Connection());
+    if (endsTransaction || atCommit) {
+        // The database undid the whole transaction, the host's work with it; nothing ran on.
+        EXPECT_FALSE(open);
+        EXPECT_EQ(db.Dump(tables), before);
+    } else {
+        // The host's work is still pending, neither committed nor undone.
+        EXPECT_TRUE(open);
+        EXPECT_EQ(db.Dump(tables), pending);
+        db.Exec(QStringLiteral("ROLLBACK"));
+    }
+    if (exhaustSequence) {
+        db.Exec(QStringLiteral("ALTER SEQUENCE VANTO_FIN.SQ_HISTORICO_CANC_PAGFOR NO MAXVALUE"));
+        db.Exec(QStringLiteral("SELECT setval('VANTO_FIN.SQ_HISTORICO_CANC_PAGFOR', 1, false)"));
+    } else if (atCommit) {
+        db.DropCommitRefusal(QStringLiteral("FAIL"), table);
+    } else {
+        db.DropRefusal(QStringLiteral("FAIL"), table);
+    }
+    EXPECT_EQ(db.Dump(tables), before);
+
+    // Nothing was kept of the failed try: the same ticks cancel both items now, once each.
+    HeadlessScope again({QStringLiteral("yes")});
+    EXPECT_EQ(screen.Cancelar(), CancelOutcome::Done);
+    EXPECT_EQ(db.Column(QStringLiteral("SELECT SEQUENCIAL_PAGAMENTO FROM "
+                                       "VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR "
+                                       "ORDER BY ID_HISTORICO_CANC_PAGFOR")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cancellation, CancellationRefusalTest,
+    ::testing::Combine(
+        ::testing::Values(
+            CancelRefusal{"first_history_key", "UPDATE", "VANTO.SEQUENCES",
+                          "NEW.NAME = 'VANTO_FIN.SQ_HISTORICO_CANC_PAGFOR' AND NEW.LAST_VALUE = 1",
+                          11, 1},
+            CancelRefusal{"later_history_key", "UPDATE", "VANTO.SEQUENCES",
+                          "NEW.NAME = 'VANTO_FIN.SQ_HISTORICO_CANC_PAGFOR' AND NEW.LAST_VALUE = 2",
+                          21, 2},
+            CancelRefusal{"first_history_row", "INSERT", "VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR",
+                          "NEW.SEQUENCIAL_PAGAMENTO = 1", 11, 1},
+            CancelRefusal{"later_history_row", "INSERT", "VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR",
+                          "NEW.SEQUENCIAL_PAGAMENTO = 2", 21, 2},
+            CancelRefusal{"first_item_deleted", "DELETE", "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO",
+                          "OLD.SEQUENCIAL_ITEM_PAGAMENTO = 11", 11, 1},
+            CancelRefusal{"later_item_deleted", "DELETE", "VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO",
+                          "OLD.SEQUENCIAL_ITEM_PAGAMENTO = 21", 21, 2},
+            CancelRefusal{"commit", "COMMIT", "VANTO_FIN.HISTORICO_CANCELAMENTO_PAGFOR", "", 0, 0}),
+        ::testing::Values("ABORT", "ROLLBACK")),
+    [](const auto& test) {
+        return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param);
+    });
 
 // Another operator cancelled an item after this list was loaded: it is not recorded twice.
 TEST_F(CancellationTest, AnItemAnotherSessionCancelledGetsNoSecondHistoryRow) {

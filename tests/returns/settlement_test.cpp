@@ -838,12 +838,15 @@ TEST_F(SettlementTest, AnsweringNoUndoesTheRunAndAllowsItAgain) {
 
 struct RefusalCase {
     const char* name;
-    // The statement refused: its event and table, and the condition that picks it out.
+    // The statement refused: its event ("COMMIT": the commit of a run that wrote to the table)
+    // and table, and the condition that picks it out.
     const char* event;
     const char* table;
     const char* when;
     // The part of the message that says what the run was doing.
     const char* doing;
+    // Every line of the file accepted: the batch is then marked finished rather than returned.
+    bool everyLineAccepted = false;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* out) {
@@ -868,45 +871,61 @@ TEST_P(DatabaseRefusalTest, StopsTheRunAndLeavesTheDatabaseAsItWas) {
     AddTransfer(9001);
     AddTransfer(9002);
     PostPaid(101, 101000);
-    Post(102, QStringLiteral("REJEITADO"));
+    if (!refusal.everyLineAccepted) {
+        Post(102, QStringLiteral("REJEITADO"));
+    }
     Post(9001, QStringLiteral("OK"), QStringLiteral("T"));
-    Post(9002, QStringLiteral("REJEITADO"), QStringLiteral("T"));
+    if (!refusal.everyLineAccepted) {
+        Post(9002, QStringLiteral("REJEITADO"), QStringLiteral("T"));
+    }
     const QString before = Dump();
     const QString table = QString::fromLatin1(refusal.table);
     // The server takes keys from real sequences, which no trigger watches: there an exhausted
     // sequence refuses the key.
     const bool exhaustSequence =
         vanto::testing::TestDatabase::OnPostgres() && table == QLatin1String("VANTO.SEQUENCES");
+    // The operator has confirmed the run when its commit is refused.
+    const bool atCommit = QLatin1String(refusal.event) == QLatin1String("COMMIT");
+    if (atCommit && QLatin1String(raise) == QLatin1String("ROLLBACK")) {
+        GTEST_SKIP() << "a refused commit always undoes the whole transaction";
+    }
+    QString words = QStringLiteral("falha injetada");
     if (exhaustSequence) {
         Exec("SELECT setval('VANTO_FIN.SQ_MOVIMENTO_BANCARIO', 1)");
         Exec("ALTER SEQUENCE VANTO_FIN.SQ_MOVIMENTO_BANCARIO MAXVALUE 1");
+        words = QStringLiteral("reached maximum value");
+    } else if (atCommit) {
+        words = db.RefuseCommit(QStringLiteral("TG_FALHA"), table, words);
     } else {
         db.Refuse(QStringLiteral("TG_FALHA"), QString::fromLatin1(refusal.event), table,
-                  QString::fromLatin1(refusal.when), QStringLiteral("falha injetada"),
+                  QString::fromLatin1(refusal.when), words,
                   QLatin1String(raise) == QLatin1String("ROLLBACK"));
     }
-    const QString words = exhaustSequence ? QStringLiteral("reached maximum value")
-                                          : QStringLiteral("falha injetada");
     HeadlessScope ui({QStringLiteral("yes")});
 
     EXPECT_THROW(Settle(screen), Abort);
 
-    // One message: what the run was doing, the database's words, and that nothing was kept.
+    // One message (after the final question, for the commit): what the run was doing, the
+    // database's words, and that nothing was kept.
     const QStringList lines = ui.Lines();
-    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("[error] ") + QString::fromUtf8(refusal.doing)))
-        << lines[0].toStdString();
-    EXPECT_TRUE(lines[0].contains(words)) << lines[0].toStdString();
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(
+    ASSERT_EQ(lines.size(), atCommit ? 2 : 1) << lines.join(u'\n').toStdString();
+    const QString& message = lines.last();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("[error] ") + QString::fromUtf8(refusal.doing)))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(words)) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral(
         "Atenção! O pagamento eletrônico de Sequencial 500 não foi processado: nada do arquivo de "
         "retorno foi gravado.\\rProcesso cancelado ...")))
-        << lines[0].toStdString();
-    EXPECT_FALSE(lines[0].contains(QStringLiteral("teve títulos baixados")));
-    EXPECT_EQ(ui.Service().RemainingAnswers(), QStringList{QStringLiteral("yes")});
+        << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("teve títulos baixados")));
+    EXPECT_EQ(ui.Service().RemainingAnswers(),
+              atCommit ? QStringList() : QStringList{QStringLiteral("yes")});
     EXPECT_TRUE(screen.b_processa);
     EXPECT_FALSE(InTransaction());
     if (exhaustSequence) {
         Exec("ALTER SEQUENCE VANTO_FIN.SQ_MOVIMENTO_BANCARIO NO MAXVALUE");
+    } else if (atCommit) {
+        db.DropCommitRefusal(QStringLiteral("TG_FALHA"), table);
     } else {
         db.DropRefusal(QStringLiteral("TG_FALHA"), table);
     }
@@ -943,9 +962,17 @@ INSTANTIATE_TEST_SUITE_P(
                         "(VANTO_FIN.ITEM_PAGAMENTO_TRANSFERENCIA)."},
             RefusalCase{"movement", "INSERT", "VANTO_FIN.MOVIMENTO_BANCARIO", "1 = 1",
                         "Problema ao gerar o movimento bancário. (VANTO_FIN.MOVIMENTO_BANCARIO)"},
-            RefusalCase{"batch_status", "UPDATE", "VANTO_FIN.PAGAMENTO_ELETRONICO", "1 = 1",
+            RefusalCase{"batch_returned", "UPDATE", "VANTO_FIN.PAGAMENTO_ELETRONICO",
+                        "NEW.SITUACAO = 'R'",
                         "Erro ao gravar a situação do pagamento eletrônico 500 "
-                        "(VANTO_FIN.PAGAMENTO_ELETRONICO)."}),
+                        "(VANTO_FIN.PAGAMENTO_ELETRONICO)."},
+            RefusalCase{"batch_finished", "UPDATE", "VANTO_FIN.PAGAMENTO_ELETRONICO",
+                        "NEW.SITUACAO = 'F'",
+                        "Erro ao gravar a situação do pagamento eletrônico 500 "
+                        "(VANTO_FIN.PAGAMENTO_ELETRONICO).",
+                        true},
+            RefusalCase{"commit", "COMMIT", "VANTO_FIN.MOVIMENTO_BANCARIO", "",
+                        "Erro ao confirmar a transação (COMMIT)."}),
         ::testing::Values("ABORT", "ROLLBACK")),
     [](const auto& test) {
         return std::string(std::get<0>(test.param).name) + "_" + std::get<1>(test.param);

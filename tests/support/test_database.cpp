@@ -9,14 +9,46 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUuid>
+#include <sqlite3.h>
+#include <string>
 
 namespace vanto::testing {
 
+// SQLite checks nothing at the commit that a test could arm: its hooks stand in. A write to the
+// table marks the transaction, and the commit of a marked transaction is refused.
+struct TestDatabase::CommitRefusal {
+    std::string table;
+    bool touched = false;
+
+    static void Updated(void* self, int, const char*, const char* table, sqlite3_int64) {
+        auto* refusal = static_cast<CommitRefusal*>(self);
+        if (sqlite3_stricmp(table, refusal->table.c_str()) == 0) {
+            refusal->touched = true;
+        }
+    }
+    static int Committing(void* self) {
+        auto* refusal = static_cast<CommitRefusal*>(self);
+        const bool refuse = refusal->touched;
+        refusal->touched = false;
+        return refuse ? 1 : 0;
+    }
+    static void RolledBack(void* self) { static_cast<CommitRefusal*>(self)->touched = false; }
+};
+
 namespace {
+
+sqlite3* SqliteHandle(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) {
+        throw Error(QStringLiteral("The test database has no SQLite handle."));
+    }
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
 
 QUrl ServerUrl() {
     return QUrl(qEnvironmentVariable("VANTO_TEST_DB"));
@@ -151,6 +183,9 @@ TestDatabase::TestDatabase(bool withSchema, const QString& file, const QString& 
 }
 
 TestDatabase::~TestDatabase() {
+    if (commitRefusal_) {
+        DropCommitRefusal(QString(), QString());
+    }
     data::Session::DataBase().Detach();
     db_.close();
     db_ = QSqlDatabase();
@@ -206,6 +241,28 @@ QStringList TestDatabase::Column(const QString& sql, const QVariantMap& binds) {
     return values;
 }
 
+QString TestDatabase::Dump(const QStringList& tables) {
+    QString dump;
+    for (const QString& table : tables) {
+        data::Query rows;
+        rows.SetSql(QStringLiteral("SELECT * FROM %1").arg(table));
+        rows.Open();
+        QStringList lines;
+        while (rows.Next()) {
+            QStringList values;
+            for (int i = 0; i < rows.ColumnCount(); ++i) {
+                const QVariant value = rows.Value(i);
+                values << (value.isNull() ? QStringLiteral("NULL") : value.toString());
+            }
+            lines << values.join(u'|');
+        }
+        rows.Close();
+        lines.sort();
+        dump += table + QLatin1Char('\n') + lines.join(u'\n') + QLatin1Char('\n');
+    }
+    return dump;
+}
+
 void TestDatabase::Refuse(const QString& name, const QString& event, const QString& table,
                           const QString& condition, const QString& message, bool endsTransaction) {
     // The names come from the tests themselves; the message is a literal of the trigger's body.
@@ -236,6 +293,41 @@ void TestDatabase::DropRefusal(const QString& name, const QString& table) {
         return;
     }
     Exec(QStringLiteral("DROP TRIGGER %1").arg(name));
+}
+
+QString TestDatabase::RefuseCommit(const QString& name, const QString& table,
+                                   const QString& message) {
+    if (OnPostgres()) {
+        QString literal = message;
+        literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+        Exec(QStringLiteral("CREATE FUNCTION PUBLIC.%1_FN() RETURNS trigger LANGUAGE plpgsql AS "
+                            "$$BEGIN RAISE EXCEPTION '%2'; END$$")
+                 .arg(name, literal));
+        Exec(QStringLiteral("CREATE CONSTRAINT TRIGGER %1 AFTER INSERT OR UPDATE OR DELETE ON %2 "
+                            "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW "
+                            "EXECUTE FUNCTION PUBLIC.%1_FN()")
+                 .arg(name, table));
+        return message;
+    }
+    commitRefusal_ = std::make_unique<CommitRefusal>();
+    commitRefusal_->table = table.toStdString();
+    sqlite3* handle = SqliteHandle(db_);
+    sqlite3_update_hook(handle, &CommitRefusal::Updated, commitRefusal_.get());
+    sqlite3_commit_hook(handle, &CommitRefusal::Committing, commitRefusal_.get());
+    sqlite3_rollback_hook(handle, &CommitRefusal::RolledBack, commitRefusal_.get());
+    return QString::fromUtf8(sqlite3_errstr(SQLITE_CONSTRAINT));
+}
+
+void TestDatabase::DropCommitRefusal(const QString& name, const QString& table) {
+    if (OnPostgres()) {
+        DropRefusal(name, table);
+        return;
+    }
+    sqlite3* handle = SqliteHandle(db_);
+    sqlite3_update_hook(handle, nullptr, nullptr);
+    sqlite3_commit_hook(handle, nullptr, nullptr);
+    sqlite3_rollback_hook(handle, nullptr, nullptr);
+    commitRefusal_.reset();
 }
 
 QVariant TestDatabase::Scalar(const QString& sql, const QVariantMap& binds) {

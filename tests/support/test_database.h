@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantMap>
+#include <memory>
 
 namespace vanto::testing {
 
@@ -38,6 +39,10 @@ public:
     // that both backends accept.
     QStringList Column(const QString& sql, const QVariantMap& binds = {});
 
+    // Every row of `tables` (qualified names, as the code writes them), each table's rows in a
+    // stable order: two equal dumps are two equal sets of tables.
+    QString Dump(const QStringList& tables);
+
     // Makes the database refuse a statement as a full disk or a broken rule would: before each
     // row that `event` ("INSERT", "UPDATE" or "DELETE") touches in `table` and that `condition`
     // (about NEW or OLD, in SQL both backends read) holds for, the statement fails with
@@ -47,6 +52,13 @@ public:
     void Refuse(const QString& name, const QString& event, const QString& table,
                 const QString& condition, const QString& message, bool endsTransaction = false);
     void DropRefusal(const QString& name, const QString& table);
+
+    // Makes the database refuse to commit a transaction that wrote to `table`, as a rule checked
+    // only at the commit (a deferred constraint) does; the database then undoes the transaction.
+    // Returns the words it refuses with: `message` on the server, SQLite's own there. Only a
+    // commit is refused, not the release of a savepoint inside a transaction.
+    QString RefuseCommit(const QString& name, const QString& table, const QString& message);
+    void DropCommitRefusal(const QString& name, const QString& table);
 
     // Whether the tests run on PostgreSQL (VANTO_TEST_DB is set).
     static bool OnPostgres();
@@ -59,9 +71,12 @@ public:
     QSqlDatabase OpenSecondConnection(const QString& connectionName) const;
 
 private:
+    struct CommitRefusal;
+
     QString name_;
     QString serverDatabase_;
     QSqlDatabase db_;
+    std::unique_ptr<CommitRefusal> commitRefusal_;
 };
 
 // Skips the current test on the backends that cannot run it, giving the reason once.
