@@ -470,26 +470,7 @@ public:
                 tables << names.value(0).toString();
             }
         }
-        QString dump;
-        for (const QString& table : tables) {
-            QSqlQuery rows(db.Db());
-            EXPECT_TRUE(rows.exec((vanto::testing::TestDatabase::OnPostgres()
-                                       ? QStringLiteral("SELECT * FROM %1")
-                                       : QStringLiteral("SELECT * FROM \"%1\""))
-                                      .arg(table)));
-            QStringList lines;
-            while (rows.next()) {
-                QStringList values;
-                for (int i = 0; i < rows.record().count(); ++i) {
-                    const QVariant value = rows.value(i);
-                    values << (value.isNull() ? QStringLiteral("NULL") : value.toString());
-                }
-                lines << values.join(u'|');
-            }
-            lines.sort();
-            dump += table + QLatin1Char('\n') + lines.join(u'\n') + QLatin1Char('\n');
-        }
-        return dump;
+        return db.Dump(tables);
     }
 
     // Fails the insert of the title payment of `title` as a database would.
