@@ -2,13 +2,8 @@
 # A settlement killed midway (kill -9, as a power cut would end it) leaves nothing of itself: the
 # database opens as it was before the run, and the same file is then settled in full.
 set -euo pipefail
-host=$1
-scripts=$(realpath "$(dirname "$0")/../../scripts")
-work=$(mktemp -d)
-trap '[ -z "${pid:-}" ] || kill -9 "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
+source "$(dirname "$0")/kill_setup.sh"
 fail() { echo "FAIL: $*"; exit 1; }
-value() { "$host" --db demo.sqlite sql "$1" | tail -n 1; }
 
 "$host" --db demo.sqlite init-demo > /dev/null || fail "init-demo"
 

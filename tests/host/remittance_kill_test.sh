@@ -5,13 +5,8 @@
 # complete file. Once the operator has put a payment the dead run had taken back to approved (see
 # db/sqlite/SCHEMA_NOTES.md), the next send writes it in full.
 set -euo pipefail
-host=$1
-scripts=$(realpath "$(dirname "$0")/../../scripts")
-work=$(mktemp -d)
-trap '[ -z "${pid:-}" ] || kill -9 "$pid" 2> /dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
+source "$(dirname "$0")/kill_setup.sh"
 fail() { echo "FAIL ($round): $*"; exit 1; }
-value() { "$host" --db demo.sqlite sql "$1" | tail -n 1; }
 round=setup
 
 "$host" --db base.sqlite init-demo > /dev/null || fail "init-demo"
