@@ -176,6 +176,10 @@ QVariant Query::Value(const QString& column) const {
     return statement_->Value(index);
 }
 
+vantofin::Dataset::RawField Query::Raw(int index) const {
+    return statement_ ? statement_->Raw(index) : vantofin::Dataset::RawField{};
+}
+
 QVariant Query::Value(int index) const {
     return statement_ ? statement_->Value(index) : QVariant();
 }

@@ -3,6 +3,7 @@
 // by name, fields read by column name. Errors carry the database's message and the statement.
 
 #include "data/session.h"
+#include "vantofin/dataset.h"
 
 #include <QHash>
 #include <QString>
@@ -47,6 +48,7 @@ public:
     // statement does not return.
     QVariant Value(const QString& column) const;
     QVariant Value(int index) const;
+    vantofin::Dataset::RawField Raw(int index) const;
     int ColumnCount() const;
     // The position of a column by name (case-insensitive), or -1.
     int ColumnIndex(const QString& name) const;

@@ -64,6 +64,9 @@ void SqlDataset::Open() {
         // The first of two columns of the same name wins, as a record's indexOf does.
         columns_.insert(query.ColumnName(i).toUpper(), i);
     }
+    for (int i = 0; i < query.ColumnCount(); ++i) {
+        names_ << query.ColumnName(i);
+    }
     while (query.Next()) {
         for (std::size_t i = 0; i < columnCount_; ++i) {
             values_.push_back(query.Value(static_cast<int>(i)));
@@ -106,6 +109,7 @@ void SqlDataset::Close() {
     values_.clear();
     values_.shrink_to_fit();
     columns_.clear();
+    names_.clear();
     columnCount_ = 0;
     rowCount_ = 0;
     current_ = 0;
@@ -196,6 +200,44 @@ bool SqlDataset::HasField(const QString& name) const {
         return columns.ColumnIndex(name) >= 0;
     }
     return rowCount_ > 0 && columns_.contains(name.toUpper());
+}
+
+int SqlDataset::FieldCount() const {
+    if (Eof()) {
+        return 0;
+    }
+    return uniDirectional_ ? live_->ColumnCount() : static_cast<int>(columnCount_);
+}
+
+QString SqlDataset::FieldName(int index) const {
+    if (index < 0 || index >= FieldCount()) {
+        throw Error(QStringLiteral("Field %1 read with no such column in:\n%2")
+                        .arg(QString::number(index), Sql()));
+    }
+    return uniDirectional_ ? live_->ColumnName(index) : names_[index];
+}
+
+vantofin::Dataset::RawField SqlDataset::FieldRaw(int index) const {
+    if (uniDirectional_ && !rerunPending_ && live_ && index >= 0 && index < live_->ColumnCount()) {
+        return live_->Raw(index);
+    }
+    return {};
+}
+
+QVariant SqlDataset::FieldAt(int index) const {
+    // A reader that keeps whole rows asks for every field of every row: the unidirectional
+    // cursor's row is read without the checks Eof() would make again.
+    if (uniDirectional_ && !rerunPending_ && live_ && index >= 0 && index < live_->ColumnCount()) {
+        return live_->Value(index);
+    }
+    if (index < 0 || index >= FieldCount()) {
+        throw Error(QStringLiteral("Field %1 read with no such column in:\n%2")
+                        .arg(QString::number(index), Sql()));
+    }
+    if (uniDirectional_) {
+        return live_->Value(index);
+    }
+    return values_[current_ * columnCount_ + static_cast<std::size_t>(index)];
 }
 
 } // namespace vanto::data

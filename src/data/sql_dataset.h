@@ -37,6 +37,10 @@ public:
 
     QVariant Field(const QString& name) const override;
     bool HasField(const QString& name) const override;
+    int FieldCount() const override;
+    QString FieldName(int index) const override;
+    QVariant FieldAt(int index) const override;
+    RawField FieldRaw(int index) const override;
 
     void SetUniDirectional(bool uniDirectional) override { uniDirectional_ = uniDirectional; }
 
@@ -55,6 +59,7 @@ private:
     // looked up once for the whole dataset rather than once per row and field.
     std::vector<QVariant> values_;
     QHash<QString, int> columns_;
+    QStringList names_;
     std::size_t columnCount_ = 0;
     std::size_t rowCount_ = 0;
     std::size_t current_ = 0;

@@ -157,6 +157,24 @@ QVariant SqliteStatement::Value(int index) const {
     }
 }
 
+vantofin::Dataset::RawField SqliteStatement::Raw(int index) const {
+    using Field = vantofin::Dataset::RawField;
+    switch (sqlite3_column_type(statement_, index)) {
+    case SQLITE_INTEGER:
+        return {Field::Integer, sqlite3_column_int64(statement_, index), 0, nullptr, 0};
+    case SQLITE_FLOAT:
+        return {Field::Real, 0, sqlite3_column_double(statement_, index), nullptr, 0};
+    case SQLITE_NULL:
+        return {Field::NullText, 0, 0, nullptr, 0};
+    case SQLITE_BLOB:
+        return {};
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
+        return {Field::Utf8, 0, 0, text, sqlite3_column_bytes(statement_, index)};
+    }
+    }
+}
+
 void SqliteStatement::Finish() {
     rowWaiting_ = false;
     done_ = true;

@@ -26,6 +26,7 @@ public:
     int ColumnCount() const override { return columns_; }
     QString ColumnName(int index) const override;
     QVariant Value(int index) const override;
+    vantofin::Dataset::RawField Raw(int index) const override;
     int RowsAffected() const override { return changes_; }
     void Finish() override;
 

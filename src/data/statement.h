@@ -2,6 +2,7 @@
 // One prepared statement of the session's backend, run again and again with new values. The
 // session keeps idle ones by text, so that a statement run per row is parsed once.
 
+#include "vantofin/dataset.h"
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -32,6 +33,11 @@ public:
     // The column's name as the database gives it, without quotes or a qualifying name.
     virtual QString ColumnName(int index) const = 0;
     virtual QVariant Value(int index) const = 0;
+    // The field as the database holds it; Other where Value() alone can tell.
+    virtual vantofin::Dataset::RawField Raw(int index) const {
+        (void)index;
+        return {};
+    }
     virtual int RowsAffected() const = 0;
     // The position of the first column of this name (upper case), or -1; the names are read once
     // for the statement, not once per run.

@@ -32,19 +32,38 @@ qint64 BatchCount(const std::vector<Batch>& batches) {
 void OpenBatchItems(RemittanceRun& run, const Batch& batch, const BatchFilter& filter) {
     QStringList lines;
     ItemBinds values;
+    std::vector<ItemMatch> conditions;
+    // The kept rows are picked by the line's meaning; a line whose text says something else
+    // than "V.<column> = :<parameter>" (or "is null") sends the batch to the database.
+    bool stated = true;
     for (const FilterLine& line : filter) {
         const QString& value =
             line.value == BatchValue::ServiceType ? batch.serviceType : batch.modality;
+        const QString column = line.value == BatchValue::ServiceType
+                                   ? QStringLiteral("FINALIDADE_DOC")
+                                   : QStringLiteral("MODALIDADE_PAGAMENTO");
+        const QString target = QStringLiteral("V.") + column;
         if (!line.textWhenBlank.isEmpty() && value.trimmed().isEmpty()) {
             lines << line.textWhenBlank;
+            stated = stated && line.textWhenBlank.simplified().endsWith(
+                                   target + QStringLiteral(" is null"), Qt::CaseInsensitive);
+            conditions.push_back({column, std::nullopt});
             continue;
         }
         lines << line.text;
         if (!line.parameter.isEmpty()) {
             values.emplace_back(line.parameter, value);
         }
+        stated = stated && !line.parameter.isEmpty() &&
+                 line.text.simplified().endsWith(target + QStringLiteral(" = :") + line.parameter,
+                                                 Qt::CaseInsensitive);
+        conditions.push_back({column, value});
     }
-    run.OpenItems(lines, values);
+    if (stated) {
+        run.SelectItems(conditions, lines, values);
+    } else {
+        run.OpenItems(lines, values);
+    }
 }
 
 void BatchPlan::AddItem(const QString& serviceType, const QString& modality, qint64 records) {

@@ -112,8 +112,16 @@ void OutputFile::Write(const QByteArray& bytes) {
     if (fd_ < 0) {
         throw Error(QStringLiteral("A record was written after the remittance file was closed."));
     }
-    const char* data = bytes.constData();
-    std::size_t left = static_cast<std::size_t>(bytes.size());
+    // A record is a few hundred bytes: one system call each would cost as much as building it.
+    pending_.append(bytes);
+    if (pending_.size() >= kPiece) {
+        WritePending();
+    }
+}
+
+void OutputFile::WritePending() {
+    const char* data = pending_.constData();
+    std::size_t left = static_cast<std::size_t>(pending_.size());
     while (left > 0) {
         const ssize_t written = calls_.Write(fd_, data, left);
         if (written < 0) {
@@ -128,12 +136,14 @@ void OutputFile::Write(const QByteArray& bytes) {
         data += written;
         left -= static_cast<std::size_t>(written);
     }
+    pending_.clear();
 }
 
 void OutputFile::Finish() {
     if (fd_ < 0) {
         return;
     }
+    WritePending();
     // Written blocks may first be refused here: a full disk or a lost device shows at the flush.
     if (calls_.Sync(fd_) != 0) {
         Fail(QStringLiteral("gravar"), errno);

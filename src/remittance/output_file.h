@@ -47,8 +47,10 @@ public:
     // Where the bytes are until Publish(): the file to check.
     const QString& TemporaryPath() const { return temporaryPath_; }
 
+    // Kept in memory up to a piece's worth, then written: an error to write may show at a later
+    // Write or at Finish.
     void Write(const QByteArray& bytes);
-    // Flushes the bytes to the disk and closes the file.
+    // Writes what is kept, flushes the bytes to the disk and closes the file.
     void Finish();
     // Gives the finished file its final name, never replacing a file of that name, and makes the
     // new name durable. Throws FileError when the name is taken or the rename failed.
@@ -60,6 +62,9 @@ public:
     void Discard();
 
 private:
+    static constexpr qsizetype kPiece = 64 * 1024;
+
+    void WritePending();
     void Close();
     [[noreturn]] void Fail(const QString& action, int code) const;
 
@@ -67,6 +72,7 @@ private:
     QString temporaryPath_;
     FileCalls& calls_;
     int fd_ = -1;
+    QByteArray pending_; // written, not yet handed to the system
     bool published_ = false;
     bool gone_ = false; // removed or set aside
 };

@@ -82,12 +82,20 @@ RemittanceRun::RemittanceRun(vantofin::TF_Enviar_Pagamento_Banco& list,
     Require(list_.Q_Arquivo, "Q_Arquivo");
     Require(list_.Q_Remessa, "Q_Remessa");
     Require(list_.Q_Lote, "Q_Lote");
+    items_ = std::make_unique<ItemRows>(
+        *list_.Q_Arquivo,
+        QStringList{QStringLiteral("FINALIDADE_DOC"), QStringLiteral("MODALIDADE_PAGAMENTO")},
+        QStringList{QStringLiteral("QTD_PAGAMENTOS"), QStringLiteral("VALOR_TOTAL")});
 }
 
 RemittanceRun::~RemittanceRun() = default;
 
 QString RemittanceRun::Tag() const {
-    return TagOf(Variant().programTag);
+    // Every statement of the run carries it, several per item.
+    if (tag_.isEmpty()) {
+        tag_ = TagOf(Variant().programTag);
+    }
+    return tag_;
 }
 
 void RemittanceRun::Execute() {
@@ -195,23 +203,32 @@ void RemittanceRun::OpenItems(const QStringList& filterLines, const ItemBinds& f
         throw Error(QStringLiteral("The payment-list screen has no item statement "
                                    "(ItemQueryText)."));
     }
-    Items().Close();
+    vantofin::Dataset& items = *list_.Q_Arquivo;
+    items.Close();
     // A payment may have a hundred thousand items of more than a hundred columns: they are read
-    // in each pass rather than held. The payment is taken for this run, so its items stay as
-    // they are between passes.
-    Items().SetUniDirectional(true);
-    Items().SetSql(list_.ItemQueryText);
+    // a row at a time rather than held in memory. The payment is taken for this run, so its
+    // items stay as they are between passes.
+    items.SetUniDirectional(true);
+    items.SetSql(list_.ItemQueryText);
     for (const QString& line : filterLines) {
-        Items().AddSql(line);
+        items.AddSql(line);
     }
-    Items().Bind(QStringLiteral("SEQUENCIAL_PAGAMENTO"),
-                 Payment().Field(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
-    Items().Bind(QStringLiteral("DATA_PAGAMENTO"),
-                 FieldDate(Payment(), QStringLiteral("DATA_PAGAMENTO")));
+    items.Bind(QStringLiteral("SEQUENCIAL_PAGAMENTO"),
+               Payment().Field(QStringLiteral("SEQUENCIAL_PAGAMENTO")));
+    items.Bind(QStringLiteral("DATA_PAGAMENTO"),
+               FieldDate(Payment(), QStringLiteral("DATA_PAGAMENTO")));
     for (const auto& [name, value] : filterValues) {
-        Items().Bind(name, value);
+        items.Bind(name, value);
     }
-    Items().Open();
+    items.Open();
+    items_->UseSource();
+}
+
+void RemittanceRun::SelectItems(const std::vector<ItemMatch>& conditions,
+                                const QStringList& filterLines, const ItemBinds& filterValues) {
+    if (!items_->Replay(conditions)) {
+        OpenItems(filterLines, filterValues);
+    }
 }
 
 void RemittanceRun::Log(const QString& message) {
@@ -250,6 +267,7 @@ void RemittanceRun::LoadItems() {
         clear.Exec();
     }
     OpenItems();
+    items_->Keep();
 }
 
 // 2. Every finding is logged and the pass goes on, so that the report lists them all at once.
@@ -417,13 +435,16 @@ void RemittanceRun::ChooseFile() {
 // 5. The layout writes; the run only sets the usual starting totals.
 void RemittanceRun::WriteFile() {
     // Until the file is complete the operator may stop: the file is then removed and the
-    // payment stays approved. The items are read again first, which takes a while of its own.
+    // payment stays approved. The items come back as the validation pass kept them; only when
+    // it could not keep them are they read from the database again, which takes a while.
     screens::Progress progress(QCoreApplication::translate("vanto::remittance::RemittanceRun",
                                                            "Gravando o arquivo de remessa"),
                                0);
     totals_ = RunTotals{};
     itemAmounts_.clear();
-    Items().First();
+    if (!items_->Replay({})) {
+        Items().First();
+    }
     if (firstItemTotalCents_) {
         totals_.amountExpectedCents = *firstItemTotalCents_;
     }

@@ -3,6 +3,7 @@
 // and its gate, file naming, writing, the post-write check and the recording of the payment.
 // A layout brings only its variant of the run (data), its own checks and its records.
 
+#include "remittance/item_rows.h"
 #include "remittance/output_file.h"
 #include "vantofin/remittance.h"
 
@@ -96,7 +97,7 @@ public:
     // For the layouts.
     vantofin::Dataset& Payment() { return *list_.Q_Pagamento; }
     vantofin::Dataset& Parameters() { return *list_.Q_Parametro; }
-    vantofin::Dataset& Items() { return *list_.Q_Arquivo; }
+    vantofin::Dataset& Items() { return *items_; }
     vantofin::Dataset& Batches() { return *list_.Q_Lote; }
     vantofin::TF_Enviar_Pagamento_Banco_Senha& Confirmation() { return confirmation_; }
     const RunVariant& Variant() const { return layout_.Variant(); }
@@ -104,6 +105,10 @@ public:
     // Reopens the items from ItemQueryText plus these lines ("WHERE V. ..."), with the
     // payment's key and date bound, and then the values the lines name, in the order given.
     void OpenItems(const QStringList& filterLines = {}, const ItemBinds& filterValues = {});
+    // The items the lines select, which the `conditions` state in full: read back from what the
+    // validation pass kept when they can be, or else by reopening the statement with the lines.
+    void SelectItems(const std::vector<ItemMatch>& conditions, const QStringList& filterLines,
+                     const ItemBinds& filterValues);
     // Logs a finding on the current item (its supplier and title key).
     void Log(const QString& message);
     // The statement comment of the layout: "/*PRG #7326*/".
@@ -142,7 +147,10 @@ private:
     vantofin::TF_Enviar_Pagamento_Banco& list_;
     vantofin::TF_Enviar_Pagamento_Banco_Senha& confirmation_;
     Layout& layout_;
+    // Q_Arquivo, its rows kept by the validation pass for the writing pass.
+    std::unique_ptr<ItemRows> items_;
     QDateTime now_;
+    mutable QString tag_;
     QString path_;
     QString fileName_; // without directory and extension
     FileCalls* fileCalls_ = &FileCalls::System();

@@ -34,6 +34,18 @@ bool RowsDataset::HasField(const QString& name) const {
     return !rows_.empty() && rows_.front().contains(name.toUpper());
 }
 
+int RowsDataset::FieldCount() const {
+    return Eof() ? 0 : static_cast<int>(rows_.at(current_).size());
+}
+
+QString RowsDataset::FieldName(int index) const {
+    return rows_.at(current_).keys().at(index);
+}
+
+QVariant RowsDataset::FieldAt(int index) const {
+    return rows_.at(current_).values().at(index);
+}
+
 StubPrinter::StubPrinter(int exitCode) {
     const QString script = QDir(folder_.path()).filePath(QStringLiteral("lp-stub"));
     QFile file(script);

@@ -31,6 +31,9 @@ public:
     bool Eof() const override { return current_ >= rows_.size(); }
     QVariant Field(const QString& name) const override;
     bool HasField(const QString& name) const override;
+    int FieldCount() const override;
+    QString FieldName(int index) const override;
+    QVariant FieldAt(int index) const override;
     void SetUniDirectional(bool) override {}
 
 private:

@@ -53,6 +53,21 @@ HostScreens::HostScreens() {
     list.ItemQueryText = remittance::ItemQueryText();
 }
 
+NoTemporaryFolder::NoTemporaryFolder() {
+    if (qEnvironmentVariableIsSet("TMPDIR")) {
+        saved_ = qgetenv("TMPDIR");
+    }
+    qputenv("TMPDIR", QFile::encodeName(parent_.filePath(QStringLiteral("gone"))));
+}
+
+NoTemporaryFolder::~NoTemporaryFolder() {
+    if (saved_) {
+        qputenv("TMPDIR", *saved_);
+    } else {
+        qunsetenv("TMPDIR");
+    }
+}
+
 void LayoutTest::SetUp() {
     ASSERT_TRUE(folder_.isValid());
     Clock::Fix(QDateTime(QDate(2026, 12, 15), setup_.time));

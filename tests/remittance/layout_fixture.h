@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <utility>
 
@@ -74,6 +75,20 @@ struct LayoutTestSetup {
     QTime time;                   // the clock's time of day on 15/12/2026
     QVariantMap modalityDefaults; // columns every modality record of AddTitle starts with
     QVariantMap transferDefaults; // columns every transfer of AddTransfer starts with
+};
+
+// While it lives, the system's temporary folder is one that does not exist: a run cannot keep its
+// items between its passes there, and reads them from the database again to write the file.
+class NoTemporaryFolder {
+public:
+    NoTemporaryFolder();
+    ~NoTemporaryFolder();
+    NoTemporaryFolder(const NoTemporaryFolder&) = delete;
+    NoTemporaryFolder& operator=(const NoTemporaryFolder&) = delete;
+
+private:
+    QTemporaryDir parent_;
+    std::optional<QByteArray> saved_;
 };
 
 class LayoutTest : public ::testing::Test {

@@ -462,6 +462,17 @@ TEST_P(UnibancoGolden, MatchesTheGoldenFile) {
     c.check(records);
 }
 
+// Without room to keep the items between the passes, the writing pass reads them from the
+// database again, and the file is the same.
+TEST_P(UnibancoGolden, IsTheSameWhenTheItemsCannotBeKept) {
+    const GoldenCase& c = GetParam();
+    c.setUp(*this);
+    const testing::NoTemporaryFolder noFolder;
+    ASSERT_TRUE(Run().error.isEmpty());
+    const QByteArray bytes = Bytes(FilePath());
+    EXPECT_EQ(bytes, Golden(QLatin1String(c.golden), bytes));
+}
+
 INSTANTIATE_TEST_SUITE_P(BatchKinds, UnibancoGolden, ::testing::ValuesIn(GoldenCases()),
                          [](const ::testing::TestParamInfo<GoldenCase>& param) {
                              QString name = QString::fromLatin1(param.param.golden);
