@@ -4,10 +4,6 @@
 // API on the same connection (the item statement read through once, every column of every row;
 // then in one transaction the amount of each item and the three updates that record the
 // payment). floor_ratio is how many times longer the run takes than the floor.
-// two_read_floor_ratio compares the run with the same floor reading the item statement through
-// twice: the run checks every item before it writes any, and keeps no rows between the two passes
-// (a hundred thousand items of a hundred columns would not fit the memory bound), so it reads the
-// items once to check them and once again to write them.
 
 #include "bench_database.h"
 #include "bench_payment.h"
@@ -74,24 +70,21 @@ public:
     SqliteFloor(const SqliteFloor&) = delete;
     SqliteFloor& operator=(const SqliteFloor&) = delete;
 
-    void Send(int reads) {
+    void Send() {
         std::vector<sqlite3_int64> keys;
         sqlite3_bind_int(items_, sqlite3_bind_parameter_index(items_, ":SEQUENCIAL_PAGAMENTO"),
                          payment_);
         const int columns = sqlite3_column_count(items_);
         const int keyColumn = Column("SEQUENCIAL_ITEM_PAGAMENTO");
-        for (int read = 0; read < reads; ++read) {
-            keys.clear();
-            std::size_t bytes = 0;
-            while (sqlite3_step(items_) == SQLITE_ROW) {
-                for (int i = 0; i < columns; ++i) {
-                    bytes += static_cast<std::size_t>(sqlite3_column_bytes(items_, i));
-                }
-                keys.push_back(sqlite3_column_int64(items_, keyColumn));
+        std::size_t bytes = 0;
+        while (sqlite3_step(items_) == SQLITE_ROW) {
+            for (int i = 0; i < columns; ++i) {
+                bytes += static_cast<std::size_t>(sqlite3_column_bytes(items_, i));
             }
-            sqlite3_reset(items_);
-            benchmark::DoNotOptimize(bytes);
+            keys.push_back(sqlite3_column_int64(items_, keyColumn));
         }
+        sqlite3_reset(items_);
+        benchmark::DoNotOptimize(bytes);
         Run("BEGIN");
         for (const sqlite3_int64 key : keys) {
             sqlite3_bind_text(amount_, 1, "123.45", -1, SQLITE_STATIC);
@@ -172,25 +165,21 @@ public:
                            "SEQUENCIAL_PAGAMENTO = :p")));
     }
 
-    void Send(int reads) {
+    void Send() {
         std::vector<qint64> keys;
-        for (int read = 0; read < reads; ++read) {
-            keys.clear();
-            items_.bindValue(QStringLiteral(":SEQUENCIAL_PAGAMENTO"), payment_);
-            Run(items_, "items");
-            const int columns = items_.record().count();
-            const int keyColumn =
-                items_.record().indexOf(QStringLiteral("sequencial_item_pagamento"));
-            std::size_t bytes = 0;
-            while (items_.next()) {
-                for (int i = 0; i < columns; ++i) {
-                    bytes += static_cast<std::size_t>(items_.value(i).toString().size());
-                }
-                keys.push_back(items_.value(keyColumn).toLongLong());
+        items_.bindValue(QStringLiteral(":SEQUENCIAL_PAGAMENTO"), payment_);
+        Run(items_, "items");
+        const int columns = items_.record().count();
+        const int keyColumn = items_.record().indexOf(QStringLiteral("sequencial_item_pagamento"));
+        std::size_t bytes = 0;
+        while (items_.next()) {
+            for (int i = 0; i < columns; ++i) {
+                bytes += static_cast<std::size_t>(items_.value(i).toString().size());
             }
-            items_.finish();
-            benchmark::DoNotOptimize(bytes);
+            keys.push_back(items_.value(keyColumn).toLongLong());
         }
+        items_.finish();
+        benchmark::DoNotOptimize(bytes);
         if (!db_.transaction()) {
             throw std::runtime_error("floor: BEGIN");
         }
@@ -257,7 +246,6 @@ void RemittanceBench(benchmark::State& state, const BenchPayment& bench) {
     };
     Seconds runTime{0};
     Seconds floorTime{0};
-    Seconds twoReadFloorTime{0};
     for (auto _ : state) {
         state.PauseTiming();
         approveAgain();
@@ -274,13 +262,10 @@ void RemittanceBench(benchmark::State& state, const BenchPayment& bench) {
 
         state.PauseTiming();
         const auto floorRun = [&](auto& floor) {
-            for (const int reads : {1, 2}) {
-                approveAgain();
-                const auto floorStart = std::chrono::steady_clock::now();
-                floor.Send(reads);
-                (reads == 1 ? floorTime : twoReadFloorTime) +=
-                    std::chrono::steady_clock::now() - floorStart;
-            }
+            approveAgain();
+            const auto floorStart = std::chrono::steady_clock::now();
+            floor.Send();
+            floorTime += std::chrono::steady_clock::now() - floorStart;
         };
         if (vanto::bench::OnServer()) {
             ServerFloor floor(db, bench.payment);
@@ -297,9 +282,6 @@ void RemittanceBench(benchmark::State& state, const BenchPayment& bench) {
     if (runTime.count() > 0 && floorTime.count() > 0) {
         state.counters["floor_items_per_s"] = items / floorTime.count();
         state.counters["floor_ratio"] = runTime.count() / floorTime.count();
-    }
-    if (runTime.count() > 0 && twoReadFloorTime.count() > 0) {
-        state.counters["two_read_floor_ratio"] = runTime.count() / twoReadFloorTime.count();
     }
 
     vanto::ui::InstallUi(nullptr);

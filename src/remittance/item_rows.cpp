@@ -315,11 +315,10 @@ bool ItemRows::Replay(const std::vector<ItemMatch>& conditions) {
     }
     std::vector<std::pair<std::size_t, std::optional<QString>>> tests;
     for (const ItemMatch& condition : conditions) {
-        const auto column =
-            std::find_if(selectionColumns_.cbegin(), selectionColumns_.cend(),
-                         [&](const QString& name) {
-                             return name.compare(condition.column, Qt::CaseInsensitive) == 0;
-                         });
+        const auto column = std::find_if(
+            selectionColumns_.cbegin(), selectionColumns_.cend(), [&](const QString& name) {
+                return name.compare(condition.column, Qt::CaseInsensitive) == 0;
+            });
         if (column == selectionColumns_.cend()) {
             return false;
         }

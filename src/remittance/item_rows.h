@@ -14,7 +14,8 @@
 //     statement.Open();
 //     items.Keep();
 //     for (items.First(); !items.Eof(); items.Next()) { validate }
-//     if (!items.Replay({{"MODALIDADE_PAGAMENTO", "01"}})) { reopen with the filter; items.UseSource(); }
+//     if (!items.Replay({{"MODALIDADE_PAGAMENTO", "01"}})) { reopen with the filter;
+//     items.UseSource(); }
 
 #include "vantofin/dataset.h"
 
