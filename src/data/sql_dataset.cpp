@@ -64,8 +64,8 @@ void SqlDataset::Open() {
         // The first of two columns of the same name wins, as a record's indexOf does.
         columns_.insert(query.ColumnName(i).toUpper(), i);
     }
-    for (int i = 0; i < query.ColumnCount(); ++i) {
-        names_ << query.ColumnName(i);
+    for (std::size_t i = 0; i < columnCount_; ++i) {
+        names_ << query.ColumnName(static_cast<int>(i));
     }
     while (query.Next()) {
         for (std::size_t i = 0; i < columnCount_; ++i) {
@@ -82,6 +82,9 @@ void SqlDataset::Rerun() {
     live_.reset();
     live_ = std::make_unique<Query>(session_);
     Run(*live_);
+    // Asked for every field of every row by a reader that keeps whole rows; some drivers build
+    // the whole column list to answer.
+    liveColumns_ = live_->ColumnCount();
     passRows_ = 0;
     if (!live_->Next()) {
         live_.reset();
@@ -206,7 +209,7 @@ int SqlDataset::FieldCount() const {
     if (Eof()) {
         return 0;
     }
-    return uniDirectional_ ? live_->ColumnCount() : static_cast<int>(columnCount_);
+    return uniDirectional_ ? liveColumns_ : static_cast<int>(columnCount_);
 }
 
 QString SqlDataset::FieldName(int index) const {
@@ -218,7 +221,7 @@ QString SqlDataset::FieldName(int index) const {
 }
 
 vantofin::Dataset::RawField SqlDataset::FieldRaw(int index) const {
-    if (uniDirectional_ && !rerunPending_ && live_ && index >= 0 && index < live_->ColumnCount()) {
+    if (uniDirectional_ && !rerunPending_ && live_ && index >= 0 && index < liveColumns_) {
         return live_->Raw(index);
     }
     return {};
@@ -227,7 +230,7 @@ vantofin::Dataset::RawField SqlDataset::FieldRaw(int index) const {
 QVariant SqlDataset::FieldAt(int index) const {
     // A reader that keeps whole rows asks for every field of every row: the unidirectional
     // cursor's row is read without the checks Eof() would make again.
-    if (uniDirectional_ && !rerunPending_ && live_ && index >= 0 && index < live_->ColumnCount()) {
+    if (uniDirectional_ && !rerunPending_ && live_ && index >= 0 && index < liveColumns_) {
         return live_->Value(index);
     }
     if (index < 0 || index >= FieldCount()) {

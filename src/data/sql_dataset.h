@@ -69,6 +69,7 @@ private:
     // While unidirectional: the open statement (none after its last row), whether it stands on
     // its first row, whether the statement gave any row, and the count once asked.
     std::unique_ptr<Query> live_;
+    int liveColumns_ = 0; // of the statement live_ runs
     bool atFirst_ = false;
     // First() only asks for the statement to run again; it runs when a row is looked at, so that
     // a pass that reopens the dataset with another filter does not read it through in vain.
