@@ -508,14 +508,18 @@ int ItemRows::FieldCount() const {
     return Eof() ? 0 : static_cast<int>(names_.size());
 }
 
-QString ItemRows::FieldName(int index) const {
-    if (mode_ != Mode::Replay) {
-        return source_.FieldName(index);
-    }
+void ItemRows::RequireColumn(int index) const {
     if (index < 0 || index >= FieldCount()) {
         throw Error(QStringLiteral("Field %1 read with no such column in:\n%2")
                         .arg(QString::number(index), Sql()));
     }
+}
+
+QString ItemRows::FieldName(int index) const {
+    if (mode_ != Mode::Replay) {
+        return source_.FieldName(index);
+    }
+    RequireColumn(index);
     return names_[index];
 }
 
@@ -523,10 +527,7 @@ QVariant ItemRows::FieldAt(int index) const {
     if (mode_ != Mode::Replay) {
         return source_.FieldAt(index);
     }
-    if (index < 0 || index >= FieldCount()) {
-        throw Error(QStringLiteral("Field %1 read with no such column in:\n%2")
-                        .arg(QString::number(index), Sql()));
-    }
+    RequireColumn(index);
     if (!whole_ && wholeSelection_[static_cast<std::size_t>(index)]) {
         throw Error(QStringLiteral("Field '%1' counts every item of the payment: it cannot be "
                                    "read for the items of one batch.")

@@ -101,6 +101,8 @@ private:
     // Makes bytes [offset, offset + length) of the file readable from buffer_.
     const char* Span(qint64 offset, qint64 length);
     int ColumnIndex(const QString& name) const;
+    // Throws unless the replayed row has a field at `index`.
+    void RequireColumn(int index) const;
     QVariant Decode(int index) const;
 
     vantofin::Dataset& source_;

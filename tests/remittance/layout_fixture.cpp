@@ -68,6 +68,14 @@ NoTemporaryFolder::~NoTemporaryFolder() {
     }
 }
 
+void LayoutTest::ExpectGoldenWithoutKeptItems(const QString& name) {
+    const NoTemporaryFolder noFolder;
+    const Outcome outcome = Run();
+    ASSERT_TRUE(outcome.error.isEmpty()) << outcome.error.toStdString();
+    const QByteArray bytes = Bytes(FilePath());
+    EXPECT_EQ(bytes, Golden(name, bytes));
+}
+
 void LayoutTest::SetUp() {
     ASSERT_TRUE(folder_.isValid());
     Clock::Fix(QDateTime(QDate(2026, 12, 15), setup_.time));

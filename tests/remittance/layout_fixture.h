@@ -127,6 +127,9 @@ public:
     // The golden file `name`. VANTO_UPDATE_GOLDEN=1 first rewrites it with `written`; check every
     // field of a rewritten file against the bank's layout before it is committed.
     QByteArray Golden(const QString& name, const QByteArray& written) const;
+    // Runs with no temporary folder to keep the items in between the passes, so that the writing
+    // pass reads them from the database again, and expects the golden file `name` all the same.
+    void ExpectGoldenWithoutKeptItems(const QString& name);
 
     QString Situation();
     // Back to the approved payment with no items, log rows, output or files: the next case of a

@@ -465,12 +465,8 @@ TEST_P(UnibancoGolden, MatchesTheGoldenFile) {
 // Without room to keep the items between the passes, the writing pass reads them from the
 // database again, and the file is the same.
 TEST_P(UnibancoGolden, IsTheSameWhenTheItemsCannotBeKept) {
-    const GoldenCase& c = GetParam();
-    c.setUp(*this);
-    const testing::NoTemporaryFolder noFolder;
-    ASSERT_TRUE(Run().error.isEmpty());
-    const QByteArray bytes = Bytes(FilePath());
-    EXPECT_EQ(bytes, Golden(QLatin1String(c.golden), bytes));
+    GetParam().setUp(*this);
+    ExpectGoldenWithoutKeptItems(QLatin1String(GetParam().golden));
 }
 
 INSTANTIATE_TEST_SUITE_P(BatchKinds, UnibancoGolden, ::testing::ValuesIn(GoldenCases()),
