@@ -3,6 +3,7 @@
 // session keeps idle ones by text, so that a statement run per row is parsed once.
 
 #include "vantofin/dataset.h"
+
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>

@@ -3,12 +3,12 @@
 // filter would have selected in the database.
 
 #include "data/sql_dataset.h"
+#include "layout_fixture.h"
 #include "print_qstring.h"
 #include "remittance/item_rows.h"
 #include "test_database.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -219,14 +219,13 @@ TEST_F(ItemRowsTest, WhatOnlyTheDatabaseCanAnswerIsLeftToIt) {
 TEST_F(ItemRowsTest, WithoutRoomToKeepTheRowsTheValidationPassStillReadsThemAll) {
     QTemporaryDir folder;
     const QString gone = QDir(folder.path()).filePath(QStringLiteral("gone"));
-    const bool hadTemporary = qEnvironmentVariableIsSet("TMPDIR");
-    const QByteArray savedTemporary = qgetenv("TMPDIR");
     // A folder that is not there, given or as the system's temporary folder (which then comes
     // as no path at all, and must not mean the working folder).
     for (const bool given : {true, false}) {
         SCOPED_TRACE(given ? "given" : "system's");
+        std::optional<testing::NoTemporaryFolder> noFolder;
         if (!given) {
-            qputenv("TMPDIR", QFile::encodeName(gone));
+            noFolder.emplace();
         }
         data::SqlDataset source;
         OpenStatement(source);
@@ -238,11 +237,6 @@ TEST_F(ItemRowsTest, WithoutRoomToKeepTheRowsTheValidationPassStillReadsThemAll)
         OpenStatement(source);
         items.UseSource();
         ExpectSame(ReadThrough(items), validated);
-    }
-    if (hadTemporary) {
-        qputenv("TMPDIR", savedTemporary);
-    } else {
-        qunsetenv("TMPDIR");
     }
 }
 
