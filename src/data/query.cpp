@@ -4,6 +4,8 @@
 #include "data/session.h"
 #include "data/sql_text.h"
 
+#include <algorithm>
+
 namespace vanto::data {
 
 Query::Query(Session& session) : session_(session) {
@@ -19,12 +21,22 @@ Query::~Query() {
 
 Query& Query::Add(const QString& line) {
     lines_ << line;
+    joined_ = false;
     return *this;
+}
+
+QString Query::Sql() const {
+    if (!joined_) {
+        sql_ = lines_.join(QLatin1Char('\n'));
+        joined_ = true;
+    }
+    return sql_;
 }
 
 void Query::SetSql(const QString& text) {
     Close();
     lines_ = QStringList{text};
+    joined_ = false;
     binds_.clear();
     bindIndex_.clear();
 }
@@ -32,6 +44,7 @@ void Query::SetSql(const QString& text) {
 void Query::ClearSql() {
     Close();
     lines_.clear();
+    joined_ = false;
     binds_.clear();
     bindIndex_.clear();
 }
@@ -74,6 +87,19 @@ QString Query::BindList(const QString& prefix, const std::vector<qint64>& keys) 
     return list;
 }
 
+namespace {
+
+// The name as the statement knows it. Names are ASCII and nearly always written in capitals
+// already, which this tells at a fraction of the cost of Qt's Unicode case check.
+QString UpperName(const QString& name) {
+    const bool upper = std::none_of(name.cbegin(), name.cend(), [](QChar c) {
+        return c.unicode() >= 0x80 || (c >= u'a' && c <= u'z');
+    });
+    return upper ? name : name.toUpper();
+}
+
+} // namespace
+
 void Query::Run() {
     const Dialect& dialect = session_.SqlDialect();
     Release();
@@ -95,7 +121,7 @@ void Query::Run() {
     for (const auto& [name, value] : binds_) {
         // Names are matched without regard to case, as the statements of this library have
         // always been written.
-        statement_->Bind(name.isUpper() ? name : name.toUpper(), dialect.BindValue(value));
+        statement_->Bind(UpperName(name), dialect.BindValue(value));
     }
     if (!statement_->Execute()) {
         const QString message = statement_->ErrorText();
@@ -168,12 +194,16 @@ int Query::RowsAffected() const {
     return statement_ ? statement_->RowsAffected() : 0;
 }
 
-QVariant Query::Value(const QString& column) const {
-    const int index = ColumnIndex(column);
+int Query::RequiredColumn(const QString& name) const {
+    const int index = ColumnIndex(name);
     if (index < 0) {
-        throw Error(QStringLiteral("Field '%1' not found in:\n%2").arg(column, Sql()));
+        throw Error(QStringLiteral("Field '%1' not found in:\n%2").arg(name, Sql()));
     }
-    return statement_->Value(index);
+    return index;
+}
+
+QVariant Query::Value(const QString& column) const {
+    return statement_->Value(RequiredColumn(column));
 }
 
 vantofin::Dataset::RawField Query::Raw(int index) const {

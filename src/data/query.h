@@ -24,7 +24,7 @@ public:
     Query& Add(const QString& line);
     void SetSql(const QString& text);
     void ClearSql();
-    QString Sql() const { return lines_.join(QLatin1Char('\n')); }
+    QString Sql() const;
 
     // Binds :name, whatever the case the text spells it in. The value is passed through the
     // backend's conversion (dates as text...).
@@ -52,6 +52,8 @@ public:
     int ColumnCount() const;
     // The position of a column by name (case-insensitive), or -1.
     int ColumnIndex(const QString& name) const;
+    // The same, throwing as Value does for a column the statement does not return.
+    int RequiredColumn(const QString& name) const;
     QString ColumnName(int index) const;
     int RowsAffected() const;
 
@@ -66,6 +68,9 @@ private:
     // The session's entry of the text statement_ was prepared from.
     std::shared_ptr<StatementText> text_;
     QStringList lines_;
+    // lines_ joined, kept while they stay as they are: a query run once per row joins them once.
+    mutable QString sql_;
+    mutable bool joined_ = false;
     std::vector<std::pair<QString, QVariant>> binds_;
     // Positions in binds_ by name, once there are many.
     QHash<QString, std::size_t> bindIndex_;

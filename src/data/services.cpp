@@ -256,6 +256,29 @@ QDate ToDate(const QVariant& value) {
         return value.toDate();
     }
     const QString text = value.toString().trimmed();
+    // "yyyy-MM-dd", as dates are stored, read by hand: rows of a settlement read several each.
+    const QStringView day = QStringView(text).left(10);
+    const auto number = [&day](qsizetype from, qsizetype count) {
+        int result = 0;
+        for (const QChar c : day.mid(from, count)) {
+            if (c < u'0' || c > u'9') {
+                return -1;
+            }
+            result = result * 10 + (c.unicode() - u'0');
+        }
+        return result;
+    };
+    if (day.size() == 10 && day[4] == u'-' && day[7] == u'-') {
+        const int year = number(0, 4);
+        const int month = number(5, 2);
+        const int dayOfMonth = number(8, 2);
+        if (year > 0 && month > 0 && dayOfMonth > 0) {
+            const QDate date(year, month, dayOfMonth);
+            if (date.isValid()) {
+                return date;
+            }
+        }
+    }
     const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
     return date.isValid() ? date : ToDateTime(value).date();
 }

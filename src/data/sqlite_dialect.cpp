@@ -11,6 +11,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <iterator>
 #include <sqlite3.h>
 
 namespace vanto::data {
@@ -27,6 +28,23 @@ sqlite3* HandleOf(const QSqlDatabase& db) {
         throw Error(QStringLiteral("The database connection is not open."));
     }
     return result;
+}
+
+// A date as "yyyy-MM-dd", as Qt::ISODate writes it: a settlement binds one per row, and Qt's
+// general formatter costs as much as the row's insert.
+QString IsoDate(QDate date) {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    if (year < 1 || year > 9999) {
+        return date.toString(Qt::ISODate);
+    }
+    const auto digit = [](int value) { return QChar(u'0' + value % 10); };
+    const QChar text[] = {digit(year / 1000), digit(year / 100), digit(year / 10), digit(year),
+                          QChar(u'-'),        digit(month / 10), digit(month),     QChar(u'-'),
+                          digit(day / 10),    digit(day)};
+    return QString(text, std::size(text));
 }
 
 void Exec(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
@@ -55,7 +73,7 @@ QVariant SqliteDialect::BindValue(const QVariant& value) const {
     switch (value.typeId()) {
     case QMetaType::QDate:
         return value.isNull() ? QVariant(QMetaType(QMetaType::QString))
-                              : QVariant(value.toDate().toString(Qt::ISODate));
+                              : QVariant(IsoDate(value.toDate()));
     case QMetaType::QDateTime:
         return value.isNull()
                    ? QVariant(QMetaType(QMetaType::QString))

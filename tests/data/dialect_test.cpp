@@ -62,6 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SqliteBind, DatesTravelAsIsoText) {
     const vanto::data::SqliteDialect dialect;
+    for (const QDate date :
+         {QDate(2026, 12, 5), QDate(1, 1, 1), QDate(999, 10, 31), QDate(1900, 2, 28),
+          QDate(2000, 2, 29), QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-44, 3, 15)}) {
+        EXPECT_EQ(dialect.BindValue(date).toString(), date.toString(Qt::ISODate)) << date.year();
+    }
     EXPECT_EQ(dialect.BindValue(QDate(2026, 12, 5)).toString(), QStringLiteral("2026-12-05"));
     EXPECT_EQ(dialect.BindValue(QDateTime(QDate(2026, 12, 5), QTime(7, 8, 9))).toString(),
               QStringLiteral("2026-12-05 07:08:09"));

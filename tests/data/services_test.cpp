@@ -83,6 +83,33 @@ TEST(KeyLists, StoreEachKindInItsColumnAndRefuseTheRest) {
     EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM VANTO.CLAUSULA_IN")).toInt(), 2);
 }
 
+// Dates come back from the database as text in several spellings.
+TEST(StoredDates, ReadAsTheDayTheyName) {
+    const struct {
+        const char* stored;
+        QDate day;
+    } cases[] = {
+        {"2026-12-16", QDate(2026, 12, 16)},
+        {" 2026-12-16 ", QDate(2026, 12, 16)},
+        {"2026-12-16 10:11:12", QDate(2026, 12, 16)},
+        {"2026-12-16T10:11:12.345", QDate(2026, 12, 16)},
+        {"2024-02-29", QDate(2024, 2, 29)},
+        {"0001-01-01", QDate(1, 1, 1)},
+        {"9999-12-31", QDate(9999, 12, 31)},
+        {"2026-02-30", QDate()},
+        {"2026-13-01", QDate()},
+        {"2026-00-10", QDate()},
+        {"2026-1-16", QDate()},
+        {"2026/12/16", QDate(2026, 12, 16)},
+        {"", QDate()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(data::ToDate(QString::fromLatin1(c.stored)), c.day) << c.stored;
+    }
+    EXPECT_EQ(data::ToDate(QVariant(QDate(2026, 12, 16))), QDate(2026, 12, 16));
+    EXPECT_EQ(data::ToDate(QVariant()), QDate());
+}
+
 TEST(Sequences, NamesAreTrimmedAndUnknownOnesSaySo) {
     TestDatabase db;
     EXPECT_EQ(data::NextSequenceValue(QStringLiteral("  VANTO_FIN.SQ_MOVIMENTO_BANCARIO  ")), 1);
