@@ -74,7 +74,7 @@ qint64 LineCount(const QString& path) {
     qint64 lines = 0;
     while (!file.atEnd()) {
         const QByteArray block = file.read(1 << 16);
-        lines += block.count('\n');
+        lines += std::count(block.cbegin(), block.cend(), '\n');
     }
     return lines;
 }

@@ -7,6 +7,7 @@
 #include "frame/library.h"
 #include "headless_scope.h"
 #include "returns/listing_report.h"
+#include "returns/readers/reader.h"
 #include "returns/return_form_widget.h"
 #include "screens/language.h"
 #include "screens/lookup_dialog.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStringDecoder>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace vanto::returns {
@@ -537,6 +540,55 @@ TEST(ReturnGridTest, PackedRowsGiveBackEveryColumnAsPosted) {
     EXPECT_EQ(grid.Row(0).BANCO, 0);
     EXPECT_THROW(grid.Row(4), std::out_of_range);
     EXPECT_THROW(grid.Row(-1), std::out_of_range);
+}
+
+// Lines with and without the bytes where the code page parts from Latin-1 read as the code page
+// says, one character per byte.
+TEST(ReturnFileLinesTest, EveryByteReadsAsTheCodePageSays) {
+    QByteArray every;
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte != '\n' && byte != '\r') {
+            every += static_cast<char>(byte);
+        }
+    }
+    const std::vector<QByteArray> lines{
+        QByteArray("0123 PAGO OK"),
+        QByteArray("A\xc7\xda\xa0"
+                   "CAR \xe9\xff"),   // accents and a no-break space, no 0x80-0x9f
+        QByteArray("\x80 \x85\x9f"),  // euro sign, ellipsis, Y with diaeresis
+        QByteArray("ABCDEFGHIJ\x8a"), // past the first eight ASCII bytes
+        every,
+    };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("retorno.ret"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (const QByteArray& line : lines) {
+        file.write(line + "\r\n");
+    }
+    file.close();
+
+    ReturnFileLines read(path);
+    ASSERT_EQ(read.Count(), static_cast<int>(lines.size()));
+    for (const QByteArray& line : lines) {
+        QStringDecoder codePage("windows-1252");
+        const QString expected = codePage.decode(line);
+        const std::optional<QString> got = read.Next();
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(*got, expected);
+        EXPECT_EQ(got->size(), line.size());
+    }
+    EXPECT_EQ(read.Last(), QStringDecoder("windows-1252").decode(lines.back()));
+    EXPECT_FALSE(read.Next().has_value());
+
+    // Blank lines after the last record are no lines of the file; an ellipsis is no blank.
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("9 TRAILER\r\n\x85\r\n \xa0\t\x0b\x0c\r\n\r\n");
+    file.close();
+    ReturnFileLines trailed(path);
+    EXPECT_EQ(trailed.Count(), 2);
+    EXPECT_EQ(trailed.Last(), QString(QChar(0x2026)));
 }
 
 TEST(ReturnGridTest, HeaderGivesCaptionsAndFieldNamesInTheScreensOrder) {

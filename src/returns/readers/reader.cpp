@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
@@ -93,22 +95,32 @@ ReturnFileLines::ReturnFileLines(const QString& path)
         throw Error(QStringLiteral("A conversão de Windows-1252 não está disponível."));
     }
     // A line end after the last record, or blank lines after it, make no further line: the
-    // trailer stays the last line.
+    // trailer stays the last line. Only that line is decoded on this pass.
     int lines = 0;
-    while (std::optional<QString> line = Read()) {
+    QByteArray last;
+    while (std::optional<QByteArray> line = ReadBytes()) {
         ++lines;
-        if (!line->trimmed().isEmpty()) {
+        if (!BlankInCodePage(*line)) {
             count_ = lines;
-            last_ = std::move(*line);
+            last = std::move(*line);
         }
     }
+    last_ = Decode(last);
     if (!file_.seek(0)) {
         throw Error(QStringLiteral("Não foi possível ler o arquivo de retorno %1: %2")
                         .arg(path, file_.errorString()));
     }
 }
 
-std::optional<QString> ReturnFileLines::Read() {
+bool ReturnFileLines::BlankInCodePage(const QByteArray& bytes) {
+    // What the code page decodes to white space: the ASCII blanks and the no-break space.
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == ' ' || (byte >= '\t' && byte <= '\r') || byte == 0xA0;
+    });
+}
+
+std::optional<QByteArray> ReturnFileLines::ReadBytes() {
     if (file_.atEnd()) {
         return std::nullopt;
     }
@@ -120,12 +132,44 @@ std::optional<QString> ReturnFileLines::Read() {
     if (bytes.endsWith('\n')) {
         bytes.chop(1);
     }
+    return bytes;
+}
+
+QString ReturnFileLines::Decode(const QByteArray& bytes) {
     // Every byte is one character of the code page, so positions in the text are the bank's.
-    QString line = decoder_.decode(bytes);
+    // The code page and Latin-1 part only on 0x80-0x9F; a line without those bytes (nearly
+    // every line a bank writes) is read as Latin-1, at a fraction of the converter's cost.
+    QString line = LatinInCodePage(bytes) ? QString::fromLatin1(bytes) : decoder_.decode(bytes);
     if (line.endsWith(QLatin1Char('\r'))) {
         line.chop(1);
     }
     return line;
+}
+
+bool ReturnFileLines::LatinInCodePage(const QByteArray& bytes) {
+    // Eight bytes at a time while they are ASCII, as a bank's lines are.
+    constexpr quint64 kHighBits = 0x8080808080808080ULL;
+    const char* at = bytes.constData();
+    const char* const end = at + bytes.size();
+    for (; end - at >= 8; at += 8) {
+        quint64 word = 0;
+        std::memcpy(&word, at, sizeof word);
+        if ((word & kHighBits) != 0) {
+            break;
+        }
+    }
+    return std::none_of(at, end, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x80 && byte <= 0x9F;
+    });
+}
+
+std::optional<QString> ReturnFileLines::Read() {
+    std::optional<QByteArray> bytes = ReadBytes();
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return Decode(*bytes);
 }
 
 std::optional<QString> ReturnFileLines::Next() {
@@ -200,6 +244,15 @@ qint64 ReturnLine::Cents(const FieldSpec& field, int decimals) const {
     if (value.size() != field.width || !AllDigits(value) || decimals < 0 ||
         decimals > value.size() || value.size() - decimals > kMaxDigits) {
         Fail(FieldName(field) + QStringLiteral(" não é um valor numérico: \"%1\"").arg(value));
+    }
+    // Two decimals are the layouts' usual amount: the digits are then the cents themselves, and
+    // eighteen of them stay well within the range the general path accepts.
+    if (decimals == 2 && value.size() <= 18) {
+        qint64 cents = 0;
+        for (const QChar digit : value) {
+            cents = cents * 10 + (digit.unicode() - u'0');
+        }
+        return cents;
     }
     const QString decimal = decimals == 0 ? value
                                           : value.left(value.size() - decimals) + QLatin1Char('.') +
@@ -537,12 +590,24 @@ bool ReturnReader::Hold(ReturnRow& row, const Identified& item) const {
 }
 
 QString ReturnReader::CampoTotal(const ReturnRow& row) const {
-    const auto text = [](const std::optional<qint64>& number) {
-        return number ? QString::number(*number) : QString();
+    // Built once per line of the file: one buffer rather than a string per piece.
+    QString total;
+    total.reserve(40 + row.AGENCIA.size() + row.DIGITO_AGENCIA.size() +
+                  row.DIGITO_CONTA_CORRENTE.size());
+    const auto number = [&total](const std::optional<qint64>& value) {
+        if (value) {
+            char digits[24];
+            const int size =
+                std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(*value));
+            total.append(QLatin1StringView(digits, size));
+        }
     };
-    return text(row.BANCO) + QLatin1Char('/') + row.AGENCIA + QLatin1Char('-') +
-           row.DIGITO_AGENCIA + QLatin1Char('/') + text(row.CONTA_CORRENTE) + QLatin1Char('-') +
-           row.DIGITO_CONTA_CORRENTE;
+    number(row.BANCO);
+    total.append(QLatin1Char('/')).append(row.AGENCIA).append(QLatin1Char('-'));
+    total.append(row.DIGITO_AGENCIA).append(QLatin1Char('/'));
+    number(row.CONTA_CORRENTE);
+    total.append(QLatin1Char('-')).append(row.DIGITO_CONTA_CORRENTE);
+    return total;
 }
 
 std::optional<ReturnReader::Identified> ReturnReader::Identify(const ItemReference& reference,
@@ -591,24 +656,40 @@ std::optional<ReturnReader::Identified> ReturnReader::Identify(const ItemReferen
     if (!query.OpenFirst()) {
         return std::nullopt;
     }
-    Identified item = TitleItemOf(query);
+    Identified item = TitleItemOf(query, TitleItemColumns::Of(query));
     if (reference.kind != ItemKind::TrackingCode) {
         item.key = reference.key;
     }
     return item;
 }
 
-ReturnReader::Identified ReturnReader::TitleItemOf(const data::Query& query) {
+ReturnReader::TitleItemColumns ReturnReader::TitleItemColumns::Of(const data::Query& query) {
+    const auto at = [&query](const char* name) {
+        return query.RequiredColumn(QLatin1String(name));
+    };
+    return {at("SEQUENCIAL_ITEM_PAGAMENTO"),
+            at("ID_TITULO_PAGAR_MODALIDADE"),
+            at("SEQUENCIAL_TITULO_PAGAR"),
+            at("NUMERO_TITULO"),
+            at("DATA_BAIXA"),
+            at("VALOR_REMESSA"),
+            at("VALOR_ABERTO"),
+            at("SEQUENCIAL_PAGAMENTO"),
+            at("DATA_PAGAMENTO")};
+}
+
+ReturnReader::Identified ReturnReader::TitleItemOf(const data::Query& query,
+                                                   const TitleItemColumns& at) {
     Identified item;
-    item.key = query.Value(QStringLiteral("SEQUENCIAL_ITEM_PAGAMENTO")).toString();
-    item.modalityRow = query.Value(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).toLongLong();
-    item.titleKey = query.Value(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).toString();
-    item.titleNumber = query.Value(QStringLiteral("NUMERO_TITULO")).toString().trimmed();
-    item.titleSettled = !query.Value(QStringLiteral("DATA_BAIXA")).isNull() ||
-                        text::AmountToCents(query.Value(QStringLiteral("VALOR_ABERTO"))) <= 0;
-    item.remittedCents = text::AmountToCents(query.Value(QStringLiteral("VALOR_REMESSA")));
-    item.payment = query.Value(QStringLiteral("SEQUENCIAL_PAGAMENTO")).toLongLong();
-    item.paymentDate = data::ToDate(query.Value(QStringLiteral("DATA_PAGAMENTO")));
+    item.key = query.Value(at.key).toString();
+    item.modalityRow = query.Value(at.modality).toLongLong();
+    item.titleKey = query.Value(at.title).toString();
+    item.titleNumber = query.Value(at.number).toString().trimmed();
+    item.titleSettled =
+        !query.Value(at.settled).isNull() || text::AmountToCents(query.Value(at.open)) <= 0;
+    item.remittedCents = text::AmountToCents(query.Value(at.remitted));
+    item.payment = query.Value(at.payment).toLongLong();
+    item.paymentDate = data::ToDate(query.Value(at.paymentDate));
     return item;
 }
 
@@ -643,8 +724,9 @@ ReturnReader::IdentifyAll(const std::vector<ItemReference>& references, qint64 b
     SentTo(query, QStringLiteral("I.SEQUENCIAL_PAGAMENTO"), bank);
     query.Open();
     std::unordered_map<qint64, Identified> items;
+    const TitleItemColumns columns = TitleItemColumns::Of(query);
     while (query.Next()) {
-        Identified item = TitleItemOf(query);
+        Identified item = TitleItemOf(query, columns);
         items.emplace(item.key.toLongLong(), std::move(item));
     }
     query.Close();

@@ -74,6 +74,12 @@ public:
 private:
     // The next line of the file as it stands (blank lines included), or nothing at its end.
     std::optional<QString> Read();
+    // The same line undecoded, its line end removed.
+    std::optional<QByteArray> ReadBytes();
+    QString Decode(const QByteArray& bytes);
+    static bool BlankInCodePage(const QByteArray& bytes);
+    // Whether the bytes read the same in Latin-1 as in the code page.
+    static bool LatinInCodePage(const QByteArray& bytes);
 
     QString path_;
     QFile file_;
@@ -252,7 +258,12 @@ private:
     // Each reference's item, title items by key read together.
     std::vector<std::optional<Identified>> IdentifyAll(const std::vector<ItemReference>& references,
                                                        qint64 bank);
-    static Identified TitleItemOf(const data::Query& query);
+    // Where a title item statement has each column, looked up once per statement.
+    struct TitleItemColumns {
+        int key, modality, title, number, settled, remitted, open, payment, paymentDate;
+        static TitleItemColumns Of(const data::Query& query);
+    };
+    static Identified TitleItemOf(const data::Query& query, const TitleItemColumns& at);
     void CheckControl(const ReturnLine& trailer, const TrailerControl& control, qint64 records,
                       qint64 cents, qint64 batches, const QString& what) const;
     // Marks a row that would settle what the bank should not have paid; true when it did.
