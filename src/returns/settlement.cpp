@@ -185,6 +185,18 @@ qint64 ScaledDecimal(const QVariant& value, int places, const QString& what) {
     }
     QString text;
     switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+        // A whole number, as the database keeps one: no text to parse.
+        qint64 scaled = value.toLongLong();
+        for (int place = 0; place < places; ++place) {
+            if (__builtin_mul_overflow(scaled, qint64{10}, &scaled)) {
+                throw Error(
+                    QStringLiteral("%1: \"%2\" fora do limite").arg(what, value.toString()));
+            }
+        }
+        return scaled;
+    }
     case QMetaType::Double:
     case QMetaType::Float: {
         const double number = value.toDouble();
@@ -737,7 +749,15 @@ private:
         title.Add(
             QStringLiteral(
                 // Materialized, so that the open amount is asked once and not again by the filter.
-                "WITH /*PRG# 3756*/ TITULO AS MATERIALIZED (SELECT T.*, "
+                // Only the columns read below: the view's others would each be worked out and
+                // kept for every row.
+                "WITH /*PRG# 3756*/ TITULO AS MATERIALIZED (SELECT T.SEQUENCIAL_ITEM_PAGAMENTO, "
+                "T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_EMPRESA, T.VALOR, "
+                "T.VALOR_TITULO, T.DESPESAS, T.ABATIMENTO, T.DIAS_ATRASO, T.MULTA, T.MORA_DIARIA, "
+                "T.VALOR_MORA, T.VALOR_JUROS, T.TAXA_BOLETO, T.DESCONTO, T.TIPO_DESCONTO, "
+                "T.DATA_DESCONTO, T.DESCONTO_DIARIO, T.DATA_VENCIMENTO_ORIGINAL, "
+                "T.CODIGO_DESPESA_EMPRESA, T.CODIGO_MULTA_EMPRESA, T.CODIGO_MORA_DIARIA_EMPRESA, "
+                "T.CODIGO_DESCONTO_EMPRESA, T.DATA_BAIXA, T.DATA_EMISSAO, "
                 "VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) VALOR_ABERTO "
                 "FROM VANTO_FIN.V_TITULO_PAGAR_ELETRONICO T "
                 "WHERE T.SEQUENCIAL_ITEM_PAGAMENTO IN (%1)) "
@@ -753,12 +773,7 @@ private:
             [&] {
                 title.Open();
                 const auto column = [&title](const char* name) {
-                    const int index = title.ColumnIndex(QLatin1String(name));
-                    if (index < 0) {
-                        throw Error(QStringLiteral("Field '%1' not found in:\n%2")
-                                        .arg(QLatin1String(name), title.Sql()));
-                    }
-                    return index;
+                    return title.RequiredColumn(QLatin1String(name));
                 };
                 const int item = column("SEQUENCIAL_ITEM_PAGAMENTO");
                 const int numero = column("NUMERO_TITULO");
@@ -885,10 +900,12 @@ private:
             [&] { InsertTitlePayment(p, titleKey, row); });
         paidSinceRead_[titleKey.toLongLong()] += p.valorBruto;
 
-        Query settled;
-        settled.Add(QStringLiteral("UPDATE /*PRG# 3756*/ VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET "
-                                   "RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = "
-                                   ":sequencial_pagamento"));
+        Query& settled = settledItem_;
+        if (settled.Sql().isEmpty()) {
+            settled.Add(QStringLiteral(
+                "UPDATE /*PRG# 3756*/ VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET "
+                "RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = :sequencial_pagamento"));
+        }
         settled.Bind(QStringLiteral("sequencial_pagamento"), item);
         Guarded(
             [item] {
@@ -900,9 +917,7 @@ private:
         return RowResult::Settled(p.valorLiquido, row.DATA_PAGAMENTO);
     }
 
-    void InsertTitlePayment(const detail::TitleAmounts& p, const QVariant& titleKey,
-                            const ReturnRow& row) const {
-        Query insert;
+    static void AddTitlePaymentInsert(Query& insert) {
         insert.Add(QStringLiteral(
             "INSERT /*PRG# 3756*/ INTO VANTO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
             "SEQUENCIAL_TITULO_PAGAR, CODIGO_CONTA_CONTABIL, CODIGO_TIPO_BAIXA, VALOR_BRUTO, "
@@ -915,6 +930,14 @@ private:
             ":ACRESCIMO1, :ACRESCIMO2, :DESCONTO1, :DESCONTO2, :DATA, :CONTA_ACRESCIMO1, "
             ":CONTA_ACRESCIMO2, :CONTA_DESCONTO1, :CONTA_DESCONTO2, "
             ":ID_TITULO_PAGAR_MODALIDADE)"));
+    }
+
+    void InsertTitlePayment(const detail::TitleAmounts& p, const QVariant& titleKey,
+                            const ReturnRow& row) {
+        Query& insert = titlePayment_;
+        if (insert.Sql().isEmpty()) {
+            AddTitlePaymentInsert(insert);
+        }
         const auto money = [](qint64 cents) { return QVariant(detail::CentsText(cents)); };
         insert.Bind(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"), movementKey_);
         insert.Bind(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey.toLongLong());
@@ -1049,6 +1072,9 @@ private:
     // title (by title key) since they were read.
     std::unordered_map<qint64, SliceTitle> slice_;
     std::unordered_map<qint64, qint64> paidSinceRead_;
+    // The two writes of every settled row, prepared with the first of them.
+    Query titlePayment_;
+    Query settledItem_;
 
     bool emissionFault_ = false;
     QString faultTitle_;

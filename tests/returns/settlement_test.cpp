@@ -273,6 +273,9 @@ TEST(SettlementAmounts, DecimalsAreReadWithoutBinaryArtefacts) {
     EXPECT_EQ(detail::ScaledDecimal(QVariant(0.00005), 4, what), 1);
     EXPECT_EQ(detail::ScaledDecimal(QVariant(QStringLiteral("-1.23455")), 4, what), -12346);
     EXPECT_EQ(detail::ScaledDecimal(QVariant(qint64{3}), 4, what), 30000);
+    EXPECT_EQ(detail::ScaledDecimal(QVariant(-7), 4, what), -70000);
+    EXPECT_EQ(detail::ScaledDecimal(QVariant(qint64{0}), 4, what), 0);
+    EXPECT_THROW(detail::ScaledDecimal(QVariant(qint64{1} << 62), 4, what), Error);
     EXPECT_EQ(detail::ScaledDecimal(QVariant(), 4, what), 0);
     EXPECT_THROW(detail::ScaledDecimal(QVariant(QStringLiteral("2,5")), 4, what), Error);
     EXPECT_EQ(detail::CentsText(-1205), QStringLiteral("-12.05"));
