@@ -73,7 +73,8 @@ inline void GrowPayment(const BenchPayment& bench, int count) {
 }
 
 // A ledger of `payments` earlier title payments, as a year of an installation's settlements
-// leaves behind: titles of their own, one payment each, booked on a movement a day.
+// leaves behind: titles of their own, one payment each, booked on a movement a day, each title
+// sent to the bank and returned settled in an electronic payment of its day.
 inline void GrowLedger(int payments) {
     if (payments <= 0) {
         return;
@@ -97,6 +98,26 @@ inline void GrowLedger(int payments) {
              "SELECT 5000000 + k, 1, 'NF ' || k, %1, %1, 100 + k % 1000 FROM N")
              .arg(day.arg(QStringLiteral("k % 365"))),
          count);
+    Exec(QStringLiteral("INSERT INTO VANTO_FIN.PAGAMENTO_ELETRONICO (SEQUENCIAL_PAGAMENTO, "
+                        "SEQUENCIAL_CONTA_CORRENTE, DATA_PAGAMENTO, SITUACAO) "
+                        "WITH RECURSIVE D(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM D "
+                        "WHERE k < 364) SELECT 800000000 + k, 1, %1, 'F' FROM D")
+             .arg(day.arg(QStringLiteral("k"))),
+         {});
+    Exec(QStringLiteral("INSERT INTO VANTO_FIN.TITULO_PAGAR_MODALIDADE "
+                        "(ID_TITULO_PAGAR_MODALIDADE, SEQUENCIAL_TITULO_PAGAR, VALOR) "
+                        "SELECT SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, VALOR "
+                        "FROM VANTO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR >= 5000000"),
+         {});
+    Exec(QStringLiteral("INSERT INTO VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                        "(SEQUENCIAL_ITEM_PAGAMENTO, SEQUENCIAL_PAGAMENTO, "
+                        "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, RETORNO, "
+                        "VALOR_REMESSA) "
+                        "SELECT SEQUENCIAL_TITULO_PAGAR, "
+                        "800000000 + (SEQUENCIAL_TITULO_PAGAR - 5000000) % 365, "
+                        "SEQUENCIAL_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, 'O', VALOR "
+                        "FROM VANTO_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR >= 5000000"),
+         {});
     Exec(QStringLiteral("INSERT INTO VANTO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
                         "SEQUENCIAL_TITULO_PAGAR, VALOR_BRUTO, VALOR_LIQUIDO, DATA) "
                         "SELECT 800000000 + (SEQUENCIAL_TITULO_PAGAR - 5000000) % 365, "

@@ -1,8 +1,10 @@
 // The server programs the library calls, as this backend provides them.
 
 #include "data/dialect.h"
+#include "data/schema.h"
 #include "test_database.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,6 +143,33 @@ TEST_F(ServerPrograms, OpenAmountInALargeLedgerIsTheLedgerDefinitionTitleByTitle
                   .toInt(),
               2);
     EXPECT_EQ(OpenAmount(11), 249.80);
+}
+
+// A payment's count and total, read per payment, are those of its items as the item view lists
+// them: title items and own-account transfers alike.
+TEST(PaymentView, CountsAndTotalsTheItemsTheItemViewLists) {
+    TestDatabase db;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    vanto::data::LoadDemoData(db.Db(), folder.path());
+    ASSERT_GT(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM VANTO_FIN.V_ITEM_PAGAMENTO_ELETRONICO "
+                                       "WHERE TIPO = 'T'"))
+                  .toInt(),
+              0);
+    EXPECT_GT(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM VANTO_FIN.V_PAGAMENTO_ELETRONICO "
+                                       "WHERE QUANTIDADE_ITENS > 0"))
+                  .toInt(),
+              1);
+    EXPECT_EQ(
+        db.Scalar(QStringLiteral(
+                      "SELECT COUNT(*) FROM VANTO_FIN.V_PAGAMENTO_ELETRONICO V WHERE "
+                      "V.QUANTIDADE_ITENS <> (SELECT COUNT(*) FROM "
+                      "VANTO_FIN.V_ITEM_PAGAMENTO_ELETRONICO I WHERE I.SEQUENCIAL_PAGAMENTO = "
+                      "V.SEQUENCIAL_PAGAMENTO) OR ABS(V.VALOR_TOTAL - COALESCE((SELECT "
+                      "SUM(I.VALOR) FROM VANTO_FIN.V_ITEM_PAGAMENTO_ELETRONICO I WHERE "
+                      "I.SEQUENCIAL_PAGAMENTO = V.SEQUENCIAL_PAGAMENTO), 0)) > 0.001"))
+            .toInt(),
+        0);
 }
 
 } // namespace
