@@ -123,20 +123,30 @@ void KeyListAdd(int key, const QVariant& value) {
 }
 
 void KeyListAddNumbers(int key, const std::vector<qint64>& numbers) {
-    // One statement text per chunk size, so a list of any length takes at most two texts.
+    // One statement text per chunk size, so a list of any length takes at most two texts; each
+    // text and its names are built once per list, not once per chunk.
     constexpr std::size_t kChunk = 250;
+    std::size_t built = 0;
+    Query query;
+    QStringList names;
     for (std::size_t start = 0; start < numbers.size(); start += kChunk) {
         const std::size_t count = std::min(kChunk, numbers.size() - start);
-        Query query;
-        query.Add(QStringLiteral("INSERT INTO VANTO.CLAUSULA_IN ( CHAVE , NUMERO ) "));
-        QString values = QStringLiteral("VALUES ");
-        for (std::size_t i = 0; i < count; ++i) {
-            values += QStringLiteral("%1( :CHAVE , :N%2 )").arg(i == 0 ? "" : ", ").arg(i);
+        if (count != built) {
+            query.ClearSql();
+            query.Add(QStringLiteral("INSERT INTO VANTO.CLAUSULA_IN ( CHAVE , NUMERO ) "));
+            QString values = QStringLiteral("VALUES ");
+            names.clear();
+            for (std::size_t i = 0; i < count; ++i) {
+                names << QStringLiteral("N%1").arg(i);
+                values +=
+                    QStringLiteral("%1( :CHAVE , :%2 )").arg(i == 0 ? "" : ", ", names.back());
+            }
+            query.Add(values);
+            built = count;
         }
-        query.Add(values);
         query.Bind(QStringLiteral("CHAVE"), key);
         for (std::size_t i = 0; i < count; ++i) {
-            query.Bind(QStringLiteral("N%1").arg(i), numbers[start + i]);
+            query.Bind(names[static_cast<qsizetype>(i)], numbers[start + i]);
         }
         query.Exec();
     }

@@ -6,6 +6,7 @@
 #include "test_database.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -81,6 +82,31 @@ TEST(KeyLists, StoreEachKindInItsColumnAndRefuseTheRest) {
 
     data::KeyListClear(1);
     EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(*) FROM VANTO.CLAUSULA_IN")).toInt(), 2);
+}
+
+// Long lists go in chunks of two sizes; every number lands once, under its key only.
+TEST(KeyLists, NumbersOfAnyCountAreAllAdded) {
+    TestDatabase db;
+    for (const int count : {0, 1, 250, 601}) {
+        std::vector<qint64> numbers;
+        for (int i = 0; i < count; ++i) {
+            numbers.push_back(98765432100000 + i);
+        }
+        data::KeyListClear(2);
+        data::KeyListAdd(3, qint64{7});
+        data::KeyListAddNumbers(2, numbers);
+        EXPECT_EQ(db.Scalar(QStringLiteral("SELECT COUNT(DISTINCT NUMERO) FROM VANTO.CLAUSULA_IN "
+                                           "WHERE CHAVE = 2 AND NUMERO - 98765432100000 BETWEEN "
+                                           "0 AND :last"),
+                            {{QStringLiteral("last"), count - 1}})
+                      .toInt(),
+                  count);
+        EXPECT_EQ(
+            db.Scalar(QStringLiteral("SELECT COUNT(*) FROM VANTO.CLAUSULA_IN WHERE CHAVE = 2"))
+                .toInt(),
+            count);
+        data::KeyListClear(3);
+    }
 }
 
 // Dates come back from the database as text in several spellings.

@@ -589,6 +589,26 @@ TEST(ReturnFileLinesTest, EveryByteReadsAsTheCodePageSays) {
     ReturnFileLines trailed(path);
     EXPECT_EQ(trailed.Count(), 2);
     EXPECT_EQ(trailed.Last(), QString(QChar(0x2026)));
+
+    // Lines across the blocks the file is read in, one longer than a block, and a last line with
+    // no line end.
+    QStringList many;
+    for (int i = 0; i < 3000; ++i) {
+        many << QStringLiteral("1%1").arg(i, 39, 10, QLatin1Char('0'));
+    }
+    many << QString(70000, QLatin1Char('L')) << QStringLiteral("9 TRAILER");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(many.join(QLatin1Char('\n')).toLatin1());
+    file.close();
+    ReturnFileLines blocks(path);
+    ASSERT_EQ(blocks.Count(), many.size());
+    EXPECT_EQ(blocks.Last(), many.back());
+    for (const QString& expected : many) {
+        const std::optional<QString> got = blocks.Next();
+        ASSERT_TRUE(got.has_value());
+        ASSERT_EQ(*got, expected);
+    }
+    EXPECT_FALSE(blocks.Next().has_value());
 }
 
 TEST(ReturnGridTest, HeaderGivesCaptionsAndFieldNamesInTheScreensOrder) {

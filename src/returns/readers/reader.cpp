@@ -106,6 +106,8 @@ ReturnFileLines::ReturnFileLines(const QString& path)
         }
     }
     last_ = Decode(last);
+    block_.clear();
+    at_ = 0;
     if (!file_.seek(0)) {
         throw Error(QStringLiteral("Não foi possível ler o arquivo de retorno %1: %2")
                         .arg(path, file_.errorString()));
@@ -121,18 +123,35 @@ bool ReturnFileLines::BlankInCodePage(const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> ReturnFileLines::ReadBytes() {
-    if (file_.atEnd()) {
-        return std::nullopt;
+    // Lines are cut from blocks of the file: a line costs a search for its end, and a block of
+    // memory stays the most a file of any size takes.
+    constexpr qint64 kBlock = 1 << 16;
+    QByteArray line;
+    bool started = false;
+    for (;;) {
+        if (at_ == block_.size()) {
+            block_ = file_.read(kBlock);
+            at_ = 0;
+            if (file_.error() != QFileDevice::NoError) {
+                throw Error(QStringLiteral("Não foi possível ler o arquivo de retorno %1: %2")
+                                .arg(path_, file_.errorString()));
+            }
+            if (block_.isEmpty()) {
+                return started ? std::optional<QByteArray>(line) : std::nullopt;
+            }
+        }
+        const char* const begin = block_.constData() + at_;
+        const qsizetype left = block_.size() - at_;
+        const auto* end = static_cast<const char*>(std::memchr(begin, '\n', left));
+        if (end != nullptr) {
+            line.append(begin, end - begin);
+            at_ += (end - begin) + 1;
+            return line;
+        }
+        line.append(begin, left);
+        at_ = block_.size();
+        started = true;
     }
-    QByteArray bytes = file_.readLine();
-    if (file_.error() != QFileDevice::NoError) {
-        throw Error(QStringLiteral("Não foi possível ler o arquivo de retorno %1: %2")
-                        .arg(path_, file_.errorString()));
-    }
-    if (bytes.endsWith('\n')) {
-        bytes.chop(1);
-    }
-    return bytes;
 }
 
 QString ReturnFileLines::Decode(const QByteArray& bytes) {

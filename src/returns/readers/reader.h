@@ -84,6 +84,9 @@ private:
     QString path_;
     QFile file_;
     QStringDecoder decoder_;
+    // The block of the file being cut into lines, and where the next line starts in it.
+    QByteArray block_;
+    qsizetype at_ = 0;
     int count_ = 0;
     QString last_;
     int given_ = 0;
