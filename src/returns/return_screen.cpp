@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <dlfcn.h>
 #include <stdexcept>
+#include <vector>
 
 namespace vanto::returns {
 
@@ -260,6 +261,7 @@ void TF_Processar_Retorno::Executar() {
         // The first batch gives the payment date, so the order must not depend on the backend.
         batches.Add(QStringLiteral(" ORDER BY 1"));
         batches.Open();
+        std::vector<qint64> batchKeys;
         bool first = true;
         while (batches.Next()) {
             const QVariant batch = batches.Value(QStringLiteral("SEQUENCIAL_PAGAMENTO"));
@@ -274,15 +276,19 @@ void TF_Processar_Retorno::Executar() {
             }
             Label7 += batch.toString();
             data::KeyListAdd(1, batch.toLongLong());
+            batchKeys.push_back(batch.toLongLong());
         }
         batches.Close();
 
+        // The batches of key list 1, named in the statement: a list read by a subquery keeps the
+        // database from going to each batch's items by their index, and it would add up every
+        // item ever sent to find them.
         data::Query total;
         total.Add(QStringLiteral("SELECT /*PRG# 3756*/ SUM(Valor) Valor_Total"));
         total.Add(QStringLiteral("  FROM VANTO_FIN.V_Item_Pagamento_Eletronico"));
-        total.Add(QStringLiteral(" WHERE Sequencial_Pagamento in"));
-        total.Add(QStringLiteral("       (select numero from vanto.clausula_in where chave = 1)"));
-        if (total.OpenFirst()) {
+        total.Add(QStringLiteral(" WHERE Sequencial_Pagamento in (%1)")
+                      .arg(total.BindList(QStringLiteral("b"), batchKeys)));
+        if (!batchKeys.empty() && total.OpenFirst()) {
             const QVariant sum = total.Value(QStringLiteral("Valor_Total"));
             // No batch, no total: the label stays empty rather than claiming 0,00.
             if (!sum.isNull()) {
