@@ -2,8 +2,8 @@
 // a floor: the same database work done with the sqlite3 C API and nothing else (per line one
 // select of the item by key, one title payment insert and one item update; one movement insert;
 // one transaction). Both are reported as lines per second; floor_ratio is how many times longer
-// the screen takes than the floor. The last run settles beside 300,000 earlier title payments:
-// its lines per second should be those of the empty ledger.
+// the screen takes than the floor. The last run settles beside 300,000 earlier title payments and
+// the sent items they settled: its lines per second should be those of the empty ledger.
 
 #include "bank_simulator.h"
 #include "bench_database.h"
