@@ -2,8 +2,12 @@
 // a floor: the same database work done with the sqlite3 C API and nothing else (per line one
 // select of the item by key, one title payment insert and one item update; one movement insert;
 // one transaction). Both are reported as lines per second; floor_ratio is how many times longer
-// the screen takes than the floor. The last run settles beside 300,000 earlier title payments and
-// the sent items they settled: its lines per second should be those of the empty ledger.
+// the screen takes than the floor. On SQLite, statement_floor_ratio compares the screen with a
+// second floor that runs, once per line, the statements the screens must run (the item's
+// identification and the title's read, each with the open amount, and the writes as the
+// settlement makes them): what the screen adds to its own database work. The last run settles
+// beside 300,000 earlier title payments and the sent items they settled: its lines per second
+// should be those of the empty ledger.
 
 #include "bank_simulator.h"
 #include "bench_database.h"
@@ -12,6 +16,7 @@
 #include "data/schema.h"
 #include "data/session.h"
 #include "data/sql_dataset.h"
+#include "data/sqlite_dialect.h"
 #include "remittance/host_statements.h"
 #include "remittance/layouts/bradesco.h"
 #include "returns/readers/bradesco.h"
@@ -77,50 +82,96 @@ QString SentPayment(const QString& folder, int lines) {
     return QDir(directory).filePath(written.first());
 }
 
-// The floor's statements on a connection of their own, each prepared once.
-class SqliteFloor {
+// A connection of a floor's own on SQLite's C interface, its statements prepared once.
+class SqliteConnection {
 public:
-    explicit SqliteFloor(const QString& path) {
+    explicit SqliteConnection(const QString& path) {
         if (sqlite3_open(path.toUtf8().constData(), &db_) != SQLITE_OK) {
             Fail("open");
         }
-        Prepare(&item_, "SELECT SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, "
-                        "COALESCE(VALOR_REMESSA, 0) FROM \"VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO\" "
-                        "WHERE SEQUENCIAL_ITEM_PAGAMENTO = ?");
-        Prepare(&payment_, "INSERT INTO \"VANTO_FIN.PAGAMENTO_TITULO\" "
-                           "(SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_TITULO_PAGAR, "
-                           "ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO, VALOR_LIQUIDO, DATA) "
-                           "VALUES (?, ?, ?, ?, ?, '2026-12-16')");
-        Prepare(&settled_, "UPDATE \"VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO\" SET RETORNO = 'O' "
-                           "WHERE SEQUENCIAL_ITEM_PAGAMENTO = ?");
-        Prepare(&movement_, "INSERT INTO \"VANTO_FIN.MOVIMENTO_BANCARIO\" "
-                            "(SEQUENCIAL_MOVIMENTO_BANCARIO, SEQUENCIAL_CONTA_CORRENTE, DATA, "
-                            "VALOR) VALUES (?, 1, '2026-12-16', ?)");
     }
-    ~SqliteFloor() {
-        for (sqlite3_stmt* statement : {item_, payment_, settled_, movement_}) {
+    ~SqliteConnection() {
+        for (sqlite3_stmt* statement : statements_) {
             sqlite3_finalize(statement);
         }
         sqlite3_close(db_);
     }
-    SqliteFloor(const SqliteFloor&) = delete;
-    SqliteFloor& operator=(const SqliteFloor&) = delete;
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+protected:
+    [[noreturn]] void Fail(const char* what) {
+        throw std::runtime_error(std::string("floor ") + what + ": " + sqlite3_errmsg(db_));
+    }
+    // `sql` in the library's own spelling: owners' names and its server programs are mapped as
+    // the session maps them.
+    sqlite3_stmt* Prepare(const QString& sql) {
+        const QByteArray text = vanto::data::SqliteDialect().Translate(sql).toUtf8();
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v3(db_, text.constData(), -1, SQLITE_PREPARE_PERSISTENT, &statement,
+                               nullptr) != SQLITE_OK) {
+            Fail(text.constData());
+        }
+        statements_.push_back(statement);
+        return statement;
+    }
+    void Step(sqlite3_stmt* statement, const char* what) {
+        if (sqlite3_step(statement) != SQLITE_DONE) {
+            Fail(what);
+        }
+        sqlite3_reset(statement);
+    }
+    // Steps through the one row `statement` returns.
+    void Row(sqlite3_stmt* statement, const char* what) {
+        if (sqlite3_step(statement) != SQLITE_ROW) {
+            Fail(what);
+        }
+    }
+    void Run(const char* sql) {
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            Fail(sql);
+        }
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    std::vector<sqlite3_stmt*> statements_;
+};
+
+constexpr sqlite3_int64 kFloorMovement = 900000001;
+
+// The floor's statements: per line the item by its key, the title payment and the item mark; one
+// movement.
+class SqliteFloor : SqliteConnection {
+public:
+    explicit SqliteFloor(const QString& path)
+        : SqliteConnection(path),
+          item_(Prepare(
+              QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, "
+                             "COALESCE(VALOR_REMESSA, 0) FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+                             "WHERE SEQUENCIAL_ITEM_PAGAMENTO = ?"))),
+          payment_(Prepare(QStringLiteral(
+              "INSERT INTO VANTO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+              "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO, VALOR_LIQUIDO, "
+              "DATA) VALUES (?, ?, ?, ?, ?, '2026-12-16')"))),
+          settled_(Prepare(QStringLiteral("UPDATE VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET "
+                                          "RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = ?"))),
+          movement_(Prepare(QStringLiteral(
+              "INSERT INTO VANTO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+              "SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR) VALUES (?, 1, '2026-12-16', ?)"))) {}
 
     void Settle(const std::vector<sqlite3_int64>& items) {
-        constexpr sqlite3_int64 kMovement = 900000001;
         Run("BEGIN");
         double total = 0;
         for (const sqlite3_int64 key : items) {
             sqlite3_bind_int64(item_, 1, key);
-            if (sqlite3_step(item_) != SQLITE_ROW) {
-                Fail("item");
-            }
+            Row(item_, "item");
             const sqlite3_int64 title = sqlite3_column_int64(item_, 0);
             const sqlite3_int64 modality = sqlite3_column_int64(item_, 1);
             const double value = sqlite3_column_double(item_, 2);
             sqlite3_reset(item_);
             total += value;
-            sqlite3_bind_int64(payment_, 1, kMovement);
+            sqlite3_bind_int64(payment_, 1, kFloorMovement);
             sqlite3_bind_int64(payment_, 2, title);
             sqlite3_bind_int64(payment_, 3, modality);
             sqlite3_bind_double(payment_, 4, value);
@@ -129,39 +180,106 @@ public:
             sqlite3_bind_int64(settled_, 1, key);
             Step(settled_, "item update");
         }
-        sqlite3_bind_int64(movement_, 1, kMovement);
+        sqlite3_bind_int64(movement_, 1, kFloorMovement);
         sqlite3_bind_double(movement_, 2, total);
         Step(movement_, "movement");
         Run("COMMIT");
     }
 
 private:
-    [[noreturn]] void Fail(const char* what) {
-        throw std::runtime_error(std::string("floor ") + what + ": " + sqlite3_errmsg(db_));
-    }
-    void Prepare(sqlite3_stmt** statement, const char* sql) {
-        if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
-            SQLITE_OK) {
-            Fail(sql);
+    sqlite3_stmt* item_;
+    sqlite3_stmt* payment_;
+    sqlite3_stmt* settled_;
+    sqlite3_stmt* movement_;
+};
+
+// A second floor: the statements the screens must run for a line, each prepared once and run
+// once per line, and nothing else. At load, the identification of the line's item with its
+// title's open amount, among the payments sent to the bank; at settlement, the title through the
+// title view with its open amount and charges, the title payment as the settlement writes it
+// (every column, amounts as decimal text) and the item mark; one movement.
+class SqliteStatementFloor : SqliteConnection {
+public:
+    explicit SqliteStatementFloor(const QString& path)
+        : SqliteConnection(path),
+          identify_(Prepare(QStringLiteral(
+              "SELECT I.SEQUENCIAL_ITEM_PAGAMENTO, I.ID_TITULO_PAGAR_MODALIDADE, "
+              "T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_BAIXA, "
+              "COALESCE(I.VALOR_REMESSA, T.VALOR) VALOR_REMESSA, "
+              "VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) VALOR_ABERTO, "
+              "P.SEQUENCIAL_PAGAMENTO, P.DATA_PAGAMENTO FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
+              "I, VANTO_FIN.TITULO_PAGAR T, VANTO_FIN.PAGAMENTO_ELETRONICO P, "
+              "VANTO_FIN.CONTA_CORRENTE C, VANTO_FIN.AGENCIA A "
+              "WHERE I.SEQUENCIAL_ITEM_PAGAMENTO = ? AND (I.RETORNO <> 'O' OR I.RETORNO IS NULL) "
+              "AND T.SEQUENCIAL_TITULO_PAGAR = I.SEQUENCIAL_TITULO_PAGAR "
+              "AND P.SEQUENCIAL_PAGAMENTO = I.SEQUENCIAL_PAGAMENTO AND P.NOME_ARQUIVO IS NOT NULL "
+              "AND C.SEQUENCIAL_CONTA_CORRENTE = P.SEQUENCIAL_CONTA_CORRENTE "
+              "AND A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA AND A.CODIGO_BANCO = 237"))),
+          title_(Prepare(QStringLiteral(
+              "SELECT T.SEQUENCIAL_ITEM_PAGAMENTO, T.NUMERO_TITULO, T.SEQUENCIAL_TITULO_PAGAR, "
+              "T.CODIGO_EMPRESA, T.VALOR, T.VALOR_TITULO, T.DESPESAS, T.ABATIMENTO, "
+              "T.DIAS_ATRASO, T.MULTA, T.MORA_DIARIA, T.VALOR_MORA, T.VALOR_JUROS, T.TAXA_BOLETO, "
+              "T.DESCONTO, T.TIPO_DESCONTO, T.DATA_DESCONTO, T.DESCONTO_DIARIO, "
+              "T.DATA_VENCIMENTO_ORIGINAL, T.CODIGO_DESPESA_EMPRESA, T.CODIGO_MULTA_EMPRESA, "
+              "T.CODIGO_MORA_DIARIA_EMPRESA, T.CODIGO_DESCONTO_EMPRESA, T.DATA_BAIXA, "
+              "T.DATA_EMISSAO, "
+              "VANTO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(T.SEQUENCIAL_TITULO_PAGAR) VALOR_ABERTO "
+              "FROM VANTO_FIN.V_TITULO_PAGAR_ELETRONICO T WHERE T.SEQUENCIAL_ITEM_PAGAMENTO = ?"))),
+          payment_(Prepare(QStringLiteral(
+              "INSERT INTO VANTO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+              "SEQUENCIAL_TITULO_PAGAR, CODIGO_CONTA_CONTABIL, CODIGO_TIPO_BAIXA, VALOR_BRUTO, "
+              "VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, "
+              "CONTA_ACRESCIMO1, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, "
+              "ID_TITULO_PAGAR_MODALIDADE) VALUES (?, ?, NULL, 1, ?, ?, '0.00', '0.00', '0.00', "
+              "'0.00', '2026-12-16', 0, 0, 0, 0, ?)"))),
+          settled_(Prepare(QStringLiteral("UPDATE VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET "
+                                          "RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = ?"))),
+          movement_(Prepare(QStringLiteral(
+              "INSERT INTO VANTO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+              "SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR) VALUES (?, 1, '2026-12-16', ?)"))) {}
+
+    void Settle(const std::vector<sqlite3_int64>& items) {
+        std::vector<sqlite3_int64> modalities;
+        modalities.reserve(items.size());
+        for (const sqlite3_int64 key : items) {
+            sqlite3_bind_int64(identify_, 1, key);
+            Row(identify_, "identification");
+            modalities.push_back(sqlite3_column_int64(identify_, 1));
+            sqlite3_reset(identify_);
         }
-    }
-    void Step(sqlite3_stmt* statement, const char* what) {
-        if (sqlite3_step(statement) != SQLITE_DONE) {
-            Fail(what);
+        Run("BEGIN");
+        double total = 0;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const sqlite3_int64 key = items[i];
+            sqlite3_bind_int64(title_, 1, key);
+            Row(title_, "title");
+            const sqlite3_int64 title = sqlite3_column_int64(title_, 2);
+            const double value = sqlite3_column_double(title_, 4);
+            const sqlite3_int64 modality = modalities[i];
+            sqlite3_reset(title_);
+            total += value;
+            const QByteArray amount = QByteArray::number(value, 'f', 2);
+            sqlite3_bind_int64(payment_, 1, kFloorMovement);
+            sqlite3_bind_int64(payment_, 2, title);
+            sqlite3_bind_text(payment_, 3, amount.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(payment_, 4, amount.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int64(payment_, 5, modality);
+            Step(payment_, "payment");
+            sqlite3_bind_int64(settled_, 1, key);
+            Step(settled_, "item update");
         }
-        sqlite3_reset(statement);
-    }
-    void Run(const char* sql) {
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            Fail(sql);
-        }
+        sqlite3_bind_int64(movement_, 1, kFloorMovement);
+        sqlite3_bind_double(movement_, 2, total);
+        Step(movement_, "movement");
+        Run("COMMIT");
     }
 
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* item_ = nullptr;
-    sqlite3_stmt* payment_ = nullptr;
-    sqlite3_stmt* settled_ = nullptr;
-    sqlite3_stmt* movement_ = nullptr;
+private:
+    sqlite3_stmt* identify_;
+    sqlite3_stmt* title_;
+    sqlite3_stmt* payment_;
+    sqlite3_stmt* settled_;
+    sqlite3_stmt* movement_;
 };
 
 // The same statements on the server, prepared once through the driver on a connection of their
@@ -307,6 +425,7 @@ void BM_BradescoReturnSettlement(benchmark::State& state) {
 
     Seconds screenTime{0};
     Seconds floorTime{0};
+    Seconds statementFloorTime{0};
     for (auto _ : state) {
         state.PauseTiming();
         vanto::bench::CopyBenchDatabase(snapshot, path);
@@ -345,8 +464,15 @@ void BM_BradescoReturnSettlement(benchmark::State& state) {
             ServerFloor floor(path);
             floorRun(floor);
         } else {
-            SqliteFloor floor(path);
-            floorRun(floor);
+            {
+                SqliteFloor floor(path);
+                floorRun(floor);
+            }
+            vanto::bench::CopyBenchDatabase(snapshot, path);
+            SqliteStatementFloor floor(path);
+            const auto floorStart = std::chrono::steady_clock::now();
+            floor.Settle(items);
+            statementFloorTime += std::chrono::steady_clock::now() - floorStart;
         }
         state.ResumeTiming();
     }
@@ -356,6 +482,9 @@ void BM_BradescoReturnSettlement(benchmark::State& state) {
         state.counters["lines_per_s"] = settled / screenTime.count();
         state.counters["floor_lines_per_s"] = settled / floorTime.count();
         state.counters["floor_ratio"] = screenTime.count() / floorTime.count();
+    }
+    if (screenTime.count() > 0 && statementFloorTime.count() > 0) {
+        state.counters["statement_floor_ratio"] = screenTime.count() / statementFloorTime.count();
     }
     vanto::Clock::Fix(std::nullopt);
     vanto::bench::DropBenchDatabase(path);
