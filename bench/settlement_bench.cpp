@@ -138,14 +138,42 @@ private:
     std::vector<sqlite3_stmt*> statements_;
 };
 
-constexpr sqlite3_int64 kFloorMovement = 900000001;
+// What both floors write alike: the item mark per line, then one movement and the commit.
+class SqliteFloorWrites : protected SqliteConnection {
+public:
+    explicit SqliteFloorWrites(const QString& path)
+        : SqliteConnection(path),
+          settled_(Prepare(QStringLiteral("UPDATE VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET "
+                                          "RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = ?"))),
+          movement_(Prepare(QStringLiteral(
+              "INSERT INTO VANTO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+              "SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR) VALUES (?, 1, '2026-12-16', ?)"))) {}
+
+protected:
+    static constexpr sqlite3_int64 kMovement = 900000001;
+
+    void MarkSettled(sqlite3_int64 key) {
+        sqlite3_bind_int64(settled_, 1, key);
+        Step(settled_, "item update");
+    }
+    void BookAndCommit(double total) {
+        sqlite3_bind_int64(movement_, 1, kMovement);
+        sqlite3_bind_double(movement_, 2, total);
+        Step(movement_, "movement");
+        Run("COMMIT");
+    }
+
+private:
+    sqlite3_stmt* settled_;
+    sqlite3_stmt* movement_;
+};
 
 // The floor's statements: per line the item by its key, the title payment and the item mark; one
 // movement.
-class SqliteFloor : SqliteConnection {
+class SqliteFloor : SqliteFloorWrites {
 public:
     explicit SqliteFloor(const QString& path)
-        : SqliteConnection(path),
+        : SqliteFloorWrites(path),
           item_(Prepare(
               QStringLiteral("SELECT SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, "
                              "COALESCE(VALOR_REMESSA, 0) FROM VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO "
@@ -153,12 +181,7 @@ public:
           payment_(Prepare(QStringLiteral(
               "INSERT INTO VANTO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
               "SEQUENCIAL_TITULO_PAGAR, ID_TITULO_PAGAR_MODALIDADE, VALOR_BRUTO, VALOR_LIQUIDO, "
-              "DATA) VALUES (?, ?, ?, ?, ?, '2026-12-16')"))),
-          settled_(Prepare(QStringLiteral("UPDATE VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET "
-                                          "RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = ?"))),
-          movement_(Prepare(QStringLiteral(
-              "INSERT INTO VANTO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
-              "SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR) VALUES (?, 1, '2026-12-16', ?)"))) {}
+              "DATA) VALUES (?, ?, ?, ?, ?, '2026-12-16')"))) {}
 
     void Settle(const std::vector<sqlite3_int64>& items) {
         Run("BEGIN");
@@ -171,26 +194,20 @@ public:
             const double value = sqlite3_column_double(item_, 2);
             sqlite3_reset(item_);
             total += value;
-            sqlite3_bind_int64(payment_, 1, kFloorMovement);
+            sqlite3_bind_int64(payment_, 1, kMovement);
             sqlite3_bind_int64(payment_, 2, title);
             sqlite3_bind_int64(payment_, 3, modality);
             sqlite3_bind_double(payment_, 4, value);
             sqlite3_bind_double(payment_, 5, value);
             Step(payment_, "payment");
-            sqlite3_bind_int64(settled_, 1, key);
-            Step(settled_, "item update");
+            MarkSettled(key);
         }
-        sqlite3_bind_int64(movement_, 1, kFloorMovement);
-        sqlite3_bind_double(movement_, 2, total);
-        Step(movement_, "movement");
-        Run("COMMIT");
+        BookAndCommit(total);
     }
 
 private:
     sqlite3_stmt* item_;
     sqlite3_stmt* payment_;
-    sqlite3_stmt* settled_;
-    sqlite3_stmt* movement_;
 };
 
 // A second floor: the statements the screens must run for a line, each prepared once and run
@@ -198,10 +215,10 @@ private:
 // title's open amount, among the payments sent to the bank; at settlement, the title through the
 // title view with its open amount and charges, the title payment as the settlement writes it
 // (every column, amounts as decimal text) and the item mark; one movement.
-class SqliteStatementFloor : SqliteConnection {
+class SqliteStatementFloor : SqliteFloorWrites {
 public:
     explicit SqliteStatementFloor(const QString& path)
-        : SqliteConnection(path),
+        : SqliteFloorWrites(path),
           identify_(Prepare(QStringLiteral(
               "SELECT I.SEQUENCIAL_ITEM_PAGAMENTO, I.ID_TITULO_PAGAR_MODALIDADE, "
               "T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO, T.DATA_BAIXA, "
@@ -231,12 +248,7 @@ public:
               "VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, "
               "CONTA_ACRESCIMO1, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, "
               "ID_TITULO_PAGAR_MODALIDADE) VALUES (?, ?, NULL, 1, ?, ?, '0.00', '0.00', '0.00', "
-              "'0.00', '2026-12-16', 0, 0, 0, 0, ?)"))),
-          settled_(Prepare(QStringLiteral("UPDATE VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET "
-                                          "RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = ?"))),
-          movement_(Prepare(QStringLiteral(
-              "INSERT INTO VANTO_FIN.MOVIMENTO_BANCARIO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
-              "SEQUENCIAL_CONTA_CORRENTE, DATA, VALOR) VALUES (?, 1, '2026-12-16', ?)"))) {}
+              "'0.00', '2026-12-16', 0, 0, 0, 0, ?)"))) {}
 
     void Settle(const std::vector<sqlite3_int64>& items) {
         std::vector<sqlite3_int64> modalities;
@@ -259,27 +271,21 @@ public:
             sqlite3_reset(title_);
             total += value;
             const QByteArray amount = QByteArray::number(value, 'f', 2);
-            sqlite3_bind_int64(payment_, 1, kFloorMovement);
+            sqlite3_bind_int64(payment_, 1, kMovement);
             sqlite3_bind_int64(payment_, 2, title);
             sqlite3_bind_text(payment_, 3, amount.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(payment_, 4, amount.constData(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int64(payment_, 5, modality);
             Step(payment_, "payment");
-            sqlite3_bind_int64(settled_, 1, key);
-            Step(settled_, "item update");
+            MarkSettled(key);
         }
-        sqlite3_bind_int64(movement_, 1, kFloorMovement);
-        sqlite3_bind_double(movement_, 2, total);
-        Step(movement_, "movement");
-        Run("COMMIT");
+        BookAndCommit(total);
     }
 
 private:
     sqlite3_stmt* identify_;
     sqlite3_stmt* title_;
     sqlite3_stmt* payment_;
-    sqlite3_stmt* settled_;
-    sqlite3_stmt* movement_;
 };
 
 // The same statements on the server, prepared once through the driver on a connection of their
