@@ -340,7 +340,23 @@ public:
 class Settlement {
 public:
     explicit Settlement(TF_Processar_Retorno& screen)
-        : screen_(screen), typedBank_(screen.edtBanco.trimmed()) {}
+        : screen_(screen), typedBank_(screen.edtBanco.trimmed()) {
+        titlePayment_.Add(QStringLiteral(
+            "INSERT /*PRG# 3756*/ INTO VANTO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
+            "SEQUENCIAL_TITULO_PAGAR, CODIGO_CONTA_CONTABIL, CODIGO_TIPO_BAIXA, VALOR_BRUTO, "
+            "VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, "
+            "CONTA_ACRESCIMO1, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, "
+            "ID_TITULO_PAGAR_MODALIDADE)"));
+        titlePayment_.Add(QStringLiteral(
+            "VALUES (:SEQUENCIAL_MOVIMENTO_BANCARIO, :SEQUENCIAL_TITULO_PAGAR, "
+            ":CODIGO_CONTA_CONTABIL, :CODIGO_TIPO_BAIXA, :VALOR_BRUTO, :VALOR_LIQUIDO, "
+            ":ACRESCIMO1, :ACRESCIMO2, :DESCONTO1, :DESCONTO2, :DATA, :CONTA_ACRESCIMO1, "
+            ":CONTA_ACRESCIMO2, :CONTA_DESCONTO1, :CONTA_DESCONTO2, "
+            ":ID_TITULO_PAGAR_MODALIDADE)"));
+        settledItem_.Add(QStringLiteral(
+            "UPDATE /*PRG# 3756*/ VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET "
+            "RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = :sequencial_pagamento"));
+    }
 
     SettlementOutcome Run() {
         CheckBatches(BatchesOfKeyList());
@@ -901,11 +917,6 @@ private:
         paidSinceRead_[titleKey.toLongLong()] += p.valorBruto;
 
         Query& settled = settledItem_;
-        if (settled.Sql().isEmpty()) {
-            settled.Add(QStringLiteral(
-                "UPDATE /*PRG# 3756*/ VANTO_FIN.ITEM_PAGAMENTO_ELETRONICO SET "
-                "RETORNO = 'O' WHERE SEQUENCIAL_ITEM_PAGAMENTO = :sequencial_pagamento"));
-        }
         settled.Bind(QStringLiteral("sequencial_pagamento"), item);
         Guarded(
             [item] {
@@ -917,27 +928,9 @@ private:
         return RowResult::Settled(p.valorLiquido, row.DATA_PAGAMENTO);
     }
 
-    static void AddTitlePaymentInsert(Query& insert) {
-        insert.Add(QStringLiteral(
-            "INSERT /*PRG# 3756*/ INTO VANTO_FIN.PAGAMENTO_TITULO (SEQUENCIAL_MOVIMENTO_BANCARIO, "
-            "SEQUENCIAL_TITULO_PAGAR, CODIGO_CONTA_CONTABIL, CODIGO_TIPO_BAIXA, VALOR_BRUTO, "
-            "VALOR_LIQUIDO, ACRESCIMO1, ACRESCIMO2, DESCONTO1, DESCONTO2, DATA, "
-            "CONTA_ACRESCIMO1, CONTA_ACRESCIMO2, CONTA_DESCONTO1, CONTA_DESCONTO2, "
-            "ID_TITULO_PAGAR_MODALIDADE)"));
-        insert.Add(QStringLiteral(
-            "VALUES (:SEQUENCIAL_MOVIMENTO_BANCARIO, :SEQUENCIAL_TITULO_PAGAR, "
-            ":CODIGO_CONTA_CONTABIL, :CODIGO_TIPO_BAIXA, :VALOR_BRUTO, :VALOR_LIQUIDO, "
-            ":ACRESCIMO1, :ACRESCIMO2, :DESCONTO1, :DESCONTO2, :DATA, :CONTA_ACRESCIMO1, "
-            ":CONTA_ACRESCIMO2, :CONTA_DESCONTO1, :CONTA_DESCONTO2, "
-            ":ID_TITULO_PAGAR_MODALIDADE)"));
-    }
-
     void InsertTitlePayment(const detail::TitleAmounts& p, const QVariant& titleKey,
                             const ReturnRow& row) {
         Query& insert = titlePayment_;
-        if (insert.Sql().isEmpty()) {
-            AddTitlePaymentInsert(insert);
-        }
         const auto money = [](qint64 cents) { return QVariant(detail::CentsText(cents)); };
         insert.Bind(QStringLiteral("SEQUENCIAL_MOVIMENTO_BANCARIO"), movementKey_);
         insert.Bind(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titleKey.toLongLong());
@@ -1072,7 +1065,7 @@ private:
     // title (by title key) since they were read.
     std::unordered_map<qint64, SliceTitle> slice_;
     std::unordered_map<qint64, qint64> paidSinceRead_;
-    // The two writes of every settled row, prepared with the first of them.
+    // The two writes of every settled row: one text each for the whole run.
     Query titlePayment_;
     Query settledItem_;
 
