@@ -126,31 +126,17 @@ public:
         if (!query_.prepare(sql)) {
             throw DatabaseError(query_.lastError().text(), sql);
         }
-        for (const QString& spelled : ParametersOf(sql)) {
-            QStringList& spellings = placeholders_[spelled.toUpper()];
-            const QString placeholder = QLatin1Char(':') + spelled;
-            if (!spellings.contains(placeholder)) {
-                spellings << placeholder;
-            }
-        }
+        placeholders_ = Placeholders(sql);
     }
 
-    void Bind(const QString& upperName, const QVariant& value) override {
-        const auto found = placeholders_.constFind(upperName);
-        if (found == placeholders_.cend()) {
-            return;
-        }
-        for (const QString& placeholder : *found) {
-            query_.bindValue(placeholder, value);
-        }
+    int Parameter(const QString& upperName) const override {
+        return placeholders_.Parameter(upperName);
     }
-    void ClearBindings() override {
-        for (const QStringList& spellings : std::as_const(placeholders_)) {
-            for (const QString& placeholder : spellings) {
-                query_.bindValue(placeholder, QVariant());
-            }
-        }
+    int ParameterCount() const override { return placeholders_.Count(); }
+    void BindParameter(int parameter, const QVariant& value) override {
+        placeholders_.Bind(query_, parameter, value);
     }
+    void ClearBindings() override { placeholders_.Clear(query_); }
     bool Execute() override {
         error_.clear();
         const auto run = [this] {
@@ -180,8 +166,7 @@ private:
     QSqlQuery query_;
     QString bare_;
     bool controlsTransaction_ = false;
-    // Upper-case name to the spellings the text uses.
-    QHash<QString, QStringList> placeholders_;
+    Placeholders placeholders_;
     QString error_;
 };
 

@@ -22,6 +22,7 @@ Query::~Query() {
 Query& Query::Add(const QString& line) {
     lines_ << line;
     joined_ = false;
+    textChanged_ = true;
     return *this;
 }
 
@@ -37,16 +38,20 @@ void Query::SetSql(const QString& text) {
     Close();
     lines_ = QStringList{text};
     joined_ = false;
+    textChanged_ = true;
     binds_.clear();
     bindIndex_.clear();
+    parameters_.clear();
 }
 
 void Query::ClearSql() {
     Close();
     lines_.clear();
     joined_ = false;
+    textChanged_ = true;
     binds_.clear();
     bindIndex_.clear();
+    parameters_.clear();
 }
 
 Query& Query::Bind(const QString& name, const QVariant& value) {
@@ -103,30 +108,51 @@ QString UpperName(const QString& name) {
 void Query::Run() {
     const Dialect& dialect = session_.SqlDialect();
     Release();
-    const QString sql = Sql();
-    std::shared_ptr<StatementText> text = session_.Text(sql);
-    if (!text->idle.empty()) {
-        statement_ = std::move(text->idle.back());
-        text->idle.pop_back();
-        // A value this run does not bind must not be the last run's.
-        statement_->ClearBindings();
+    if (textChanged_ || !text_ || text_->dropped) {
+        text_ = session_.Text(Sql());
+        textChanged_ = false;
+        parameters_.clear();
+        parametersRead_ = false;
+    }
+    StatementText& text = *text_;
+    if (!text.idle.empty()) {
+        statement_ = std::move(text.idle.back());
+        text.idle.pop_back();
     } else {
         try {
-            statement_ = dialect.Prepare(session_.Connection(), text->translated);
+            statement_ = dialect.Prepare(session_.Connection(), text.translated);
         } catch (const DatabaseError& e) {
-            throw DatabaseError(e.DatabaseText(), sql);
+            throw DatabaseError(e.DatabaseText(), Sql());
         }
     }
-    text_ = std::move(text);
-    for (const auto& [name, value] : binds_) {
+    if (!parametersRead_ || parameters_.size() < binds_.size()) {
+        parametersRead_ = true;
         // Names are matched without regard to case, as the statements of this library have
         // always been written.
-        statement_->Bind(UpperName(name), dialect.BindValue(value));
+        for (std::size_t i = parameters_.size(); i < binds_.size(); ++i) {
+            parameters_.push_back(statement_->Parameter(UpperName(binds_[i].first)));
+        }
+        std::vector<bool> bound(static_cast<std::size_t>(statement_->ParameterCount()));
+        for (const int parameter : parameters_) {
+            if (parameter >= 0) {
+                bound[static_cast<std::size_t>(parameter)] = true;
+            }
+        }
+        bindsEvery_ = std::find(bound.cbegin(), bound.cend(), false) == bound.cend();
+    }
+    // A value this run does not bind must not be the last run's.
+    if (!bindsEvery_) {
+        statement_->ClearBindings();
+    }
+    for (std::size_t i = 0; i < binds_.size(); ++i) {
+        if (parameters_[i] >= 0) {
+            statement_->BindParameter(parameters_[i], dialect.BindValue(binds_[i].second));
+        }
     }
     if (!statement_->Execute()) {
         const QString message = statement_->ErrorText();
         Release();
-        throw DatabaseError(message, sql);
+        throw DatabaseError(message, Sql());
     }
 }
 
@@ -136,7 +162,6 @@ void Query::Release() {
     }
     session_.GiveBackStatement(*text_, std::move(statement_));
     statement_.reset();
-    text_.reset();
 }
 
 void Query::Open() {

@@ -65,8 +65,16 @@ private:
     Session& session_;
     // The prepared statement while this query runs it; given back to the session after.
     std::unique_ptr<Statement> statement_;
-    // The session's entry of the text statement_ was prepared from.
+    // The session's entry of the text last run: a query run again with the same text finds its
+    // statement here, without looking the text up.
     std::shared_ptr<StatementText> text_;
+    // The statement's handle of each of binds_' names, for text_; and whether they bind every
+    // placeholder, so that a run needs not clear the last run's values first.
+    std::vector<int> parameters_;
+    bool parametersRead_ = false;
+    bool bindsEvery_ = false;
+    // Whether the text changed since text_ was looked up.
+    bool textChanged_ = true;
     QStringList lines_;
     // lines_ joined, kept while they stay as they are: a query run once per row joins them once.
     mutable QString sql_;

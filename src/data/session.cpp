@@ -82,7 +82,7 @@ std::shared_ptr<StatementText> Session::Text(const QString& sql) {
     // a caller that builds texts without end (queries still running keep their own entry).
     constexpr qsizetype kMostTexts = 1024;
     if (texts_.size() >= kMostTexts) {
-        texts_.clear();
+        DropStatements();
     }
     texts_.insert(sql, text);
     return text;
@@ -91,7 +91,7 @@ std::shared_ptr<StatementText> Session::Text(const QString& sql) {
 void Session::GiveBackStatement(StatementText& text, std::unique_ptr<Statement> statement) {
     // A few of one text serve queries of it open at the same time.
     constexpr std::size_t kMostIdle = 4;
-    if (!connection_.isValid() || text.idle.size() >= kMostIdle) {
+    if (!connection_.isValid() || text.dropped || text.idle.size() >= kMostIdle) {
         return;
     }
     statement->Finish();
@@ -101,6 +101,7 @@ void Session::GiveBackStatement(StatementText& text, std::unique_ptr<Statement> 
 void Session::DropStatements() {
     for (const std::shared_ptr<StatementText>& text : std::as_const(texts_)) {
         text->idle.clear();
+        text->dropped = true;
     }
     texts_.clear();
 }

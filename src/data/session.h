@@ -29,6 +29,9 @@ public:
 struct StatementText {
     QString translated;
     std::vector<std::unique_ptr<Statement>> idle;
+    // Let go of by the session (its connection closed, or too many texts): a query that kept the
+    // entry asks the session for the text again, and statements given back to it are finalized.
+    bool dropped = false;
 };
 
 class Session {

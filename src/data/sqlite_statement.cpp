@@ -12,6 +12,22 @@ QString ErrorOf(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+// The text in UTF-8, in the buffer's own memory while it is large enough: bound values are
+// nearly always ASCII, which is copied as it stands.
+void Utf8Into(QByteArray& out, const QString& text) {
+    const qsizetype size = text.size();
+    out.resize(size);
+    char* bytes = out.data();
+    const QChar* units = text.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (units[i].unicode() >= 0x80) {
+            out = text.toUtf8();
+            return;
+        }
+        bytes[i] = static_cast<char>(units[i].unicode());
+    }
+}
+
 } // namespace
 
 SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql) : db_(db) {
@@ -35,7 +51,13 @@ SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql) : db_(db) {
     for (int i = 1; i <= count; ++i) {
         const char* name = sqlite3_bind_parameter_name(statement_, i);
         if (name != nullptr && name[0] != '\0') {
-            parameters_[QString::fromUtf8(name + 1).toUpper()].push_back(i);
+            const QString upper = QString::fromUtf8(name + 1).toUpper();
+            auto found = handles_.constFind(upper);
+            if (found == handles_.cend()) {
+                found = handles_.insert(upper, ParameterCount());
+                positions_.emplace_back();
+            }
+            positions_[static_cast<std::size_t>(*found)].push_back(i);
         }
     }
 }
@@ -44,12 +66,8 @@ SqliteStatement::~SqliteStatement() {
     sqlite3_finalize(statement_);
 }
 
-void SqliteStatement::Bind(const QString& upperName, const QVariant& value) {
-    const auto found = parameters_.constFind(upperName);
-    if (found == parameters_.cend()) {
-        return;
-    }
-    for (const int position : *found) {
+void SqliteStatement::BindParameter(int parameter, const QVariant& value) {
+    for (const int position : positions_[static_cast<std::size_t>(parameter)]) {
         // As Qt's driver binds them, so a value reads back the same whichever way it went in.
         if (value.isNull()) {
             sqlite3_bind_null(statement_, position);
@@ -77,11 +95,13 @@ void SqliteStatement::Bind(const QString& upperName, const QVariant& value) {
         default: {
             // UTF-8 is the database's own encoding: text bound in it is stored without SQLite
             // translating it first.
-            const QByteArray text = value.typeId() == QMetaType::QString
-                                        ? static_cast<const QString*>(value.constData())->toUtf8()
-                                        : value.toString().toUtf8();
-            sqlite3_bind_text(statement_, position, text.constData(), static_cast<int>(text.size()),
-                              SQLITE_TRANSIENT);
+            if (value.typeId() == QMetaType::QString) {
+                Utf8Into(utf8_, *static_cast<const QString*>(value.constData()));
+            } else {
+                Utf8Into(utf8_, value.toString());
+            }
+            sqlite3_bind_text(statement_, position, utf8_.constData(),
+                              static_cast<int>(utf8_.size()), SQLITE_TRANSIENT);
             break;
         }
         }

@@ -18,7 +18,9 @@ public:
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
 
-    void Bind(const QString& upperName, const QVariant& value) override;
+    int Parameter(const QString& upperName) const override { return handles_.value(upperName, -1); }
+    int ParameterCount() const override { return static_cast<int>(positions_.size()); }
+    void BindParameter(int parameter, const QVariant& value) override;
     void ClearBindings() override;
     bool Execute() override;
     bool Next() override;
@@ -37,8 +39,13 @@ private:
     sqlite3* db_;
     sqlite3_stmt* statement_ = nullptr;
     int columns_ = 0;
-    // Parameter positions by upper-case name (a name may stand at several positions).
-    QHash<QString, std::vector<int>> parameters_;
+    // Handles by upper-case name, and the positions of each handle's name (a name may stand at
+    // several positions).
+    QHash<QString, int> handles_;
+    std::vector<std::vector<int>> positions_;
+    // Where text is turned into UTF-8 before SQLite copies it: kept, so that binding a row's text
+    // does not allocate.
+    QByteArray utf8_;
     // The first row, fetched by Execute and handed out by the first Next.
     bool rowWaiting_ = false;
     bool done_ = true;

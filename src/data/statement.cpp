@@ -19,14 +19,15 @@ int Statement::ColumnIndex(const QString& upperName) const {
     return columns_.value(upperName, -1);
 }
 
-QtStatement::QtStatement(const QSqlDatabase& db, const QString& sql) : query_(db) {
-    // Rows are read once, in order: a scrollable cursor would keep every row read in memory.
-    query_.setForwardOnly(true);
-    if (!query_.prepare(sql)) {
-        throw DatabaseError(query_.lastError().text(), sql);
-    }
+Placeholders::Placeholders(const QString& sql) {
     for (const QString& spelled : ParametersOf(sql)) {
-        QStringList& spellings = placeholders_[spelled.toUpper()];
+        const QString upper = spelled.toUpper();
+        auto found = handles_.constFind(upper);
+        if (found == handles_.cend()) {
+            found = handles_.insert(upper, Count());
+            spellings_.emplace_back();
+        }
+        QStringList& spellings = spellings_[static_cast<std::size_t>(*found)];
         const QString placeholder = QLatin1Char(':') + spelled;
         if (!spellings.contains(placeholder)) {
             spellings << placeholder;
@@ -34,21 +35,26 @@ QtStatement::QtStatement(const QSqlDatabase& db, const QString& sql) : query_(db
     }
 }
 
-void QtStatement::Bind(const QString& upperName, const QVariant& value) {
-    const auto found = placeholders_.constFind(upperName);
-    if (found == placeholders_.cend()) {
-        return;
-    }
-    for (const QString& placeholder : *found) {
-        query_.bindValue(placeholder, value);
+void Placeholders::Bind(QSqlQuery& query, int parameter, const QVariant& value) const {
+    for (const QString& placeholder : spellings_[static_cast<std::size_t>(parameter)]) {
+        query.bindValue(placeholder, value);
     }
 }
 
-void QtStatement::ClearBindings() {
-    for (const QStringList& spellings : std::as_const(placeholders_)) {
+void Placeholders::Clear(QSqlQuery& query) const {
+    for (const QStringList& spellings : spellings_) {
         for (const QString& placeholder : spellings) {
-            query_.bindValue(placeholder, QVariant());
+            query.bindValue(placeholder, QVariant());
         }
+    }
+}
+
+QtStatement::QtStatement(const QSqlDatabase& db, const QString& sql)
+    : query_(db), placeholders_(sql) {
+    // Rows are read once, in order: a scrollable cursor would keep every row read in memory.
+    query_.setForwardOnly(true);
+    if (!query_.prepare(sql)) {
+        throw DatabaseError(query_.lastError().text(), sql);
     }
 }
 

@@ -18,9 +18,20 @@ class Statement {
 public:
     virtual ~Statement() = default;
 
-    // Binds every placeholder of this name (given in upper case, without the colon); a name the
-    // text does not have is ignored. Placeholders left unbound run as NULL.
-    virtual void Bind(const QString& upperName, const QVariant& value) = 0;
+    // The handle of a placeholder name (upper case, without the colon), or -1 when the text has
+    // none of that name. Handles run from 0 to ParameterCount() - 1 and are the same for every
+    // statement prepared from one text, so a caller running a text again looks its names up once.
+    virtual int Parameter(const QString& upperName) const = 0;
+    virtual int ParameterCount() const = 0;
+    // Binds every placeholder of the handle's name. Placeholders left unbound run as NULL.
+    virtual void BindParameter(int parameter, const QVariant& value) = 0;
+    // The same by name; a name the text does not have is ignored.
+    void Bind(const QString& upperName, const QVariant& value) {
+        const int parameter = Parameter(upperName);
+        if (parameter >= 0) {
+            BindParameter(parameter, value);
+        }
+    }
     virtual void ClearBindings() = 0;
 
     // Runs the statement; a query then stands before its first row. False on an error, whose
@@ -52,14 +63,37 @@ private:
     mutable bool columnsRead_ = false;
 };
 
+// A text's placeholders as Qt's driver binds them: by their spellings in the text, which may
+// write one name in several cases.
+class Placeholders {
+public:
+    Placeholders() = default;
+    explicit Placeholders(const QString& sql);
+
+    int Parameter(const QString& upperName) const { return handles_.value(upperName, -1); }
+    int Count() const { return static_cast<int>(spellings_.size()); }
+    void Bind(QSqlQuery& query, int parameter, const QVariant& value) const;
+    void Clear(QSqlQuery& query) const;
+
+private:
+    QHash<QString, int> handles_;
+    std::vector<QStringList> spellings_;
+};
+
 // Through Qt's driver, for any backend: placeholders by the spelling of the text.
 class QtStatement : public Statement {
 public:
     // Throws DatabaseError when the database does not accept the text.
     QtStatement(const QSqlDatabase& db, const QString& sql);
 
-    void Bind(const QString& upperName, const QVariant& value) override;
-    void ClearBindings() override;
+    int Parameter(const QString& upperName) const override {
+        return placeholders_.Parameter(upperName);
+    }
+    int ParameterCount() const override { return placeholders_.Count(); }
+    void BindParameter(int parameter, const QVariant& value) override {
+        placeholders_.Bind(query_, parameter, value);
+    }
+    void ClearBindings() override { placeholders_.Clear(query_); }
     bool Execute() override;
     bool Next() override;
     QString ErrorText() const override { return error_; }
@@ -71,8 +105,7 @@ public:
 
 private:
     QSqlQuery query_;
-    // Upper-case name to the spellings the text uses.
-    QHash<QString, QStringList> placeholders_;
+    Placeholders placeholders_;
     QString error_;
 };
 

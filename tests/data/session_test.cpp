@@ -222,6 +222,56 @@ TEST_F(HostSession, ReusedStatementsBindAndReadLikeFreshOnes) {
     EXPECT_TRUE(second[3].isNull()) << "the last run's value was kept";
 }
 
+// A query run again keeps its statement and the handles of its names: what it keeps must follow
+// its text, its values and the session.
+TEST_F(HostSession, AQueryRunAgainFollowsItsTextItsValuesAndTheSession) {
+    HostExec(QStringLiteral("INSERT INTO \"VANTO.NOTA\" VALUES (1, 'um'), (2, 'dois')"));
+    Query query;
+    query.Add(QStringLiteral("SELECT TEXTO, :eco ECO FROM VANTO.NOTA WHERE ID = :id"));
+    const auto read = [&query] {
+        QStringList row;
+        if (query.OpenFirst()) {
+            row << query.Value(0).toString() << query.Value(1).toString();
+        }
+        query.Close();
+        return row;
+    };
+    // Text bound in a row after another, wider or not ASCII, is the row's own.
+    const QString accented = QStringLiteral("ação à vista");
+    const std::vector<std::pair<int, QString>> values{
+        {1, QStringLiteral("longer text first")}, {2, accented}, {1, QStringLiteral("ok")}};
+    for (const auto& [id, eco] : values) {
+        query.Bind(QStringLiteral("id"), id);
+        query.Bind(QStringLiteral("ECO"), eco);
+        EXPECT_EQ(read(),
+                  (QStringList{id == 1 ? QStringLiteral("um") : QStringLiteral("dois"), eco}));
+    }
+
+    // The text grows after its text was read: the next run runs the new text.
+    query.Add(QStringLiteral("AND TEXTO = :texto"));
+    EXPECT_TRUE(query.Sql().contains(u":texto"));
+    query.Bind(QStringLiteral("id"), 2);
+    query.Bind(QStringLiteral("texto"), QStringLiteral("um"));
+    EXPECT_EQ(read(), QStringList());
+    query.Bind(QStringLiteral("texto"), QStringLiteral("dois"));
+    EXPECT_EQ(read(), (QStringList{QStringLiteral("dois"), QStringLiteral("ok")}));
+
+    // Attached again, the session has let go of its statements; so has the query.
+    Session::DataBase().Attach(host_);
+    EXPECT_EQ(read(), (QStringList{QStringLiteral("dois"), QStringLiteral("ok")}));
+
+    // Far more texts than the session keeps, with the query's among them.
+    for (int i = 0; i < 1100; ++i) {
+        Query other;
+        other.Add(QStringLiteral("SELECT %1 N").arg(i));
+        ASSERT_TRUE(other.OpenFirst());
+        EXPECT_EQ(other.Value(0).toInt(), i);
+    }
+    query.Bind(QStringLiteral("id"), 1);
+    query.Bind(QStringLiteral("texto"), QStringLiteral("um"));
+    EXPECT_EQ(read(), (QStringList{QStringLiteral("um"), QStringLiteral("ok")}));
+}
+
 TEST_F(HostSession, RefusedStatementsCarryTheDatabasesWords) {
     const auto refusal = [](const QString& sql) {
         Query query;
