@@ -13,7 +13,8 @@ QString ErrorOf(sqlite3* db) {
 }
 
 // The text in UTF-8, in the buffer's own memory while it is large enough: bound values are
-// nearly always ASCII, which is copied as it stands.
+// nearly always ASCII, which is copied as it stands. The buffer must not be shared, so that
+// SQLite, which reads it in place, sees the new bytes.
 void Utf8Into(QByteArray& out, const QString& text) {
     const qsizetype size = text.size();
     out.resize(size);
@@ -60,6 +61,7 @@ SqliteStatement::SqliteStatement(sqlite3* db, const QString& sql) : db_(db) {
             positions_[static_cast<std::size_t>(*found)].push_back(i);
         }
     }
+    texts_.resize(positions_.size());
 }
 
 SqliteStatement::~SqliteStatement() {
@@ -67,7 +69,9 @@ SqliteStatement::~SqliteStatement() {
 }
 
 void SqliteStatement::BindParameter(int parameter, const QVariant& value) {
-    for (const int position : positions_[static_cast<std::size_t>(parameter)]) {
+    const auto handle = static_cast<std::size_t>(parameter);
+    bool converted = false;
+    for (const int position : positions_[handle]) {
         // As Qt's driver binds them, so a value reads back the same whichever way it went in.
         if (value.isNull()) {
             sqlite3_bind_null(statement_, position);
@@ -94,14 +98,19 @@ void SqliteStatement::BindParameter(int parameter, const QVariant& value) {
             break;
         default: {
             // UTF-8 is the database's own encoding: text bound in it is stored without SQLite
-            // translating it first.
-            if (value.typeId() == QMetaType::QString) {
-                Utf8Into(utf8_, *static_cast<const QString*>(value.constData()));
-            } else {
-                Utf8Into(utf8_, value.toString());
+            // translating it first. The bytes stay in the statement's hands until the name is
+            // bound again, so SQLite reads them where they are instead of copying them.
+            QByteArray& utf8 = texts_[handle];
+            if (!converted) {
+                if (value.typeId() == QMetaType::QString) {
+                    Utf8Into(utf8, *static_cast<const QString*>(value.constData()));
+                } else {
+                    Utf8Into(utf8, value.toString());
+                }
+                converted = true;
             }
-            sqlite3_bind_text(statement_, position, utf8_.constData(),
-                              static_cast<int>(utf8_.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(statement_, position, utf8.constData(), static_cast<int>(utf8.size()),
+                              SQLITE_STATIC);
             break;
         }
         }

@@ -43,9 +43,10 @@ private:
     // several positions).
     QHash<QString, int> handles_;
     std::vector<std::vector<int>> positions_;
-    // Where text is turned into UTF-8 before SQLite copies it: kept, so that binding a row's text
-    // does not allocate.
-    QByteArray utf8_;
+    // The UTF-8 bytes of each handle's text value, which SQLite reads in place until the handle is
+    // bound again or the statement is finalized. Kept from run to run, so that binding a row's
+    // text does not allocate.
+    std::vector<QByteArray> texts_;
     // The first row, fetched by Execute and handed out by the first Next.
     bool rowWaiting_ = false;
     bool done_ = true;

@@ -15,6 +15,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 #include <dlfcn.h>
 #include <stdexcept>
 #include <vector>
@@ -75,7 +76,14 @@ qint64 LineCount(const QString& path) {
     qint64 lines = 0;
     while (!file.atEnd()) {
         const QByteArray block = file.read(1 << 16);
-        lines += std::count(block.cbegin(), block.cend(), '\n');
+        // memchr leaps over a line's bytes where a count would look at each of them.
+        const char* at = block.constData();
+        const char* const end = at + block.size();
+        while ((at = static_cast<const char*>(
+                    std::memchr(at, '\n', static_cast<std::size_t>(end - at)))) != nullptr) {
+            ++lines;
+            ++at;
+        }
     }
     return lines;
 }
