@@ -54,14 +54,30 @@ void Query::ClearSql() {
     parameters_.clear();
 }
 
+namespace {
+
+// Names are nearly always the same literal, bound again: its text need not be compared.
+bool SameName(const QString& bound, const QString& name) {
+    return (bound.constData() == name.constData() && bound.size() == name.size()) || bound == name;
+}
+
+} // namespace
+
 Query& Query::Bind(const QString& name, const QVariant& value) {
+    // A query run per row binds the same names in the same order on every row: the name after
+    // the last one bound is the one to try first.
+    if (nextBind_ < binds_.size() && SameName(binds_[nextBind_].first, name)) {
+        binds_[nextBind_++].second = value;
+        return *this;
+    }
     // Most statements bind a handful of names; a list of keys binds hundreds, which a linear
     // search would make quadratic.
     constexpr std::size_t kLinear = 16;
     if (binds_.size() < kLinear) {
-        for (auto& bind : binds_) {
-            if (bind.first == name) {
-                bind.second = value;
+        for (std::size_t i = 0; i < binds_.size(); ++i) {
+            if (SameName(binds_[i].first, name)) {
+                binds_[i].second = value;
+                nextBind_ = i + 1;
                 return *this;
             }
         }
@@ -74,11 +90,13 @@ Query& Query::Bind(const QString& name, const QVariant& value) {
         const auto found = bindIndex_.constFind(name);
         if (found != bindIndex_.cend()) {
             binds_[*found].second = value;
+            nextBind_ = *found + 1;
             return *this;
         }
         bindIndex_.insert(name, binds_.size());
     }
     binds_.emplace_back(name, value);
+    nextBind_ = binds_.size();
     return *this;
 }
 

@@ -82,6 +82,8 @@ private:
     std::vector<std::pair<QString, QVariant>> binds_;
     // Positions in binds_ by name, once there are many.
     QHash<QString, std::size_t> bindIndex_;
+    // The entry of binds_ after the one last bound.
+    std::size_t nextBind_ = 0;
 };
 
 } // namespace vanto::data
