@@ -3,6 +3,8 @@
 #include "data/services.h"
 #include "text/money.h"
 
+#include <unordered_map>
+
 namespace vanto::remittance {
 
 QString FieldText(const vantofin::Dataset& data, const QString& name) {
@@ -39,6 +41,23 @@ qint64 FieldCents(const vantofin::Dataset& data, const QString& name) {
 
 QDate FieldDate(const vantofin::Dataset& data, const QString& name) {
     return data::ToDate(data.Field(name));
+}
+
+const QString& ColumnName(const char* name) {
+    // By the literal's address, and checked against its text: an address may also be a buffer
+    // that now holds another name.
+    thread_local std::unordered_map<const char*, QString> names;
+    constexpr std::size_t kMostNames = 4096;
+    const auto found = names.find(name);
+    if (found != names.end() && found->second == QLatin1String(name)) {
+        return found->second;
+    }
+    if (names.size() >= kMostNames) {
+        names.clear();
+    }
+    QString& made = names[name];
+    made = QString::fromLatin1(name);
+    return made;
 }
 
 } // namespace vanto::remittance

@@ -18,4 +18,8 @@ double FieldNumber(const vantofin::Dataset& data, const QString& name);
 qint64 FieldCents(const vantofin::Dataset& data, const QString& name);
 QDate FieldDate(const vantofin::Dataset& data, const QString& name);
 
+// The column name a layout spells as a literal, made into a QString once rather than on each of
+// the dozens of reads of every item.
+const QString& ColumnName(const char* name);
+
 } // namespace vanto::remittance

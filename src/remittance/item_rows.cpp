@@ -184,6 +184,7 @@ void ItemRows::Restart() {
     byKey_.clear();
     names_.clear();
     columns_.clear();
+    byAddress_.clear();
     if (failed_ || fd_ >= 0) {
         return;
     }
@@ -472,8 +473,23 @@ const char* ItemRows::Span(qint64 offset, qint64 length) {
 }
 
 int ItemRows::ColumnIndex(const QString& name) const {
-    const int index = columns_.value(name, -1);
-    return index >= 0 ? index : columns_.value(name.toUpper(), -1);
+    // The layouts ask for the same few dozen names, each a string made once, for every item: the
+    // string's address finds the column without hashing its text. The copy kept holds the text,
+    // so the address cannot come to hold another name meanwhile.
+    const auto cached = byAddress_.find(name.constData());
+    if (cached != byAddress_.end() && cached->second.name == name) {
+        return cached->second.index;
+    }
+    int index = columns_.value(name, -1);
+    if (index < 0) {
+        index = columns_.value(name.toUpper(), -1);
+    }
+    constexpr std::size_t kMostNames = 1024;
+    if (byAddress_.size() >= kMostNames) {
+        byAddress_.clear();
+    }
+    byAddress_[name.constData()] = {name, index};
+    return index;
 }
 
 QVariant ItemRows::Decode(int index) const {
@@ -481,6 +497,14 @@ QVariant ItemRows::Decode(int index) const {
 }
 
 QVariant ItemRows::Field(const QString& name) const {
+    if (mode_ == Mode::Keep && !failed_ && !names_.isEmpty() && !source_.Eof()) {
+        // The row being kept has the columns its first row had: found by position, as the
+        // source would find them by name.
+        const int index = ColumnIndex(name);
+        if (index >= 0) {
+            return source_.FieldAt(index);
+        }
+    }
     if (mode_ != Mode::Replay) {
         return source_.Field(name);
     }

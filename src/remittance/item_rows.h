@@ -28,6 +28,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vanto::remittance {
@@ -117,6 +118,12 @@ private:
     // column is unusable when it is missing or a row holds something other than text in it.
     QStringList names_;
     QHash<QString, int> columns_;
+    // Columns found by the address of the name asked for (see ColumnIndex).
+    struct AskedName {
+        QString name;
+        int index = -1;
+    };
+    mutable std::unordered_map<const QChar*, AskedName> byAddress_;
     std::vector<bool> wholeSelection_; // by column
     std::vector<int> selectionIndex_;
     std::vector<bool> selectionUsable_;

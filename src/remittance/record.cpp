@@ -1,7 +1,6 @@
 #include "remittance/record.h"
 
 #include "common/errors.h"
-#include "text/text.h"
 
 namespace vanto::remittance {
 
@@ -22,9 +21,15 @@ void RecordWriter::Expect(int first, int width) {
     next_ = first + width;
 }
 
+// The fields are padded in the record's own buffer: a record of a large remittance has dozens of
+// them, and a padded copy of each would cost an allocation. A value wider than its field is
+// written whole, as the padding functions do; the file's check then finds the long line.
 RecordWriter& RecordWriter::Number(int first, int width, const QString& value) {
     Expect(first, width);
-    text_ += text::ZeroPadLeft(value, width);
+    if (value.size() < width) {
+        text_.resize(text_.size() + (width - value.size()), u'0');
+    }
+    text_ += value;
     return *this;
 }
 
@@ -35,12 +40,29 @@ RecordWriter& RecordWriter::Number(int first, int width, qint64 value) {
                         .arg(value)
                         .arg(first));
     }
-    return Number(first, width, QString::number(value));
+    char digits[20];
+    char* const end = digits + sizeof digits;
+    char* at = end;
+    auto rest = static_cast<quint64>(value);
+    do {
+        *--at = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    Expect(first, width);
+    const auto size = static_cast<qsizetype>(end - at);
+    if (size < width) {
+        text_.resize(text_.size() + (width - size), u'0');
+    }
+    text_ += QLatin1String(at, size);
+    return *this;
 }
 
 RecordWriter& RecordWriter::Text(int first, int width, const QString& value) {
     Expect(first, width);
-    text_ += text::SpacePadRight(value, width);
+    text_ += value;
+    if (value.size() < width) {
+        text_.resize(text_.size() + (width - value.size()), u' ');
+    }
     return *this;
 }
 
@@ -66,7 +88,7 @@ RecordWriter& RecordWriter::Omit(const FieldSpec& field) {
 
 RecordWriter& RecordWriter::Fill(int first, int width, QChar c) {
     Expect(first, width);
-    text_ += QString(width, c);
+    text_.resize(text_.size() + width, c);
     return *this;
 }
 

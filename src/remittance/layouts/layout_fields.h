@@ -17,20 +17,20 @@
 namespace vanto::remittance::layout {
 
 inline QString Text(const vantofin::Dataset& data, const char* name) {
-    return FieldText(data, QLatin1String(name));
+    return FieldText(data, ColumnName(name));
 }
 
 inline bool Blank(const vantofin::Dataset& data, const char* name) {
-    return FieldBlank(data, QLatin1String(name));
+    return FieldBlank(data, ColumnName(name));
 }
 
 inline qint64 Cents(const vantofin::Dataset& data, const char* name) {
-    return FieldCents(data, QLatin1String(name));
+    return FieldCents(data, ColumnName(name));
 }
 
 // "DDMMYYYY"; nothing for a missing date, which a numeric field turns into zeros.
 inline QString DateText(const vantofin::Dataset& data, const char* name) {
-    const QDate date = FieldDate(data, QLatin1String(name));
+    const QDate date = FieldDate(data, ColumnName(name));
     return date.isValid() ? date.toString(QStringLiteral("ddMMyyyy")) : QString();
 }
 

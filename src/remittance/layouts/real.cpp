@@ -36,7 +36,7 @@ enum class Group {
 };
 
 Decimal Exact(const vantofin::Dataset& data, const char* name) {
-    return Decimal::FromVariant(data.Field(QLatin1String(name)));
+    return Decimal::FromVariant(data.Field(ColumnName(name)));
 }
 
 Group GroupOf(const QString& modality) {

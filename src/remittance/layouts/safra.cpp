@@ -36,7 +36,7 @@ QString Name(const QString& value, int width) {
 }
 
 QString ShortDate(const vantofin::Dataset& data, const char* name) {
-    const QDate date = FieldDate(data, QLatin1String(name));
+    const QDate date = FieldDate(data, ColumnName(name));
     return date.isValid() ? date.toString(QStringLiteral("ddMMyy")) : QString();
 }
 

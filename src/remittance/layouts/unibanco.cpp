@@ -140,7 +140,7 @@ QString ShortDate(QDate date) {
 }
 
 QString ShortDate(const vantofin::Dataset& data, const char* name) {
-    return ShortDate(FieldDate(data, QLatin1String(name)));
+    return ShortDate(FieldDate(data, ColumnName(name)));
 }
 
 QString Amount13(qint64 cents) {
