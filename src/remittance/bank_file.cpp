@@ -35,6 +35,13 @@ QByteArray EncodeWindows1252(const QString& text) {
     const QChar* in = text.constData();
     const QChar* const end = in + text.size();
     while (in != end) {
+        // Records are nearly all ASCII, which a loop of its own copies without the tests below.
+        while (in != end && in->unicode() < 0x80) {
+            *out++ = static_cast<char>((in++)->unicode());
+        }
+        if (in == end) {
+            break;
+        }
         const char16_t c = (in++)->unicode();
         if (QChar::isHighSurrogate(c) && in != end && in->isLowSurrogate()) {
             ++in;

@@ -3,6 +3,7 @@
 #include "data/services.h"
 #include "text/money.h"
 
+#include <cstring>
 #include <unordered_map>
 
 namespace vanto::remittance {
@@ -46,18 +47,23 @@ QDate FieldDate(const vantofin::Dataset& data, const QString& name) {
 const QString& ColumnName(const char* name) {
     // By the literal's address, and checked against its text: an address may also be a buffer
     // that now holds another name.
-    thread_local std::unordered_map<const char*, QString> names;
+    struct Made {
+        QByteArray latin1;
+        QString name;
+    };
+    thread_local std::unordered_map<const char*, Made> names;
     constexpr std::size_t kMostNames = 4096;
     const auto found = names.find(name);
-    if (found != names.end() && found->second == QLatin1String(name)) {
-        return found->second;
+    if (found != names.end() && std::strcmp(found->second.latin1.constData(), name) == 0) {
+        return found->second.name;
     }
     if (names.size() >= kMostNames) {
         names.clear();
     }
-    QString& made = names[name];
-    made = QString::fromLatin1(name);
-    return made;
+    Made& made = names[name];
+    made.latin1 = QByteArray(name);
+    made.name = QString::fromLatin1(made.latin1);
+    return made.name;
 }
 
 } // namespace vanto::remittance
