@@ -7,6 +7,7 @@
 
 #include "bench_database.h"
 #include "bench_payment.h"
+#include "bench_timing.h"
 #include "common/clock.h"
 #include "data/query.h"
 #include "data/schema.h"
@@ -27,7 +28,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -39,7 +39,6 @@ using vanto::bench::Exec;
 using vanto::bench::GrowPayment;
 using vanto::bench::kBradesco;
 using vanto::bench::kItau;
-using Seconds = std::chrono::duration<double>;
 
 // The floor's statements, prepared once on the session's own handle (its server functions and
 // session tables are the ones the item statement needs).
@@ -244,8 +243,8 @@ void RemittanceBench(benchmark::State& state, const BenchPayment& bench) {
         Exec(QStringLiteral("UPDATE VANTO_FIN.PAGAMENTO_ELETRONICO SET SITUACAO = 'A', "
                             "NOME_ARQUIVO = NULL WHERE SITUACAO = 'E'"));
     };
-    Seconds runTime{0};
-    Seconds floorTime{0};
+    vanto::bench::RunTimes runTime;
+    vanto::bench::RunTimes floorTime;
     for (auto _ : state) {
         state.PauseTiming();
         approveAgain();
@@ -256,16 +255,13 @@ void RemittanceBench(benchmark::State& state, const BenchPayment& bench) {
         LayoutClass layout;
         state.ResumeTiming();
 
-        const auto start = std::chrono::steady_clock::now();
-        vanto::remittance::RunRemittance(screens.list, screens.confirmation, layout);
-        runTime += std::chrono::steady_clock::now() - start;
+        runTime.Time(
+            [&] { vanto::remittance::RunRemittance(screens.list, screens.confirmation, layout); });
 
         state.PauseTiming();
         const auto floorRun = [&](auto& floor) {
             approveAgain();
-            const auto floorStart = std::chrono::steady_clock::now();
-            floor.Send();
-            floorTime += std::chrono::steady_clock::now() - floorStart;
+            floorTime.Time([&floor] { floor.Send(); });
         };
         if (vanto::bench::OnServer()) {
             ServerFloor floor(db, bench.payment);
@@ -279,9 +275,9 @@ void RemittanceBench(benchmark::State& state, const BenchPayment& bench) {
     const double items =
         static_cast<double>(extraItems + bench.demoItems) * static_cast<double>(state.iterations());
     state.SetItemsProcessed(static_cast<int64_t>(items));
-    if (runTime.count() > 0 && floorTime.count() > 0) {
-        state.counters["floor_items_per_s"] = items / floorTime.count();
-        state.counters["floor_ratio"] = runTime.count() / floorTime.count();
+    if (runTime.Any() && floorTime.Any()) {
+        state.counters["floor_items_per_s"] = items / floorTime.Total();
+        state.counters["floor_ratio"] = runTime.RatioTo(floorTime);
     }
 
     vanto::ui::InstallUi(nullptr);
@@ -296,12 +292,17 @@ void RemittanceBench(benchmark::State& state, const BenchPayment& bench) {
 void BM_BradescoRemittance(benchmark::State& state) {
     RemittanceBench<vanto::remittance::BradescoLayout>(state, kBradesco);
 }
-BENCHMARK(BM_BradescoRemittance)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// Several runs of each size, so that the ratios compare the fastest of several.
+BENCHMARK(BM_BradescoRemittance)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.5);
 
 void BM_ItauRemittance(benchmark::State& state) {
     RemittanceBench<vanto::remittance::ItauLayout>(state, kItau);
 }
-BENCHMARK(BM_ItauRemittance)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ItauRemittance)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(1.5);
 
 } // namespace
 

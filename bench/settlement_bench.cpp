@@ -12,6 +12,7 @@
 #include "bank_simulator.h"
 #include "bench_database.h"
 #include "bench_payment.h"
+#include "bench_timing.h"
 #include "common/clock.h"
 #include "data/schema.h"
 #include "data/session.h"
@@ -32,7 +33,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
@@ -44,7 +44,6 @@ using vanto::bench::Exec;
 using vanto::bench::GrowPayment;
 using vanto::bench::kBradesco;
 using vanto::returns::TF_Processar_Retorno;
-using Seconds = std::chrono::duration<double>;
 
 const QString kConnection = QStringLiteral("settlement-bench");
 
@@ -429,9 +428,9 @@ void BM_BradescoReturnSettlement(benchmark::State& state) {
         vanto::bench::CopyBenchDatabase(path, snapshot);
     }
 
-    Seconds screenTime{0};
-    Seconds floorTime{0};
-    Seconds statementFloorTime{0};
+    vanto::bench::RunTimes screenTime;
+    vanto::bench::RunTimes floorTime;
+    vanto::bench::RunTimes statementFloorTime;
     for (auto _ : state) {
         state.PauseTiming();
         vanto::bench::CopyBenchDatabase(snapshot, path);
@@ -446,10 +445,10 @@ void BM_BradescoReturnSettlement(benchmark::State& state) {
         screen.Edit2 = returnFile;
         state.ResumeTiming();
 
-        const auto start = std::chrono::steady_clock::now();
-        screen.Executar();
-        screen.Processar();
-        screenTime += std::chrono::steady_clock::now() - start;
+        screenTime.Time([&screen] {
+            screen.Executar();
+            screen.Processar();
+        });
 
         state.PauseTiming();
         const bool kept = screen.lastSettlement == vanto::returns::SettlementOutcome::Kept &&
@@ -461,11 +460,7 @@ void BM_BradescoReturnSettlement(benchmark::State& state) {
             break;
         }
         vanto::bench::CopyBenchDatabase(snapshot, path);
-        const auto floorRun = [&](auto& floor) {
-            const auto floorStart = std::chrono::steady_clock::now();
-            floor.Settle(items);
-            floorTime += std::chrono::steady_clock::now() - floorStart;
-        };
+        const auto floorRun = [&](auto& floor) { floorTime.Time([&] { floor.Settle(items); }); };
         if (vanto::bench::OnServer()) {
             ServerFloor floor(path);
             floorRun(floor);
@@ -476,21 +471,19 @@ void BM_BradescoReturnSettlement(benchmark::State& state) {
             }
             vanto::bench::CopyBenchDatabase(snapshot, path);
             SqliteStatementFloor floor(path);
-            const auto floorStart = std::chrono::steady_clock::now();
-            floor.Settle(items);
-            statementFloorTime += std::chrono::steady_clock::now() - floorStart;
+            statementFloorTime.Time([&] { floor.Settle(items); });
         }
         state.ResumeTiming();
     }
     const double settled = static_cast<double>(lines) * static_cast<double>(state.iterations());
     state.SetItemsProcessed(static_cast<int64_t>(settled));
-    if (screenTime.count() > 0 && floorTime.count() > 0) {
-        state.counters["lines_per_s"] = settled / screenTime.count();
-        state.counters["floor_lines_per_s"] = settled / floorTime.count();
-        state.counters["floor_ratio"] = screenTime.count() / floorTime.count();
+    if (screenTime.Any() && floorTime.Any()) {
+        state.counters["lines_per_s"] = settled / screenTime.Total();
+        state.counters["floor_lines_per_s"] = settled / floorTime.Total();
+        state.counters["floor_ratio"] = screenTime.RatioTo(floorTime);
     }
-    if (screenTime.count() > 0 && statementFloorTime.count() > 0) {
-        state.counters["statement_floor_ratio"] = screenTime.count() / statementFloorTime.count();
+    if (screenTime.Any() && statementFloorTime.Any()) {
+        state.counters["statement_floor_ratio"] = screenTime.RatioTo(statementFloorTime);
     }
     vanto::Clock::Fix(std::nullopt);
     vanto::bench::DropBenchDatabase(path);
@@ -502,6 +495,8 @@ BENCHMARK(BM_BradescoReturnSettlement)
     ->Args({10000, 0})
     ->Args({10000, 300000})
     ->Unit(benchmark::kMillisecond)
+    // Several runs of each size, so that the ratios compare the fastest of several.
+    ->MinTime(1.5)
     ->UseRealTime();
 
 } // namespace
