@@ -243,6 +243,22 @@ void PackInto(std::string& out, const ReturnRow& row) {
     out.push_back(static_cast<char>(row.HOLD));
 }
 
+// Past one packed field, without reading it.
+void Skip(const char*& at, const Column& column) {
+    std::visit(
+        [&](auto field) {
+            using Field = decltype(field);
+            if constexpr (std::is_same_v<Field, TextField>) {
+                at += static_cast<qsizetype>(TakeUnsigned(at));
+            } else if constexpr (std::is_same_v<Field, CountField>) {
+                TakeSigned(at);
+            } else if (*at++ != 0) {
+                TakeSigned(at);
+            }
+        },
+        column.field);
+}
+
 ReturnRow Unpack(const char* at) {
     ReturnRow row;
     for (const Column& column : kColumns) {
@@ -294,6 +310,20 @@ void ReturnRows::Replace(std::size_t index, const ReturnRow& row) {
 ReturnRow ReturnRows::operator[](std::size_t index) const {
     const Place place = places_[index];
     return Unpack(chunks_[place.chunk].data() + place.offset);
+}
+
+QString ReturnRows::Text(std::size_t index, QString ReturnRow::*field) const {
+    const Place place = places_[index];
+    const char* at = chunks_[place.chunk].data() + place.offset;
+    for (const Column& column : kColumns) {
+        const auto* text = std::get_if<TextField>(&column.field);
+        if (text != nullptr && *text == field) {
+            const auto size = static_cast<qsizetype>(TakeUnsigned(at));
+            return QString::fromUtf8(at, size);
+        }
+        Skip(at, column);
+    }
+    throw std::invalid_argument("The return grid has no such text column");
 }
 
 ReturnRow ReturnRows::at(std::size_t index) const {

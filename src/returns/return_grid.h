@@ -91,6 +91,8 @@ public:
     // Puts a changed row in place of the one at index.
     void Replace(std::size_t index, const ReturnRow& row);
     ReturnRow operator[](std::size_t index) const;
+    // One text field of a row, read without unpacking the rest of it.
+    QString Text(std::size_t index, QString ReturnRow::*field) const;
     ReturnRow at(std::size_t index) const;
     std::size_t size() const { return places_.size(); }
     bool empty() const { return places_.empty(); }

@@ -243,12 +243,15 @@ void TF_Processar_Retorno::Executar() {
 
         std::vector<qint64> titleItems;
         std::vector<qint64> transferItems;
-        for (const ReturnRow& row : Q_Retorno.Rows()) {
+        const ReturnRows& rows = Q_Retorno.Rows();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
             bool numeric = false;
-            const qint64 key = row.NUMERO_PAGAMENTO.trimmed().toLongLong(&numeric);
+            const qint64 key =
+                rows.Text(i, &ReturnRow::NUMERO_PAGAMENTO).trimmed().toLongLong(&numeric);
             // Item keys are numbers; anything else matches no item of either list.
             if (numeric) {
-                (row.TIPO == QLatin1String("T") ? transferItems : titleItems).push_back(key);
+                (rows.Text(i, &ReturnRow::TIPO) == QLatin1String("T") ? transferItems : titleItems)
+                    .push_back(key);
             }
         }
         data::KeyListAddNumbers(2, titleItems);

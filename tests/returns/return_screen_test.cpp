@@ -536,6 +536,17 @@ TEST(ReturnGridTest, PackedRowsGiveBackEveryColumnAsPosted) {
         ++at;
     }
     EXPECT_EQ(at, 4u);
+    // One text field, read alone past the fields packed before it, is the whole row's.
+    for (QString ReturnRow::*field :
+         {&ReturnRow::SITUACAO, &ReturnRow::CGC, &ReturnRow::FORNECEDOR, &ReturnRow::AGENCIA,
+          &ReturnRow::DIGITO_AGENCIA, &ReturnRow::DIGITO_CONTA_CORRENTE, &ReturnRow::CAMPO_TOTAL,
+          &ReturnRow::NUMERO_PAGAMENTO, &ReturnRow::IR1, &ReturnRow::IR2, &ReturnRow::IR3,
+          &ReturnRow::IR4, &ReturnRow::IR5, &ReturnRow::NUMERO_TITULO, &ReturnRow::TIPO,
+          &ReturnRow::MOTIVO}) {
+        for (std::size_t row = 0; row < expected.size(); ++row) {
+            EXPECT_EQ(grid.Rows().Text(row, field), expected[row].*field);
+        }
+    }
     EXPECT_FALSE(grid.Row(1).BANCO.has_value());
     EXPECT_EQ(grid.Row(0).BANCO, 0);
     EXPECT_THROW(grid.Row(4), std::out_of_range);
