@@ -277,6 +277,18 @@ void RemittanceRun::ValidateItems(screens::Progress& progress) {
         variant.documentCheck == DocumentCheck::WhenParameterIsOne &&
         ParameterIsOne(data::ReadSystemParameter(QStringLiteral("validar_cnpj_cpf")));
 
+    // The two statements run per item are made once, for all of them.
+    data::Query settled;
+    settled.Add(QStringLiteral("SELECT ") + Tag() +
+                QStringLiteral(" sequencial_titulo_pagar, codigo_fornecedor from "
+                               "vanto_fin.Titulo_Pagar "));
+    settled.Add(QStringLiteral("  where sequencial_titulo_pagar = :sequencial"));
+    settled.Add(QStringLiteral("    and data_baixa is not null"));
+    data::Query person;
+    person.Add(QStringLiteral("select ") + Tag() +
+               QStringLiteral(" tipo_pessoa from vanto_mat.fornecedor"));
+    person.Add(QStringLiteral(" where codigo_fornecedor = :codigo"));
+
     firstItemTotalCents_.reset();
     for (Items().First(); !Items().Eof(); Items().Next()) {
         if (!firstItemTotalCents_) {
@@ -284,12 +296,6 @@ void RemittanceRun::ValidateItems(screens::Progress& progress) {
         }
         const bool titleItem = FieldText(Items(), QStringLiteral("TIPO")) == QLatin1String("D");
         if (titleItem) {
-            data::Query settled;
-            settled.Add(QStringLiteral("SELECT ") + Tag() +
-                        QStringLiteral(" sequencial_titulo_pagar, codigo_fornecedor from "
-                                       "vanto_fin.Titulo_Pagar "));
-            settled.Add(QStringLiteral("  where sequencial_titulo_pagar = :sequencial"));
-            settled.Add(QStringLiteral("    and data_baixa is not null"));
             settled.Bind(QStringLiteral("sequencial"),
                          Items().Field(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")));
             if (settled.OpenFirst()) {
@@ -299,12 +305,9 @@ void RemittanceRun::ValidateItems(screens::Progress& progress) {
                 LogRemittanceInconsistency(QStringLiteral("Título já está liquidado!"), supplier,
                                            title, variant.programTag);
             }
+            settled.Close();
         }
         if (titleItem && checkDocuments) {
-            data::Query person;
-            person.Add(QStringLiteral("select ") + Tag() +
-                       QStringLiteral(" tipo_pessoa from vanto_mat.fornecedor"));
-            person.Add(QStringLiteral(" where codigo_fornecedor = :codigo"));
             person.Bind(QStringLiteral("codigo"),
                         Items().Field(QStringLiteral("CODIGO_FORNECEDOR")));
             const QString type =

@@ -205,9 +205,10 @@ void PutText(std::string& out, const QString& text, int width) {
         std::all_of(kept.begin(), kept.end(), [](QChar c) { return c.unicode() < 0x80; });
     if (ascii) {
         PutUnsigned(out, static_cast<quint64>(kept.size()));
-        for (const QChar c : kept) {
-            out.push_back(static_cast<char>(c.unicode()));
-        }
+        const std::size_t at = out.size();
+        out.resize(at + static_cast<std::size_t>(kept.size()));
+        std::transform(kept.begin(), kept.end(), out.begin() + static_cast<std::ptrdiff_t>(at),
+                       [](QChar c) { return static_cast<char>(c.unicode()); });
         return;
     }
     const QByteArray utf8 = kept.toUtf8();
@@ -286,8 +287,9 @@ ReturnRow Unpack(const char* at) {
 } // namespace
 
 ReturnRows::Place ReturnRows::Pack(const ReturnRow& row) {
-    std::string packed;
-    packed.reserve(256);
+    // Packed first in a buffer kept for the next row, to tell whether the row fits the chunk.
+    std::string& packed = packing_;
+    packed.clear();
     PackInto(packed, row);
     if (chunks_.empty() || chunks_.back().size() + packed.size() > chunks_.back().capacity()) {
         chunks_.emplace_back().reserve(std::max(kChunkBytes, packed.size()));

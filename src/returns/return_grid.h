@@ -114,6 +114,7 @@ private:
     // moment, hold it twice.
     std::vector<std::string> chunks_;
     std::vector<Place> places_;
+    std::string packing_;
 };
 
 // The grid's columns, by their field names, in the screen's order. Text columns are cut to their
