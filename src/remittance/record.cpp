@@ -107,15 +107,27 @@ QString RecordWriter::Record() const {
     return text_;
 }
 
-QString Take(QStringView line, int first, int width) {
+namespace {
+
+QStringView ViewOf(QStringView line, int first, int width) {
     if (first < 1 || first > line.size()) {
         return {};
     }
-    return line.mid(first - 1, width).toString();
+    return line.mid(first - 1, width);
+}
+
+} // namespace
+
+QString Take(QStringView line, int first, int width) {
+    return ViewOf(line, first, width).toString();
 }
 
 QString Take(QStringView line, const FieldSpec& field) {
     return Take(line, field.first, field.width);
+}
+
+QStringView TakeView(QStringView line, const FieldSpec& field) {
+    return ViewOf(line, field.first, field.width);
 }
 
 } // namespace vanto::remittance

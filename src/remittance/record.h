@@ -80,5 +80,7 @@ private:
 // The text at a field's positions of a line, empty where the line is shorter.
 QString Take(QStringView line, int first, int width);
 QString Take(QStringView line, const FieldSpec& field);
+// The same, as a view into the line.
+QStringView TakeView(QStringView line, const FieldSpec& field);
 
 } // namespace vanto::remittance

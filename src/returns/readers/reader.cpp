@@ -248,7 +248,8 @@ qint64 ReturnLine::Integer(const FieldSpec& field) const {
 }
 
 std::optional<qint64> ReturnLine::OptionalInteger(const FieldSpec& field) const {
-    const QString value = Trimmed(field);
+    // Read in place: every line has several numbers.
+    const QStringView value = remittance::TakeView(text_, field).trimmed();
     if (value.isEmpty()) {
         return std::nullopt;
     }
