@@ -9,6 +9,7 @@
 #include "returns/settlement.h"
 #include "screens/progress.h"
 #include "text/money.h"
+#include "text/text.h"
 #include "vantofin/ui.h"
 
 #include <QCoreApplication>
@@ -246,8 +247,8 @@ void TF_Processar_Retorno::Executar() {
         const ReturnRows& rows = Q_Retorno.Rows();
         for (std::size_t i = 0; i < rows.size(); ++i) {
             bool numeric = false;
-            const qint64 key =
-                rows.Text(i, &ReturnRow::NUMERO_PAGAMENTO).trimmed().toLongLong(&numeric);
+            const qint64 key = text::ToLongLong(
+                QStringView(rows.Text(i, &ReturnRow::NUMERO_PAGAMENTO)).trimmed(), &numeric);
             // Item keys are numbers; anything else matches no item of either list.
             if (numeric) {
                 (rows.Text(i, &ReturnRow::TIPO) == QLatin1String("T") ? transferItems : titleItems)

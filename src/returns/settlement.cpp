@@ -9,6 +9,7 @@
 #include "returns/settlement_detail.h"
 #include "screens/progress.h"
 #include "text/money.h"
+#include "text/text.h"
 #include "vantofin/ui.h"
 
 #include <QCoreApplication>
@@ -651,7 +652,7 @@ private:
 
     static qint64 ItemKey(const ReturnRow& row) {
         bool ok = false;
-        const qint64 key = row.NUMERO_PAGAMENTO.trimmed().toLongLong(&ok);
+        const qint64 key = text::ToLongLong(QStringView(row.NUMERO_PAGAMENTO).trimmed(), &ok);
         if (!ok) {
             throw Error(QStringLiteral("Linha %1 do retorno: número de pagamento inválido \"%2\"")
                             .arg(row.ID)
@@ -730,7 +731,8 @@ private:
         std::vector<qint64> items;
         for (const ReturnRow& row : rows) {
             bool numeric = false;
-            const qint64 key = row.NUMERO_PAGAMENTO.trimmed().toLongLong(&numeric);
+            const qint64 key =
+                text::ToLongLong(QStringView(row.NUMERO_PAGAMENTO).trimmed(), &numeric);
             if (numeric && row.TIPO != u"T") {
                 items.push_back(key);
             }

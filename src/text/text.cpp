@@ -195,4 +195,27 @@ QString SpacePadRight(const QString& text, int width) {
     return text.leftJustified(width, u' ', /*truncate=*/false);
 }
 
+qint64 ToLongLong(QStringView text, bool* ok) {
+    // Eighteen digits always fit: no overflow to tell.
+    constexpr qsizetype kPlainDigits = 18;
+    if (!text.isEmpty() && text.size() <= kPlainDigits) {
+        qint64 value = 0;
+        bool digits = true;
+        for (const QChar c : text) {
+            if (c < u'0' || c > u'9') {
+                digits = false;
+                break;
+            }
+            value = value * 10 + (c.unicode() - u'0');
+        }
+        if (digits) {
+            if (ok != nullptr) {
+                *ok = true;
+            }
+            return value;
+        }
+    }
+    return text.toLongLong(ok);
+}
+
 } // namespace vanto::text

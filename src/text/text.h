@@ -40,4 +40,9 @@ bool Contains(const QString& text, const QString& part);
 QString ZeroPadLeft(const QString& text, int width);
 QString SpacePadRight(const QString& text, int width);
 
+// The number the text stands for, as QString::toLongLong reads it. Keys and bank fields are
+// plain ASCII digits, read here by hand: Qt reads every text through a conversion of its own,
+// which costs more than a row's insert. Anything else goes through Qt.
+qint64 ToLongLong(QStringView text, bool* ok = nullptr);
+
 } // namespace vanto::text

@@ -17,6 +17,26 @@ TEST(PadSpaces, GivesCountSpacesAndNothingForZeroOrLess) {
     EXPECT_EQ(PadSpaces(-4), QString());
 }
 
+// Read by hand or through Qt, a text gives what Qt gives it: digits alone, at the edges of what
+// is read by hand, and everything else.
+TEST(ToLongLong, ReadsAsQtDoes) {
+    for (const QString& text :
+         {QStringLiteral("0"), QStringLiteral("007"), QStringLiteral("9201"),
+          QStringLiteral("999999999999999999"), QStringLiteral("1000000000000000000"),
+          QStringLiteral("9223372036854775807"), QStringLiteral("9223372036854775808"),
+          QStringLiteral("00000000000000000000042"), QString(), QStringLiteral(""),
+          QStringLiteral(" 12"), QStringLiteral("12 "), QStringLiteral("+5"), QStringLiteral("-5"),
+          QStringLiteral("1a"), QStringLiteral("1.0"), QStringLiteral("\u0661\u0662"),
+          QStringLiteral("\uFF11\uFF12")}) {
+        SCOPED_TRACE(text.toStdString());
+        bool qtOk = false;
+        const qint64 qt = text.toLongLong(&qtOk);
+        bool ok = !qtOk;
+        EXPECT_EQ(ToLongLong(text, &ok), qt);
+        EXPECT_EQ(ok, qtOk);
+    }
+}
+
 TEST(RepeatChar, GivesCountCopiesAndNothingForZeroOrLess) {
     EXPECT_EQ(RepeatChar(u'0', 4), QStringLiteral("0000"));
     EXPECT_EQ(RepeatChar(u'-', 1), QStringLiteral("-"));

@@ -7,6 +7,7 @@
 #include "returns/display_masks.h"
 #include "returns/return_screen.h"
 #include "text/money.h"
+#include "text/text.h"
 
 #include <QFile>
 #include <QHash>
@@ -49,7 +50,7 @@ std::optional<qint64> KeyNumber(const QString& key) {
     if (!AllDigits(digits) || digits.size() > kMaxDigits) {
         return std::nullopt;
     }
-    return digits.toLongLong();
+    return text::ToLongLong(digits);
 }
 
 // Sent: the payment was written to a file (only a checked file is recorded) and is paid from an
@@ -256,7 +257,7 @@ std::optional<qint64> ReturnLine::OptionalInteger(const FieldSpec& field) const 
     if (!AllDigits(value) || value.size() > kMaxDigits) {
         Fail(FieldName(field) + QStringLiteral(" não é numérico: \"%1\"").arg(Raw(field)));
     }
-    return value.toLongLong();
+    return text::ToLongLong(value);
 }
 
 qint64 ReturnLine::Cents(const FieldSpec& field, int decimals) const {
@@ -287,15 +288,15 @@ qint64 ReturnLine::Cents(const FieldSpec& field, int decimals) const {
 }
 
 QDate ReturnLine::OptionalDate(const FieldSpec& field, DateOrder order) const {
-    const QString value = Raw(field);
-    if (value.size() != 8 || !AllDigits(value)) {
+    const QStringView digits = remittance::TakeView(text_, field);
+    if (digits.size() != 8 || !AllDigits(digits)) {
         return {};
     }
-    const QStringView digits(value);
     const bool yearFirst = order == DateOrder::YYYYMMDD;
-    const int year = (yearFirst ? digits.mid(0, 4) : digits.mid(4, 4)).toInt();
-    const int month = (yearFirst ? digits.mid(4, 2) : digits.mid(2, 2)).toInt();
-    const int day = (yearFirst ? digits.mid(6, 2) : digits.mid(0, 2)).toInt();
+    const auto number = [](QStringView part) { return static_cast<int>(text::ToLongLong(part)); };
+    const int year = number(yearFirst ? digits.mid(0, 4) : digits.mid(4, 4));
+    const int month = number(yearFirst ? digits.mid(4, 2) : digits.mid(2, 2));
+    const int day = number(yearFirst ? digits.mid(6, 2) : digits.mid(0, 2));
     // All zeros is the layouts' "no date", and QDate would take year 0 for 1 BC.
     if (year == 0) {
         return {};
@@ -747,7 +748,7 @@ ReturnReader::IdentifyAll(const std::vector<ItemReference>& references, qint64 b
     const TitleItemColumns columns = TitleItemColumns::Of(query);
     while (query.Next()) {
         Identified item = TitleItemOf(query, columns);
-        items.emplace(item.key.toLongLong(), std::move(item));
+        items.emplace(text::ToLongLong(item.key), std::move(item));
     }
     query.Close();
     for (const std::size_t at : byKey) {
