@@ -113,9 +113,9 @@ bool Preparable(const QString& sql) {
     return words.contains(text.left(length).toUpper());
 }
 
-class PostgresStatement : public Statement {
+class PostgresStatement : public DriverStatement {
 public:
-    PostgresStatement(const QSqlDatabase& db, const QString& sql) : db_(db), query_(db) {
+    PostgresStatement(const QSqlDatabase& db, const QString& sql) : DriverStatement(db), db_(db) {
         // The server prepares only queries and data changes; the transaction's own statements
         // and the schema's (which take no values) are sent as they stand when they run.
         if (!Preparable(sql)) {
@@ -126,17 +126,9 @@ public:
         if (!query_.prepare(sql)) {
             throw DatabaseError(query_.lastError().text(), sql);
         }
-        placeholders_ = Placeholders(sql);
+        ReadPlaceholders(sql);
     }
 
-    int Parameter(const QString& upperName) const override {
-        return placeholders_.Parameter(upperName);
-    }
-    int ParameterCount() const override { return placeholders_.Count(); }
-    void BindParameter(int parameter, const QVariant& value) override {
-        placeholders_.Bind(query_, parameter, value);
-    }
-    void ClearBindings() override { placeholders_.Clear(query_); }
     bool Execute() override {
         error_.clear();
         const auto run = [this] {
@@ -163,10 +155,8 @@ public:
 
 private:
     QSqlDatabase db_;
-    QSqlQuery query_;
     QString bare_;
     bool controlsTransaction_ = false;
-    Placeholders placeholders_;
     QString error_;
 };
 

@@ -19,12 +19,12 @@ int Statement::ColumnIndex(const QString& upperName) const {
     return columns_.value(upperName, -1);
 }
 
-Placeholders::Placeholders(const QString& sql) {
+void DriverStatement::ReadPlaceholders(const QString& sql) {
     for (const QString& spelled : ParametersOf(sql)) {
         const QString upper = spelled.toUpper();
         auto found = handles_.constFind(upper);
         if (found == handles_.cend()) {
-            found = handles_.insert(upper, Count());
+            found = handles_.insert(upper, ParameterCount());
             spellings_.emplace_back();
         }
         QStringList& spellings = spellings_[static_cast<std::size_t>(*found)];
@@ -35,27 +35,27 @@ Placeholders::Placeholders(const QString& sql) {
     }
 }
 
-void Placeholders::Bind(QSqlQuery& query, int parameter, const QVariant& value) const {
+void DriverStatement::BindParameter(int parameter, const QVariant& value) {
     for (const QString& placeholder : spellings_[static_cast<std::size_t>(parameter)]) {
-        query.bindValue(placeholder, value);
+        query_.bindValue(placeholder, value);
     }
 }
 
-void Placeholders::Clear(QSqlQuery& query) const {
+void DriverStatement::ClearBindings() {
     for (const QStringList& spellings : spellings_) {
         for (const QString& placeholder : spellings) {
-            query.bindValue(placeholder, QVariant());
+            query_.bindValue(placeholder, QVariant());
         }
     }
 }
 
-QtStatement::QtStatement(const QSqlDatabase& db, const QString& sql)
-    : query_(db), placeholders_(sql) {
+QtStatement::QtStatement(const QSqlDatabase& db, const QString& sql) : DriverStatement(db) {
     // Rows are read once, in order: a scrollable cursor would keep every row read in memory.
     query_.setForwardOnly(true);
     if (!query_.prepare(sql)) {
         throw DatabaseError(query_.lastError().text(), sql);
     }
+    ReadPlaceholders(sql);
 }
 
 bool QtStatement::Execute() {

@@ -63,37 +63,33 @@ private:
     mutable bool columnsRead_ = false;
 };
 
-// A text's placeholders as Qt's driver binds them: by their spellings in the text, which may
-// write one name in several cases.
-class Placeholders {
+// A statement through Qt's driver. Its placeholders are bound by their spellings in the text,
+// which may write one name in several cases.
+class DriverStatement : public Statement {
 public:
-    Placeholders() = default;
-    explicit Placeholders(const QString& sql);
+    int Parameter(const QString& upperName) const override { return handles_.value(upperName, -1); }
+    int ParameterCount() const override { return static_cast<int>(spellings_.size()); }
+    void BindParameter(int parameter, const QVariant& value) override;
+    void ClearBindings() override;
 
-    int Parameter(const QString& upperName) const { return handles_.value(upperName, -1); }
-    int Count() const { return static_cast<int>(spellings_.size()); }
-    void Bind(QSqlQuery& query, int parameter, const QVariant& value) const;
-    void Clear(QSqlQuery& query) const;
+protected:
+    explicit DriverStatement(const QSqlDatabase& db) : query_(db) {}
+    // Reads the placeholders of the text the query was prepared from.
+    void ReadPlaceholders(const QString& sql);
+
+    QSqlQuery query_;
 
 private:
     QHash<QString, int> handles_;
     std::vector<QStringList> spellings_;
 };
 
-// Through Qt's driver, for any backend: placeholders by the spelling of the text.
-class QtStatement : public Statement {
+// Through Qt's driver, for any backend.
+class QtStatement : public DriverStatement {
 public:
     // Throws DatabaseError when the database does not accept the text.
     QtStatement(const QSqlDatabase& db, const QString& sql);
 
-    int Parameter(const QString& upperName) const override {
-        return placeholders_.Parameter(upperName);
-    }
-    int ParameterCount() const override { return placeholders_.Count(); }
-    void BindParameter(int parameter, const QVariant& value) override {
-        placeholders_.Bind(query_, parameter, value);
-    }
-    void ClearBindings() override { placeholders_.Clear(query_); }
     bool Execute() override;
     bool Next() override;
     QString ErrorText() const override { return error_; }
@@ -104,8 +100,6 @@ public:
     void Finish() override { query_.finish(); }
 
 private:
-    QSqlQuery query_;
-    Placeholders placeholders_;
     QString error_;
 };
 
