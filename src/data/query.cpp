@@ -41,7 +41,6 @@ void Query::SetSql(const QString& text) {
     textChanged_ = true;
     binds_.clear();
     bindIndex_.clear();
-    parameters_.clear();
 }
 
 void Query::ClearSql() {
@@ -51,7 +50,6 @@ void Query::ClearSql() {
     textChanged_ = true;
     binds_.clear();
     bindIndex_.clear();
-    parameters_.clear();
 }
 
 namespace {

@@ -21,15 +21,24 @@ void RecordWriter::Expect(int first, int width) {
     next_ = first + width;
 }
 
+namespace {
+
 // The fields are padded in the record's own buffer: a record of a large remittance has dozens of
 // them, and a padded copy of each would cost an allocation. A value wider than its field is
 // written whole, as the padding functions do; the file's check then finds the long line.
+template <typename Digits>
+void PutZeroPadded(QString& record, const Digits& digits, int width) {
+    if (digits.size() < width) {
+        record.resize(record.size() + (width - digits.size()), u'0');
+    }
+    record += digits;
+}
+
+} // namespace
+
 RecordWriter& RecordWriter::Number(int first, int width, const QString& value) {
     Expect(first, width);
-    if (value.size() < width) {
-        text_.resize(text_.size() + (width - value.size()), u'0');
-    }
-    text_ += value;
+    PutZeroPadded(text_, value, width);
     return *this;
 }
 
@@ -49,11 +58,7 @@ RecordWriter& RecordWriter::Number(int first, int width, qint64 value) {
         rest /= 10;
     } while (rest != 0);
     Expect(first, width);
-    const auto size = static_cast<qsizetype>(end - at);
-    if (size < width) {
-        text_.resize(text_.size() + (width - size), u'0');
-    }
-    text_ += QLatin1String(at, size);
+    PutZeroPadded(text_, QLatin1String(at, static_cast<qsizetype>(end - at)), width);
     return *this;
 }
 

@@ -269,11 +269,7 @@ qint64 ReturnLine::Cents(const FieldSpec& field, int decimals) const {
     // Two decimals are the layouts' usual amount: the digits are then the cents themselves, and
     // eighteen of them stay well within the range the general path accepts.
     if (decimals == 2 && value.size() <= 18) {
-        qint64 cents = 0;
-        for (const QChar digit : value) {
-            cents = cents * 10 + (digit.unicode() - u'0');
-        }
-        return cents;
+        return text::ToLongLong(value);
     }
     const QString decimal = decimals == 0 ? value
                                           : value.left(value.size() - decimals) + QLatin1Char('.') +
